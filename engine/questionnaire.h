@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "itemlist.h"
+
+namespace quillane {
+
+inline constexpr int kQuestions = 11;     // question slots, indexed 0 to 10
+inline constexpr int kShownAnswers = 8;   // answers the page can show and a person can choose
+inline constexpr int kBands = 30;         // result bands after every complete load
+
+// One questionnaire: its title, eleven question slots and the result bands. Texts are 8-bit
+// strings in the questionnaire's code page; nothing here converts them for display.
+//
+// Slot i is the question text qu[i], the answer list ans[i] (whose listIndex is the chosen
+// answer) and the score string List2.item(i). List holds the result-band lines.
+struct Questionnaire {
+    std::string title;
+    std::array<std::string, kQuestions> qu;
+    std::array<ItemList, kQuestions> ans;
+    ItemList List2;  // score strings, item i for slot i
+    ItemList List;   // result-band lines
+
+    // Whether answer k of slot i can be chosen by a person: one of the first eight, existing,
+    // and with a text that the page would show.
+    bool choosable(int slot, int k) const;
+
+    bool operator==(const Questionnaire&) const = default;
+};
+
+// The content the window carries before any file is loaded: eleven questions with their
+// answers, no title, no score strings and no bands.
+Questionnaire builtinQuestionnaire();
+
+// Everything the player remembers while it runs: the questionnaire on show, the results of
+// the last scoring and the window's form-level variables. It holds no window objects.
+struct Player {
+    Questionnaire q = builtinQuestionnaire();
+    ItemList List1;          // result texts matched by the last scoring, in band order
+    std::int16_t qnum = 0;   // slot on show, 0 to 10
+    bool loaded = false;     // a questionnaire file has been loaded completely at least once
+    bool fileerr = false;    // the load just attempted failed
+    float mx = 0;            // drag anchor, in twips within the drag handle
+    float my = 0;
+    std::int32_t msgres = 0; // code of the button that closed the last message box
+};
+
+}  // namespace quillane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillane {
+
+// The shift by which every text of a questionnaire file is scrambled. Files made with another
+// shift read as nonsense, so it never changes.
+inline constexpr int K = 7;
+
+// Descrambles a text in place and returns it: each code c becomes c + 255 - K when c <= K,
+// else c - K. Over the codes 1 to 255 this is a rotation by K; code 0 reads as code 255.
+std::string& fixx(std::string& text);
+
+// The inverse rotation, used to write a file: each plain code p (0 reads as 255) becomes p + K,
+// wrapping past 255 to 1. fixx(scramble(t)) == t for every text without code 0.
+std::string scramble(std::string_view plain);
+
+// Whether the plain code p can be stored in a quoted text field: its scrambled code must not be
+// a double quote, a carriage return or a line feed. With K = 7 that rules out 3, 6 and 27.
+bool storableInQuotes(unsigned char p);
+
+}  // namespace quillane
