@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quillane {
+
+// Splits the bytes of a questionnaire file into fields, one pass from the start. A field ends
+// at a comma, a line end (CR LF, a lone CR or a lone LF) or the end of the file; blanks and tabs
+// before it are skipped; a field opening with a double quote runs to the next double quote and
+// anything between that quote and the separator is passed over. It knows nothing of what the
+// fields mean: the reader gives them their order.
+class FieldReader {
+public:
+    struct Field {
+        std::string_view value;
+        bool quoted = false;
+    };
+
+    explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+    // The next field, or nothing when no character is left.
+    std::optional<Field> next();
+    // Where the next field starts, in bytes from the start of the file.
+    std::uint64_t offset() const { return pos_; }
+
+private:
+    std::string_view quotedValue();
+    std::string_view plainValue();
+    void skipToSeparator();
+    void takeSeparator();
+
+    std::string_view bytes_;
+    size_t pos_ = 0;
+};
+
+}  // namespace quillane

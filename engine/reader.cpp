@@ -1,0 +1,200 @@
+#include "reader.h"
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <new>
+#include <system_error>
+
+#include "fieldreader.h"
+#include "numbers.h"
+#include "scrambler.h"
+
+namespace quillane {
+
+namespace {
+
+constexpr int kLowestCount = -32768;
+constexpr int kHighestCount = 32766;
+
+// A field's text as a person can read it in an error message: short, control codes as "?".
+std::string shown(std::string_view value) {
+    constexpr size_t kLongest = 24;
+    std::string out;
+    for (char c : value.substr(0, kLongest))
+        out += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+    if (value.size() > kLongest) out += "...";
+    return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<double> decimalValue(std::string_view s) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    const std::string_view unsignedPart = s.substr(!s.empty() && s.front() == '-' ? 1 : 0);
+    // from_chars also takes "inf" and "nan"; a count is digits or a full stop first.
+    if (unsignedPart.empty() || !(std::isdigit(static_cast<unsigned char>(unsignedPart[0])) ||
+                                  unsignedPart[0] == '.'))
+        return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range) return s.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+// Reads the fields of one file in their fixed order into a fresh questionnaire.
+class Loader {
+public:
+    explicit Loader(std::string_view bytes) : in_(bytes) {}
+
+    LoadResult run() {
+        Questionnaire q;
+        if (!readText("title", q.title)) return failure();
+        for (int i = 0; i < kQuestions; ++i) {
+            if (!readSlot(q, i)) return failure();
+        }
+        for (int b = 1; b <= kBands; ++b) {
+            std::string line;
+            if (!readText("band " + std::to_string(b), line)) return failure();
+            q.List.addItem(std::move(line));
+        }
+        return LoadResult{std::move(q), {}};
+    }
+
+private:
+    bool readSlot(Questionnaire& q, int i) {
+        const std::string slot = "question " + std::to_string(i + 1);
+        std::string scores;
+        if (!readText(slot + " text", q.qu[static_cast<size_t>(i)])) return false;
+        if (!readText(slot + " scores", scores)) return false;
+        q.List2.setItem(i, std::move(scores));
+        int count = 0;
+        if (!readCount(slot + " answer count", count)) return false;
+        ItemList& answers = q.ans[static_cast<size_t>(i)];
+        for (int j = 1; j <= count; ++j) {
+            std::string answer;
+            if (!readText(slot + " answer " + std::to_string(j), answer)) return false;
+            answers.addItem(std::move(answer));
+        }
+        return true;
+    }
+
+    std::optional<FieldReader::Field> field(const std::string& name) {
+        fieldStart_ = in_.offset();
+        auto f = in_.next();
+        if (!f) fail(name, "the file ends before this field");
+        return f;
+    }
+
+    bool readText(const std::string& name, std::string& out) {
+        const auto f = field(name);
+        if (!f) return false;
+        out.assign(f->value);
+        fixx(out);
+        return true;
+    }
+
+    bool readCount(const std::string& name, int& count) {
+        const auto f = field(name);
+        if (!f) return false;
+        const auto value = readAnswerCount(f->value);
+        if (!value) {
+            const bool number = decimalValue(trimmed(f->value)).has_value();
+            fail(name, number ? "\"" + shown(f->value) + "\" is out of range (-32768 to 32766)"
+                              : "\"" + shown(f->value) + "\" is not a number");
+            return false;
+        }
+        count = *value;
+        return true;
+    }
+
+    void fail(const std::string& name, std::string reason) {
+        error_ = LoadError{name, std::move(reason), fieldStart_};
+    }
+    LoadResult failure() { return LoadResult{std::nullopt, error_}; }
+
+    FieldReader in_;
+    std::uint64_t fieldStart_ = 0;
+    LoadError error_;
+};
+
+// The whole file in one read where its size is known, else byte by byte.
+std::string readAll(std::ifstream& file) {
+    std::string bytes;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size > 0 && file) {
+        bytes.resize(static_cast<size_t>(size));
+        file.read(bytes.data(), size);
+        bytes.resize(static_cast<size_t>(file.gcount()));
+    } else {
+        file.clear();
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string LoadError::message() const {
+    return field + " (byte " + std::to_string(offset) + "): " + reason;
+}
+
+std::optional<int> readAnswerCount(std::string_view field) {
+    const std::string_view text = trimmed(field);
+    if (text.empty()) return 0;
+    const auto value = decimalValue(text);
+    if (!value) return std::nullopt;
+    const double whole = roundHalfEven(*value);
+    if (!(whole >= kLowestCount && whole <= kHighestCount)) return std::nullopt;
+    return static_cast<int>(whole);
+}
+
+LoadResult parseQuestionnaire(std::string_view bytes) {
+    try {
+        return Loader(bytes).run();
+    } catch (const std::bad_alloc&) {
+        return LoadResult{std::nullopt, LoadError{"file", "too large to hold in memory", 0}};
+    }
+}
+
+LoadResult readQuestionnaire(const std::filesystem::path& path) {
+    const auto fileError = [](std::string reason) {
+        return LoadResult{std::nullopt, LoadError{"file", std::move(reason), 0}};
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return fileError("is a folder, not a file");
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return fileError(std::string("cannot be opened: ") +
+                                (errno ? std::strerror(errno) : "unknown error"));
+    try {
+        const std::string bytes = readAll(file);
+        if (file.bad()) return fileError("cannot be read");
+        return parseQuestionnaire(bytes);
+    } catch (const std::bad_alloc&) {
+        return fileError("too large to hold in memory");
+    }
+}
+
+void openfile(Player& player, const std::string& path) {
+    LoadResult result = readQuestionnaire(std::filesystem::path(path));
+    if (!result.ok()) {
+        player.fileerr = true;
+        return;
+    }
+    player.q = std::move(*result.questionnaire);
+    player.loaded = true;
+}
+
+}  // namespace quillane

@@ -1,0 +1,58 @@
+#include "scoring.h"
+
+#include <algorithm>
+
+#include "numbers.h"
+
+namespace quillane {
+
+namespace {
+// Characters from position `from` (counting from 0), at most `count` of them; what the text
+// does not have counts as empty.
+std::string_view slice(std::string_view s, size_t from, size_t count) {
+    return from < s.size() ? s.substr(from, count) : std::string_view{};
+}
+}  // namespace
+
+Band readBand(std::string_view line) {
+    return Band{readNumber(slice(line, 0, 4)), readNumber(slice(line, 4, 4)),
+                std::string(slice(line, 8, std::string_view::npos))};
+}
+
+double pairPoints(std::string_view scores, int k) {
+    return k < 0 ? 0.0 : readNumber(slice(scores, 2 * static_cast<size_t>(k), 2));
+}
+
+bool choosedall(const Questionnaire& q) {
+    return std::all_of(q.ans.begin(), q.ans.end(),
+                       [](const ItemList& a) { return !a.item(a.listIndex()).empty(); });
+}
+
+std::int16_t countpnts(const Questionnaire& q) {
+    double total = 0;
+    for (int i = 0; i < kQuestions; ++i)
+        total += pairPoints(q.List2.item(i), q.ans[static_cast<size_t>(i)].listIndex());
+    // Each pair reads -9 to 99, so eleven of them always fit; the clamp only guards the cast.
+    return static_cast<std::int16_t>(std::clamp(roundHalfEven(total), -32768.0, 32767.0));
+}
+
+void matchBands(const Questionnaire& q, std::int16_t total, ItemList& results) {
+    results.clear();
+    for (int b = 0; b < kBands; ++b) {
+        Band band = readBand(q.List.item(b));
+        if (band.contains(total)) results.addItem(std::move(band.text));
+    }
+}
+
+std::string resultsText(const ItemList& results) {
+    std::string text = "Results :\n-----------------------------------\n";
+    for (const std::string& item : results.items()) text += item + '\n';
+    return text;
+}
+
+std::string showyou(Player& player) {
+    matchBands(player.q, countpnts(player.q), player.List1);
+    return resultsText(player.List1);
+}
+
+}  // namespace quillane

@@ -1,0 +1,94 @@
+#include "writer.h"
+
+#include <algorithm>
+
+#include "scrambler.h"
+
+namespace quillane {
+
+namespace {
+
+constexpr int kMostAnswers = 32766;
+
+bool has(std::string_view s, std::string_view chars) {
+    return s.find_first_of(chars) != std::string_view::npos;
+}
+
+// Builds the file text field by field and remembers the first field that cannot be written.
+class Writer {
+public:
+    bool text(const std::string& name, std::string_view plain) {
+        if (plain.find('\0') != std::string_view::npos)
+            return fail(name + ": holds code 0, which no file can store");
+        const std::string s = scramble(plain);
+        if (!has(s, "\"\r\n")) {
+            out_ += '"' + s + "\"\r\n";
+        } else if (!has(s, ",\r\n") && s[0] != ' ' && s[0] != '\t' && s[0] != '"') {
+            out_ += s + "\r\n";  // a scrambled double quote can still stand in an unquoted field
+        } else {
+            return fail(name + ": holds a character that cannot be stored (code " +
+                        std::to_string(unstorable(plain)) + ")");
+        }
+        return true;
+    }
+
+    void count(int n) { out_ += std::to_string(n) + "\r\n"; }
+
+    bool fail(std::string reason) {
+        error_ = std::move(reason);
+        return false;
+    }
+
+    std::string& out() { return out_; }
+    const std::string& error() const { return error_; }
+
+private:
+    static int unstorable(std::string_view plain) {
+        const auto bad = std::find_if(plain.begin(), plain.end(), [](char c) {
+            return !storableInQuotes(static_cast<unsigned char>(c));
+        });
+        return bad == plain.end() ? 0 : static_cast<unsigned char>(*bad);
+    }
+
+    std::string out_;
+    std::string error_;
+};
+
+bool writeSlot(Writer& w, const Questionnaire& q, int i) {
+    const std::string slot = "question " + std::to_string(i + 1);
+    const ItemList& answers = q.ans[static_cast<size_t>(i)];
+    if (answers.listCount() > kMostAnswers)
+        return w.fail(slot + ": more than 32766 answers");
+    if (!w.text(slot + " text", q.qu[static_cast<size_t>(i)])) return false;
+    if (!w.text(slot + " scores", q.List2.item(i))) return false;
+    w.count(answers.listCount());
+    for (int j = 0; j < answers.listCount(); ++j) {
+        if (!w.text(slot + " answer " + std::to_string(j + 1), answers.item(j))) return false;
+    }
+    return true;
+}
+
+bool writeAll(Writer& w, const Questionnaire& q) {
+    if (q.List.listCount() != kBands)
+        return w.fail("bands: a file holds exactly 30, this questionnaire has " +
+                      std::to_string(q.List.listCount()));
+    if (!w.text("title", q.title)) return false;
+    for (int i = 0; i < kQuestions; ++i) {
+        if (!writeSlot(w, q, i)) return false;
+    }
+    for (int b = 0; b < kBands; ++b) {
+        if (!w.text("band " + std::to_string(b + 1), q.List.item(b))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> formatQuestionnaire(const Questionnaire& q, std::string* error) {
+    Writer w;
+    if (writeAll(w, q)) return std::move(w.out());
+    if (error) *error = w.error();
+    return std::nullopt;
+}
+
+}  // namespace quillane
