@@ -1,0 +1,183 @@
+#include "form1.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "filelists.h"
+#include "fonts.h"
+#include "formlabel.h"
+
+namespace quillane {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kWidth = 435;   // 6525 twips
+constexpr int kHeight = 411;  // 6165 twips
+
+// A rectangle given in twips, in pixels: each edge goes to the nearest pixel.
+QRect pixelRect(int left, int top, int width, int height) {
+    const auto px = [](int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; };
+    return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1));
+}
+
+}  // namespace
+
+Form1::Form1(FileSystem& fs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
+      fs_(fs) {
+    setWindowTitle(QStringLiteral("Quillane - Ver 0.93 Beta"));
+    setFixedSize(kWidth, kHeight);
+    setFocusPolicy(Qt::NoFocus);
+    loadArtwork();
+    createLabels();
+    createPanel();
+    bindHotSpots();
+    stackControls();
+    if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
+    Form_Load();
+}
+
+void Form1::loadArtwork() {
+    // On a high-density screen the picture drawn at twice the size keeps the artwork sharp.
+    const qreal ratio = screen() ? screen()->devicePixelRatio() : 1.0;
+    if (ratio > 1.0 && background_.load(QStringLiteral(":/background@2x.png"))) {
+        background_.setDevicePixelRatio(2.0);
+    } else {
+        background_.load(QStringLiteral(":/background.png"));
+    }
+    const QIcon icon(QStringLiteral(":/icon-32.png"));
+    if (!icon.isNull()) setWindowIcon(icon);
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (background_.isNull()) {
+        painter.fillRect(rect(), QColor(0x10, 0x14, 0x1c));
+    } else {
+        painter.drawPixmap(0, 0, background_);
+    }
+}
+
+FormLabel* Form1::addLabel(const char* name, int left, int top, int width, int height) {
+    auto* label = new FormLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(pixelRect(left, top, width, height));
+    return label;
+}
+
+void Form1::createLabels() {
+    Label3 = addLabel("Label3", 600, 950, 3615, 495);
+    Label3->setFont(designFont(kAharoni, 15, true));
+    Label3->setForeColor(colorFromBgr(0x0040C0));
+    Label3->setAlignment(Qt::AlignHCenter);
+
+    Label6 = addLabel("Label6", 360, 1440, 4095, 255);
+    Label6->setFont(designFont(kZurich, 13, false, true));
+    Label6->setForeColor(colorFromBgr(0x00FFFF));
+    Label6->setAlignment(Qt::AlignHCenter);
+    Label6->setCaption(QStringLiteral("Label6"));
+
+    QUEST = addLabel("QUEST", 360, 1680, 4095, 855);
+    QUEST->setFont(designFont(kZurich, 15));
+    QUEST->setForeColor(colorFromBgr(0x0000FF));
+    QUEST->setAlignment(Qt::AlignHCenter);
+    QUEST->setCaption(QStringLiteral("Label6"));
+
+    for (int i = 0; i < kShownAnswers; ++i) {
+        const QByteArray name = "answ(" + QByteArray::number(i) + ")";
+        answ[i] = addLabel(name.constData(), 360, 2520 + 240 * i, 4095, 255);
+        answ[i]->setFont(designFont(kZurich, 12));
+        answ[i]->setForeColor(colorFromBgr(0x008000));
+        answ[i]->setAlignment(Qt::AlignHCenter);
+        answ[i]->setCaption(QStringLiteral("Label6"));
+        answ[i]->hide();
+        connect(answ[i], &FormLabel::Click, this, [this, i] { answ_Click(i); });
+    }
+
+    Label4 = addLabel("Label4", 2520, 1560, 735, 375);
+    Label4->setFont(designFont(kQuorum, 19, true));
+    Label4->setForeColor(colorFromBgr(0x00C0C0));
+    Label4->setAlignment(Qt::AlignLeft);
+    Label4->setCaption(QStringLiteral("*.snr"));
+
+    Line2 = new FormLine(colorFromBgr(0x808080), this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(24, 96, 296 - 24 + 1, 1);
+}
+
+void Form1::createPanel() {
+    Drive = new DriveListBox(fs_, this);
+    Drive->setObjectName(QStringLiteral("Drive"));
+    Drive->setGeometry(pixelRect(720, 1560, 1215, 315));
+    Dir = new DirListBox(fs_, this);
+    Dir->setObjectName(QStringLiteral("Dir"));
+    Dir->setGeometry(pixelRect(720, 1920, 1695, 2565));
+    File = new FileListBox(fs_, this);
+    File->setObjectName(QStringLiteral("File"));
+    File->setGeometry(pixelRect(2520, 1920, 1575, 2040));
+    File->setPattern(QStringLiteral("*.SNR"));
+    File->setPath(Dir->path());
+
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(pixelRect(2880, 4080, 855, 375));
+    QPalette red = Command2->palette();
+    red.setColor(QPalette::Button, colorFromBgr(0x0000FF));
+    Command2->setPalette(red);
+
+    connect(Drive, &DriveListBox::Change, this, &Form1::Drive_Change);
+    connect(Dir, &DirListBox::Change, this, &Form1::Dir_Change);
+    connect(File, &FileListBox::dblClick, this, &Form1::File_dblClick);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    setTabOrder(File, Dir);
+    setTabOrder(Dir, Drive);
+    setTabOrder(Drive, Command2);
+}
+
+// Each hot spot is a label without a caption over a painted element; its name decides the
+// procedure its click runs.
+void Form1::bindHotSpots() {
+    struct HotSpot {
+        const char* name;
+        int left, top, width, height;  // twips
+        const char* accessibleName;
+        FormLabel* Form1::*control;
+        void (Form1::*procedure)();
+    };
+    static const HotSpot kHotSpots[] = {
+        {"move", 0, 0, 6525, 495, "Move", &Form1::moveLabel_, nullptr},
+        {"Label14", 120, 120, 250, 300, "Minimise", &Form1::Label14, &Form1::Label14_Click},
+        {"Label13", 6120, 120, 250, 300, "Close", &Form1::Label13, &Form1::Label13_Click},
+        {"Label17", 4905, 3720, 1080, 525, "Open", &Form1::Label17, &Form1::Label17_Click},
+        {"Label1", 4800, 4320, 975, 525, "Help", &Form1::Label1, &Form1::Label1_Click},
+        {"Label16", 4080, 4920, 1470, 525, "About", &Form1::Label16, &Form1::Label16_Click},
+        {"Label2", 3720, 5520, 1575, 495, "Submit", &Form1::Label2, &Form1::Label2_Click},
+        {"Label7", 1560, 5160, 615, 615, "Previous", &Form1::Label7, &Form1::Label7_Click},
+        {"Label8", 2760, 5160, 495, 615, "Next", &Form1::Label8, &Form1::Label8_Click},
+    };
+    for (const HotSpot& spot : kHotSpots) {
+        FormLabel* label = addLabel(spot.name, spot.left, spot.top, spot.width, spot.height);
+        label->setAccessibleName(QString::fromLatin1(spot.accessibleName));
+        this->*spot.control = label;
+        if (spot.procedure) connect(label, &FormLabel::Click, this, spot.procedure);
+    }
+    // The drag handle also hears movements while no button is held: that is when it anchors.
+    moveLabel_->setMouseTracking(true);
+    connect(moveLabel_, &FormLabel::MouseMove, this, &Form1::move_MouseMove);
+}
+
+// Later raised lies in front: the labels and the line back to front, then the lists and the
+// button, which lie in front of every label.
+void Form1::stackControls() {
+    QList<QWidget*> backToFront = {moveLabel_, Label13, Label14, Label16, Label17,
+                                   Label1,     Line2,   Label3,  Label4,  QUEST};
+    for (int i = 0; i < kShownAnswers; ++i) backToFront.append(answ[i]);
+    backToFront << Label6 << Label7 << Label8 << Label2 << Command2 << File << Dir << Drive;
+    for (QWidget* control : backToFront) control->raise();
+}
+
+}  // namespace quillane

@@ -1,0 +1,109 @@
+#pragma once
+
+// The player's one window. Form1 is a borderless, fixed-size window whose background picture
+// paints its frame, buttons and screen; transparent labels (hot spots) lie over the painted
+// buttons and marks, and their clicks run the event procedures below, named after the control
+// and the event. The window owns the questionnaire and its own variables as a plain
+// quillane::Player; each procedure makes one call into the engine and refreshes what it shows.
+//
+// The flow: OPEN shows the file chooser panel (drive, folder and file lists); a double click on
+// a file loads it and shows question 1 of the question page; clicks on answers choose them, the
+// arrows step between the eleven questions and SUBMIT scores the answers in a message box. The
+// frame's hot spots drag, minimise and close the window and show the help and about messages.
+//
+// Procedures live in one file per group: frame.cpp (start-up, drag, minimise, exit, help,
+// about), questionpage.cpp and filechooser.cpp; form1.cpp builds the controls.
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+#include "questionnaire.h"
+
+class QPushButton;
+
+namespace quillane {
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class FileSystem;
+class FormLabel;
+class FormLine;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form1(FileSystem& fs, QWidget* parent = nullptr);
+
+    // The questionnaire and the form-level variables (qnum, loaded, fileerr, mx, my, msgres).
+    Player& player() { return player_; }
+    const Player& player() const { return player_; }
+
+    // Start-up and the frame.
+    void Form_Load();
+    void move_MouseMove(int Button, int Shift, float X, float Y);
+    void Label14_Click();
+    void Label13_Click();
+    void Label1_Click();
+    void Label16_Click();
+
+    // The question page.
+    void showqu(bool show);
+    void choose(int index);
+    void answ_Click(int Index);
+    void Label7_Click();
+    void Label8_Click();
+    void Label2_Click();
+
+    // The file chooser panel.
+    void showfl(bool show);
+    void Label17_Click();
+    void Drive_Change();
+    void Dir_Change();
+    void File_dblClick();
+    void Command2_Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void loadArtwork();
+    void createLabels();
+    void createPanel();
+    void bindHotSpots();
+    void stackControls();
+    FormLabel* addLabel(const char* name, int left, int top, int width, int height);
+    // Sets the window's Top or Left, given in twips as single-precision numbers.
+    void setTop(float twips);
+    void setLeft(float twips);
+
+    Player player_;
+    FileSystem& fs_;
+    QPixmap background_;
+
+    // Hot spots (move is moveLabel_: QWidget::move keeps its name).
+    FormLabel* moveLabel_ = nullptr;
+    FormLabel* Label1 = nullptr;
+    FormLabel* Label2 = nullptr;
+    FormLabel* Label7 = nullptr;
+    FormLabel* Label8 = nullptr;
+    FormLabel* Label13 = nullptr;
+    FormLabel* Label14 = nullptr;
+    FormLabel* Label16 = nullptr;
+    FormLabel* Label17 = nullptr;
+    // Labels that show text, and the rule under the title.
+    FormLabel* Label3 = nullptr;
+    FormLabel* Label4 = nullptr;
+    FormLabel* Label6 = nullptr;
+    FormLabel* QUEST = nullptr;
+    std::array<FormLabel*, kShownAnswers> answ{};
+    FormLine* Line2 = nullptr;
+    // The file chooser panel's lists and button.
+    DriveListBox* Drive = nullptr;
+    DirListBox* Dir = nullptr;
+    FileListBox* File = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+
+}  // namespace quillane

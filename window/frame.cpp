@@ -1,0 +1,70 @@
+// The window frame: start-up, dragging by the title band, minimising, the exit confirmation
+// and the help and about messages.
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "about.h"
+#include "form1.h"
+#include "runtime.h"
+
+namespace quillane {
+
+void Form1::Form_Load() {
+    player_.loaded = false;
+    showqu(false);
+    showfl(false);
+}
+
+// The anchor is taken while no button is held; with the left button alone every movement then
+// shifts the window by the pointer's offset from it, Top first, then Left.
+void Form1::move_MouseMove(int Button, int /*Shift*/, float X, float Y) {
+    if (Button == 0) {
+        player_.mx = X;
+        player_.my = Y;
+    } else if (Button == 1) {
+        // Where windows may not place themselves (Wayland), the compositor drags instead.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            if (windowHandle()) windowHandle()->startSystemMove();
+            return;
+        }
+        setTop(float(float(y() * 15) + Y) - player_.my);
+        setLeft(float(float(x() * 15) + X) - player_.mx);
+    }
+}
+
+void Form1::setTop(float twips) {
+    move(x(), qRound(twips / 15));
+}
+
+void Form1::setLeft(float twips) {
+    move(qRound(twips / 15), y());
+}
+
+void Form1::Label14_Click() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Form1::Label13_Click() {
+    player_.msgres = Runtime::msgBox(QStringLiteral("    Are you sure you want to exit?"),
+                                     Buttons::YesNo, QStringLiteral("Quillane"), this);
+    if (player_.msgres == kYes) Runtime::endProgram();
+}
+
+void Form1::Label1_Click() {
+    const QString prompt = QStringLiteral("For help go to ") + about::kHelpPage + "  ";
+    player_.msgres = Runtime::msgBox(prompt, Buttons::Ok, QStringLiteral("Help"), this);
+}
+
+void Form1::Label16_Click() {
+    const QStringList lines = {
+        QString(10, u' ') + about::kVersionLine,
+        QString(10, u' ') + "Visit Us At " + about::kSite + QString(5, u' '),
+        QString(14, u' ') + "E-mail: " + about::kEmail,
+        QString(),
+        QString(17, u' ') + about::kAuthors,
+    };
+    player_.msgres = Runtime::msgBox(lines.join(u'\n'), Buttons::Ok, QStringLiteral("About"), this);
+}
+
+}  // namespace quillane
