@@ -1,0 +1,145 @@
+#include "scoring.h"
+
+#include <gtest/gtest.h>
+
+#include "sample.h"
+
+namespace quillane {
+namespace {
+
+TEST(PairPoints, ReadsTheChosenAnswersPair) {
+    const struct {
+        const char* name;
+        const char* scores;
+        int k;
+        double points;
+    } cases[] = {
+        {"zero and five", "05", 0, 5},
+        {"blank and five", " 5", 0, 5},
+        {"five and blank", "5 ", 0, 5},
+        {"minus and five", "-5", 0, -5},
+        {"full stop and five", ".5", 0, 0.5},
+        {"two letters", "ab", 0, 0},
+        {"second pair", "0142", 1, 42},
+        {"exactly 2k characters gives nothing", "0102", 2, 0},
+        {"exactly 2k+1 characters reads the last one", "01027", 2, 7},
+        {"string far too short", "01", 5, 0},
+        {"no choice", "99", -1, 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(pairPoints(c.scores, c.k), c.points) << c.name;
+}
+
+TEST(ReadBand, SplitsBoundsAndText) {
+    const struct {
+        const char* name;
+        const char* line;
+        Band band;
+    } cases[] = {
+        {"full line", "  10  20Well done", {10, 20, "Well done"}},
+        {"exactly eight characters", "-5.5  12", {-5.5, 12, ""}},
+        {"exactly four characters", "  10", {10, 0, ""}},
+        {"six characters", "  1012", {10, 12, ""}},
+        {"shorter than four", "7", {7, 0, ""}},
+        {"empty line", "", {0, 0, ""}},
+    };
+    for (const auto& c : cases) {
+        const Band b = readBand(c.line);
+        EXPECT_EQ(b.low, c.band.low) << c.name;
+        EXPECT_EQ(b.high, c.band.high) << c.name;
+        EXPECT_EQ(b.text, c.band.text) << c.name;
+    }
+}
+
+// The sample questionnaire with the given pair standing for answer 0 of every slot, answer 0
+// chosen everywhere.
+Questionnaire allFirstAnswers(const std::string& pair) {
+    Questionnaire q = test::sampleQuestionnaire();
+    for (int i = 0; i < kQuestions; ++i) {
+        q.List2.setItem(i, pair + "0000");
+        q.ans[static_cast<size_t>(i)].setListIndex(0);
+    }
+    return q;
+}
+
+TEST(Countpnts, SumsInFullAndRoundsHalfToEven) {
+    const struct {
+        const char* name;
+        std::vector<std::string> pairs;  // for slots 0, 1, ...; the rest score 0
+        int total;
+    } cases[] = {
+        {"whole points", {"10", "20", "-5"}, 25},
+        {"halves summing to 2.5 give 2", {".5", " 2"}, 2},
+        {"halves summing to 3.5 give 4", {".5", " 3"}, 4},
+        {"-2.5 gives -2", {"-3", ".5"}, -2},
+        {"fractions count in full until the end", {".4", ".4", ".4"}, 1},
+        {"highest total", std::vector<std::string>(11, "99"), 1089},
+        {"lowest total", std::vector<std::string>(11, "-9"), -99},
+    };
+    for (const auto& c : cases) {
+        Questionnaire q = allFirstAnswers("00");
+        for (size_t i = 0; i < c.pairs.size(); ++i) q.List2.setItem(static_cast<int>(i), c.pairs[i]);
+        EXPECT_EQ(countpnts(q), c.total) << c.name;
+    }
+}
+
+TEST(Choosedall, NeedsAChosenAnswerWithTextInEverySlot) {
+    Questionnaire q = allFirstAnswers("01");
+    EXPECT_TRUE(choosedall(q));
+    q.ans[10].setListIndex(-1);
+    EXPECT_FALSE(choosedall(q)) << "last slot unanswered";
+    q = allFirstAnswers("01");
+    q.ans[3].setItem(0, "");
+    EXPECT_FALSE(choosedall(q)) << "chosen answer with an empty text";
+    q = allFirstAnswers("01");
+    q.ans[5].clear();
+    EXPECT_FALSE(choosedall(q)) << "slot without answers";
+}
+
+TEST(Showyou, ListsEveryMatchingBandInBandOrder) {
+    Player player;
+    player.q = allFirstAnswers("02");  // 22 points
+    player.q.List.setItem(3, "  22  22Exactly");
+    player.q.List.setItem(4, "  20  22");
+    player.q.List.setItem(5, "  30  20Reversed bands never match");
+    player.List1.addItem("stale");
+
+    const std::string text = showyou(player);
+    EXPECT_EQ(player.List1.items(), (std::vector<std::string>{"Middle", "Exactly", ""}));
+    EXPECT_EQ(text,
+              "Results :\n-----------------------------------\nMiddle\nExactly\n\n");
+    EXPECT_EQ(showyou(player), text) << "a second submission gives the same message";
+}
+
+TEST(Showyou, BoundsAreInclusiveAndNoMatchGivesAnEmptyList) {
+    const struct {
+        const char* pair;
+        std::vector<std::string> results;
+    } cases[] = {
+        {"01", {"Low"}},     // 11, the low bound of Low
+        {"1.", {"Low"}},     // 11 again, written with a trailing full stop
+        {"02", {"Middle"}},  // 22
+        {"03", {"High"}},    // 33, the high bound of High
+        {"04", {}},          // 44, no band
+    };
+    for (const auto& c : cases) {
+        Player player;
+        player.q = allFirstAnswers(c.pair);
+        const std::string text = showyou(player);
+        EXPECT_EQ(player.List1.items(), c.results) << c.pair;
+        if (c.results.empty()) {
+            EXPECT_EQ(text, "Results :\n-----------------------------------\n");
+        }
+    }
+}
+
+TEST(Showyou, FractionalBoundsCompareAsNumbers) {
+    Player player;
+    player.q = allFirstAnswers("01");  // 11
+    player.q.List.setItem(0, "10.911.1Inside");
+    player.q.List.setItem(1, "11.1  12Above");
+    showyou(player);
+    EXPECT_EQ(player.List1.items(), std::vector<std::string>{"Inside"});
+}
+
+}  // namespace
+}  // namespace quillane
