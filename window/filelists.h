@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QIcon>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,18 @@ public:
     QString drive() const;                 // the drive text on show
     void setDrive(const QString& drive);   // selects it (adding it if missing), emits Change when it differs
 
+    void showPopup() override;
+
 signals:
     void Change();
+
+private:
+    void refill();
+    void onIndexChanged(int index);
+
+    FileSystem& fs_;
+    QString shown_;           // the drive on show; Change is raised only when it differs
+    bool refilling_ = false;  // set while the items are replaced from code
 };
 
 // The folder list: the current folder's path and its subfolders. setPath with a drive text moves
@@ -38,6 +49,18 @@ public:
 
 signals:
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool openFolder(const QString& folder);
+    void refill();
+    void addEntry(const QString& folder, int depth, const QIcon& icon);
+    void openEntry(QListWidgetItem* item);
+
+    FileSystem& fs_;
+    QString path_;  // with "/" separators, as QDir gives it
 };
 
 // The file list: the files of one folder whose names match the pattern, in any letter case, in
@@ -55,6 +78,16 @@ public:
 
 signals:
     void dblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void refill();
+
+    FileSystem& fs_;
+    QString path_;
+    QString pattern_;
 };
 
 }  // namespace quillane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,5 +31,16 @@ public:
 
 // The real file system, read with synchronous directory listings.
 FileSystem& systemFileSystem();
+
+// One mounted file system as the system reports it: where it is mounted and its type.
+struct MountedVolume {
+    QString path;
+    QString type;
+};
+
+// The drive texts offered where there are no drive letters: "/" first, then the home folder,
+// then the other mounts a person would recognise in name order, without pseudo file systems
+// (proc, sysfs, tmpfs, cgroup ...), snap images, system folders or repeats.
+QStringList volumeDrives(const QList<MountedVolume>& volumes, const QString& home);
 
 }  // namespace quillane

@@ -1,0 +1,387 @@
+// The drive, folder and file lists of the file chooser panel: what they list, when they raise
+// their events, and that a folder that cannot be read leaves them where they were.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "filelists.h"
+#include "filesystem.h"
+
+namespace quillane {
+namespace {
+
+// A tree of folders held in memory. A folder is readable when it is listed in `folders` and not
+// in `locked`; drives are folder paths, as on a system without drive letters.
+class FakeFileSystem final : public FileSystem {
+public:
+    QStringList driveList;
+    QString current;
+    QMap<QString, QStringList> subfolders;
+    QMap<QString, QStringList> fileNames;
+    QSet<QString> locked;
+
+    QStringList drives() const override { return driveList; }
+    QString driveOf(const QString& path) const override {
+        QString best;
+        for (const QString& drive : driveList) {
+            const bool on = drive == "/" || path == drive || path.startsWith(drive + "/");
+            if (on && drive.size() > best.size()) best = drive;
+        }
+        return best;
+    }
+    QString startFolder(const QString& drive) const override {
+        return driveOf(current) == drive ? current : drive;
+    }
+    bool readable(const QString& folder) const override {
+        return subfolders.contains(folder) && !locked.contains(folder);
+    }
+    QStringList folders(const QString& folder) const override { return subfolders.value(folder); }
+    QStringList files(const QString& folder, const QString&) const override {
+        return fileNames.value(folder);
+    }
+    QString currentFolder() const override { return current; }
+};
+
+FakeFileSystem homeTree() {
+    FakeFileSystem fs;
+    fs.driveList = {"/", "/home/ann", "/media/usb", "/media/cd"};
+    fs.current = "/home/ann";
+    fs.subfolders = {
+        {"/", {"home", "media", "srv"}},
+        {"/home", {"ann", "bob"}},
+        {"/home/ann", {"docs", "Music"}},
+        {"/home/ann/docs", {}},
+        {"/home/ann/Music", {}},
+        {"/home/bob", {}},
+        {"/media/usb", {"forms"}},
+        {"/media/usb/forms", {}},
+        {"/media/cd", {}},
+        {"/srv/locked", {}},
+    };
+    fs.locked = {"/srv/locked", "/media/cd"};
+    fs.fileNames = {{"/home/ann", {"intro.snr", "work.snr"}}};
+    return fs;
+}
+
+QStringList entryPaths(const QListWidget& list) {
+    QStringList paths;
+    for (int row = 0; row < list.count(); ++row)
+        paths << list.item(row)->data(Qt::UserRole).toString();
+    return paths;
+}
+
+QStringList entryTexts(const QListWidget& list) {
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row) texts << list.item(row)->text();
+    return texts;
+}
+
+QListWidgetItem* entryFor(const QListWidget& list, const QString& path) {
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->data(Qt::UserRole).toString() == path) return list.item(row);
+    return nullptr;
+}
+
+void doubleClick(QListWidget& list, QListWidgetItem* item) {
+    const QPoint centre = list.visualItemRect(item).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+}
+
+TEST(DirListBox, ShowsTheAncestorsThenTheSubfoldersIndented) {
+    FakeFileSystem fs = homeTree();
+    DirListBox dir(fs);
+    EXPECT_EQ(dir.path(), "/home/ann");
+    EXPECT_EQ(entryPaths(dir),
+              QStringList({"/", "/home", "/home/ann", "/home/ann/docs", "/home/ann/Music"}));
+    EXPECT_EQ(entryTexts(dir),
+              QStringList({"/", "  home", "    ann", "      docs", "      Music"}));
+    ASSERT_NE(dir.currentItem(), nullptr);
+    EXPECT_EQ(dir.currentItem()->data(Qt::UserRole).toString(), "/home/ann");
+    EXPECT_EQ(dir.accessibleName(), "Folders");
+}
+
+// One DirListBox walks through the rows in order; each row starts where the one before ended.
+TEST(DirListBox, MovesOnlyToReadableFoldersAndRaisesChangeOncePerRealMove) {
+    enum class Act { ReturnOn, DoubleClickOn, SetPath };
+    struct Row {
+        const char* proves;
+        Act act;
+        QString target;
+        bool succeeds;
+        QString pathAfter;
+        bool changes;
+    };
+    const Row rows[] = {
+        {"a double click on an ancestor moves up", Act::DoubleClickOn, "/home/ann", true,
+         "/home/ann", true},
+        {"Return on a subfolder opens it", Act::ReturnOn, "/home/ann/docs", true, "/home/ann/docs",
+         true},
+        {"Return on the current folder changes nothing", Act::ReturnOn, "/home/ann/docs", true,
+         "/home/ann/docs", false},
+        {"code sets another folder", Act::SetPath, "/home", true, "/home", true},
+        {"code sets the same folder again", Act::SetPath, "/home/", true, "/home", false},
+        {"a relative path is taken from the folder on show", Act::SetPath, "bob", true, "/home/bob",
+         true},
+        {"an unreadable folder fails and keeps the list", Act::SetPath, "/srv/locked", false,
+         "/home/bob", false},
+        {"a missing folder fails and keeps the list", Act::SetPath, "/nowhere", false, "/home/bob",
+         false},
+        {"a drive text moves to the drive's root", Act::SetPath, "/media/usb", true, "/media/usb",
+         true},
+        {"a drive that cannot be read fails", Act::SetPath, "/media/cd", false, "/media/usb",
+         false},
+        {"the current folder's drive moves to the current folder", Act::SetPath, "/home/ann", true,
+         "/home/ann/Music", true},
+    };
+    FakeFileSystem fs = homeTree();
+    fs.current = "/home/ann/Music";
+    DirListBox dir(fs);
+    QSignalSpy changes(&dir, &DirListBox::Change);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        changes.clear();
+        const QStringList before = entryPaths(dir);
+        QString pathInChange;
+        const auto seen =
+            QObject::connect(&dir, &DirListBox::Change, [&] { pathInChange = dir.path(); });
+        bool succeeded = true;
+        if (row.act == Act::SetPath) {
+            succeeded = dir.setPath(row.target);
+        } else {
+            QListWidgetItem* item = entryFor(dir, row.target);
+            ASSERT_NE(item, nullptr);
+            if (row.act == Act::ReturnOn) {
+                dir.setCurrentItem(item);
+                QTest::keyClick(&dir, Qt::Key_Return);
+            } else {
+                doubleClick(dir, item);
+            }
+        }
+        QObject::disconnect(seen);
+        EXPECT_EQ(succeeded, row.succeeds);
+        EXPECT_EQ(dir.path(), row.pathAfter);
+        EXPECT_EQ(changes.count(), row.changes ? 1 : 0);
+        if (row.changes) {
+            EXPECT_EQ(pathInChange, row.pathAfter) << "Change came before the move";
+        }
+        if (!row.succeeds) {
+            EXPECT_EQ(entryPaths(dir), before);
+        }
+        ASSERT_NE(dir.currentItem(), nullptr);
+        EXPECT_EQ(dir.currentItem()->data(Qt::UserRole).toString(), row.pathAfter);
+        for (const QString& name : fs.subfolders.value(row.pathAfter))
+            EXPECT_NE(entryFor(dir, row.pathAfter + "/" + name), nullptr) << name.toStdString();
+    }
+}
+
+TEST(DriveListBox, RaisesChangeOnlyWhenTheDriveDiffers) {
+    enum class Act { KeyDown, KeyUp, SetDrive, OpenList };
+    struct Row {
+        const char* proves;
+        Act act;
+        QString drive;
+        QString driveAfter;
+        bool changes;
+    };
+    const Row rows[] = {
+        {"the user picks the next drive", Act::KeyDown, {}, "/media/usb", true},
+        {"code sets another drive", Act::SetDrive, "/", "/", true},
+        {"code sets the drive on show", Act::SetDrive, "/", "/", false},
+        {"the user picks the next drive again", Act::KeyDown, {}, "/home/ann", true},
+        {"the list read afresh keeps the drive and raises nothing",
+         Act::OpenList,
+         {},
+         "/home/ann",
+         false},
+        {"code sets a drive the list lacks", Act::SetDrive, "/mnt/new", "/mnt/new", true},
+        {"the user moves back up", Act::KeyUp, {}, "/media/cd", true},
+    };
+    FakeFileSystem fs = homeTree();
+    fs.current = "/home/ann/docs";
+    DriveListBox drive(fs);
+    EXPECT_EQ(drive.drive(), "/home/ann");
+    EXPECT_EQ(drive.accessibleName(), "Drives");
+    QSignalSpy changes(&drive, &DriveListBox::Change);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        changes.clear();
+        switch (row.act) {
+            case Act::KeyDown:
+                QTest::keyClick(&drive, Qt::Key_Down);
+                break;
+            case Act::KeyUp:
+                QTest::keyClick(&drive, Qt::Key_Up);
+                break;
+            case Act::SetDrive:
+                drive.setDrive(row.drive);
+                break;
+            case Act::OpenList:
+                drive.showPopup();
+                drive.hidePopup();
+                break;
+        }
+        EXPECT_EQ(drive.drive(), row.driveAfter);
+        EXPECT_EQ(drive.currentText(), row.driveAfter);
+        EXPECT_EQ(changes.count(), row.changes ? 1 : 0);
+    }
+}
+
+// The file list against real files: the pattern matches in any letter case, folders and hidden
+// files never show, and the names come in name order regardless of case.
+TEST(FileListBox, ListsTheMatchingFilesOfARealFolderInNameOrder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"c.Snr", "B.SNR", "a.snr", "d.txt", "e.snr.bak", ".hidden.snr"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir("x.snr"));
+
+    FileListBox files(systemFileSystem());
+    EXPECT_EQ(files.accessibleName(), "Questionnaire files");
+    ASSERT_TRUE(files.setPath(folder.path()));
+    struct Row {
+        const char* proves;
+        QString pattern;
+        QStringList listed;
+    };
+    const Row rows[] = {
+        {"every file, hidden ones and folders left out",
+         "*",
+         {"a.snr", "B.SNR", "c.Snr", "d.txt", "e.snr.bak"}},
+        {"an upper-case pattern matches any case", "*.SNR", {"a.snr", "B.SNR", "c.Snr"}},
+        {"a lower-case pattern matches any case", "*.snr", {"a.snr", "B.SNR", "c.Snr"}},
+        {"patterns separated by semicolons add up",
+         "*.txt;*.SNR",
+         {"a.snr", "B.SNR", "c.Snr", "d.txt"}},
+        {"an empty pattern lists nothing", "", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        files.setPattern(row.pattern);
+        EXPECT_EQ(entryTexts(files), row.listed);
+    }
+}
+
+TEST(FileListBox, AFolderThatCannotBeReadKeepsTheList) {
+    FakeFileSystem fs = homeTree();
+    FileListBox files(fs);
+    EXPECT_EQ(files.path(), "/home/ann");
+    const QStringList before = entryTexts(files);
+    ASSERT_EQ(before, QStringList({"intro.snr", "work.snr"}));
+    for (const QString& path : {QString("/srv/locked"), QString("/nowhere"), QString()}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(files.setPath(path));
+        EXPECT_EQ(files.path(), "/home/ann");
+        EXPECT_EQ(entryTexts(files), before);
+    }
+    EXPECT_TRUE(files.setPath("/home/bob"));
+    EXPECT_TRUE(entryTexts(files).isEmpty());
+}
+
+TEST(FileListBox, ReturnOrADoubleClickOnTheSelectedFileRaisesDblClick) {
+    FakeFileSystem fs = homeTree();
+    FileListBox files(fs);
+    QSignalSpy dblClicks(&files, &FileListBox::dblClick);
+
+    EXPECT_EQ(files.fileName(), "") << "nothing is selected after listing";
+    QTest::keyClick(&files, Qt::Key_Return);
+    EXPECT_EQ(dblClicks.count(), 0) << "Return without a selection";
+
+    files.item(1)->setSelected(true);
+    EXPECT_EQ(files.fileName(), "work.snr");
+    QTest::keyClick(&files, Qt::Key_Return);
+    EXPECT_EQ(dblClicks.count(), 1) << "Return on the selected file";
+
+    doubleClick(files, files.item(0));
+    EXPECT_EQ(dblClicks.count(), 2) << "double click";
+    EXPECT_EQ(files.fileName(), "intro.snr");
+
+    ASSERT_TRUE(files.setPath("/home/bob"));
+    EXPECT_EQ(files.fileName(), "") << "a new listing drops the selection";
+}
+
+TEST(VolumeDrives, OffersTheVolumesAPersonWouldRecognise) {
+    struct Row {
+        const char* proves;
+        QList<MountedVolume> volumes;
+        QString home;
+        QStringList drives;
+    };
+    const Row rows[] = {
+        {"pseudo file systems are left out",
+         {{"/", "ext4"},
+          {"/proc", "proc"},
+          {"/sys", "sysfs"},
+          {"/dev", "devtmpfs"},
+          {"/dev/pts", "devpts"},
+          {"/tmp", "tmpfs"},
+          {"/sys/fs/cgroup/unified", "cgroup2"},
+          {"/srv/cg", "cgroup"}},
+         "/root",
+         {"/", "/root"}},
+        {"root first, then home, then the rest in name order",
+         {{"/media/usb", "vfat"}, {"/data", "ext4"}, {"/", "ext4"}, {"/Backup", "ext4"}},
+         "/home/ann",
+         {"/", "/home/ann", "/Backup", "/data", "/media/usb"}},
+        {"an overlay root stays as / and mounted single files go",
+         {{"/", "overlay"}, {"/etc/hosts", "ext4"}, {"/etc/resolv.conf", "ext4"}},
+         "/root",
+         {"/", "/root"}},
+        {"repeats and trailing slashes appear once",
+         {{"/media/usb/", "vfat"},
+          {"/media/usb", "vfat"},
+          {"/home/ann", "ext4"},
+          {"/", "ext4"},
+          {"/", "ext4"}},
+         "/home/ann/",
+         {"/", "/home/ann", "/media/usb"}},
+        {"snaps and system folders go, removable media under /run/media stay",
+         {{"/snap/core/1", "squashfs"},
+          {"/boot/efi", "vfat"},
+          {"/run/user/1000", "tmpfs"},
+          {"/run/lock", "ext4"},
+          {"/var/lib/docker", "ext4"},
+          {"/run/media/ann/USB", "vfat"},
+          {"/mnt/nas", "nfs4"}},
+         "/home/ann",
+         {"/", "/home/ann", "/mnt/nas", "/run/media/ann/USB"}},
+        {"a home at the root is not repeated", {{"/", "ext4"}}, "/", {"/"}},
+        {"no home and no mounts still offers the root", {}, "", {"/"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        EXPECT_EQ(volumeDrives(row.volumes, row.home), row.drives);
+    }
+}
+
+// The real file system offers the drive of the current folder and starts that drive there.
+TEST(SystemFileSystem, TheCurrentFolderLiesOnAnOfferedDrive) {
+    FileSystem& fs = systemFileSystem();
+    const QString current = fs.currentFolder();
+    const QString drive = fs.driveOf(current);
+    EXPECT_TRUE(fs.drives().contains(drive)) << drive.toStdString();
+    EXPECT_EQ(fs.startFolder(drive), current);
+    EXPECT_TRUE(fs.readable(current));
+    EXPECT_FALSE(fs.readable(current + "/no such folder here"));
+}
+
+}  // namespace
+}  // namespace quillane
+
+// Listing the tests (as CTest does when it discovers them) needs no display.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,217 @@
+#include "filelists.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QStyle>
+
+#include "filesystem.h"
+
+namespace quillane {
+
+namespace {
+
+bool isReturn(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The folder above path, or path itself at a root ("/", "C:/", "//server/share").
+QString parentOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || slash == path.size() - 1) return path;
+    if (slash == 0) return QStringLiteral("/");
+    if (slash == 2 && path.at(1) == QLatin1Char(':')) return path.left(3);
+    if (path.startsWith(QLatin1String("//")) && path.indexOf(QLatin1Char('/'), 2) == slash)
+        return path;
+    return path.left(slash);
+}
+
+// The folders from the root down to path itself.
+QStringList ancestry(const QString& path) {
+    QStringList chain{path};
+    for (QString parent = parentOf(path); parent != chain.front(); parent = parentOf(parent))
+        chain.prepend(parent);
+    return chain;
+}
+
+QString childPath(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+// A root is shown whole, in the platform's own spelling; any other folder by its name.
+QString folderName(const QString& path) {
+    if (parentOf(path) == path) return QDir::toNativeSeparators(path);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+}  // namespace
+
+// ---- DriveListBox
+
+DriveListBox::DriveListBox(FileSystem& fs, QWidget* parent) : QComboBox(parent), fs_(fs) {
+    setAccessibleName(QStringLiteral("Drives"));
+    setFocusPolicy(Qt::StrongFocus);
+    shown_ = fs_.driveOf(fs_.currentFolder());
+    refill();
+    if (shown_.isEmpty()) shown_ = currentText();
+    // One signal covers the mouse, the keyboard and the wheel; the comparison with the drive on
+    // show keeps a repeated pick and a quiet refill from raising Change.
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveListBox::onIndexChanged);
+}
+
+QString DriveListBox::drive() const {
+    return shown_;
+}
+
+void DriveListBox::setDrive(const QString& drive) {
+    int index = findText(drive, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        const QScopedValueRollback<bool> quiet(refilling_, true);
+        addItem(drive);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+}
+
+// Volumes come and go (a memory stick is plugged in), so the list is read afresh each time it
+// opens; the drive on show stays selected.
+void DriveListBox::showPopup() {
+    refill();
+    QComboBox::showPopup();
+}
+
+void DriveListBox::refill() {
+    const QScopedValueRollback<bool> quiet(refilling_, true);
+    QStringList drives = fs_.drives();
+    if (!shown_.isEmpty() && !drives.contains(shown_)) drives << shown_;
+    clear();
+    addItems(drives);
+    setCurrentIndex(shown_.isEmpty() ? 0 : int(drives.indexOf(shown_)));
+}
+
+void DriveListBox::onIndexChanged(int index) {
+    if (refilling_ || index < 0 || itemText(index) == shown_) return;
+    shown_ = itemText(index);
+    emit Change();
+}
+
+// ---- DirListBox
+
+DirListBox::DirListBox(FileSystem& fs, QWidget* parent)
+    : QListWidget(parent), fs_(fs), path_(fs.currentFolder()) {
+    setAccessibleName(QStringLiteral("Folders"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::openEntry);
+    refill();
+}
+
+QString DirListBox::path() const {
+    return path_;
+}
+
+// A drive text stands for the drive's current folder; a relative path is taken from the folder
+// on show.
+bool DirListBox::setPath(const QString& path) {
+    if (path.isEmpty()) return false;
+    if (fs_.driveOf(path).compare(path, Qt::CaseInsensitive) == 0)
+        return openFolder(fs_.startFolder(path));
+    return openFolder(QDir::cleanPath(QDir(path_).absoluteFilePath(path)));
+}
+
+bool DirListBox::openFolder(const QString& folder) {
+    if (!fs_.readable(folder)) return false;
+    const bool changed = folder != path_;
+    path_ = folder;
+    refill();
+    if (changed) emit Change();
+    return true;
+}
+
+// One entry per folder from the root down to the current one, each indented one step further,
+// then the current folder's subfolders one step further still.
+void DirListBox::refill() {
+    clear();
+    const QStringList chain = ancestry(path_);
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    for (qsizetype depth = 0; depth < chain.size(); ++depth)
+        addEntry(chain.at(depth), int(depth), open);
+    setCurrentRow(int(chain.size()) - 1);
+    for (const QString& name : fs_.folders(path_))
+        addEntry(childPath(path_, name), int(chain.size()), closed);
+}
+
+void DirListBox::addEntry(const QString& folder, int depth, const QIcon& icon) {
+    const QString name = folderName(folder);
+    auto* item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + name, this);
+    item->setData(Qt::UserRole, folder);
+    item->setData(Qt::AccessibleTextRole, name);
+}
+
+void DirListBox::openEntry(QListWidgetItem* item) {
+    if (item) openFolder(item->data(Qt::UserRole).toString());
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event) {
+    if (!isReturn(event)) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    openEntry(currentItem());
+    event->accept();
+}
+
+// ---- FileListBox
+
+FileListBox::FileListBox(FileSystem& fs, QWidget* parent)
+    : QListWidget(parent), fs_(fs), path_(fs.currentFolder()), pattern_(QStringLiteral("*")) {
+    setAccessibleName(QStringLiteral("Questionnaire files"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemDoubleClicked, this, &FileListBox::dblClick);
+    refill();
+}
+
+QString FileListBox::path() const {
+    return path_;
+}
+
+bool FileListBox::setPath(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QString folder = QDir::cleanPath(QDir(path_).absoluteFilePath(path));
+    if (!fs_.readable(folder)) return false;
+    path_ = folder;
+    refill();
+    return true;
+}
+
+QString FileListBox::pattern() const {
+    return pattern_;
+}
+
+void FileListBox::setPattern(const QString& pattern) {
+    pattern_ = pattern;
+    refill();
+}
+
+QString FileListBox::fileName() const {
+    const QList<QListWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.front()->text();
+}
+
+void FileListBox::refill() {
+    clear();
+    if (fs_.readable(path_)) addItems(fs_.files(path_, pattern_));
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event) {
+    if (!isReturn(event)) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    if (!selectedItems().isEmpty()) emit dblClick();
+    event->accept();
+}
+
+}  // namespace quillane
