@@ -51,6 +51,27 @@ std::optional<double> decimalValue(std::string_view s) {
     return value;
 }
 
+// Which field the loader is reading; turned into words only when a field fails, so the names
+// cost nothing on the way through a large file.
+struct FieldName {
+    enum Kind { Title, Text, Scores, Count, Answer, Band } kind = Title;
+    int slot = 0;   // question, counted from 1
+    int index = 0;  // answer or band, counted from 1
+
+    std::string words() const {
+        const std::string question = "question " + std::to_string(slot);
+        switch (kind) {
+            case Title: return "title";
+            case Text: return question + " text";
+            case Scores: return question + " scores";
+            case Count: return question + " answer count";
+            case Answer: return question + " answer " + std::to_string(index);
+            case Band: return "band " + std::to_string(index);
+        }
+        return {};
+    }
+};
+
 // Reads the fields of one file in their fixed order into a fresh questionnaire.
 class Loader {
 public:
@@ -58,13 +79,13 @@ public:
 
     LoadResult run() {
         Questionnaire q;
-        if (!readText("title", q.title)) return failure();
+        if (!readText({FieldName::Title}, q.title)) return failure();
         for (int i = 0; i < kQuestions; ++i) {
             if (!readSlot(q, i)) return failure();
         }
         for (int b = 1; b <= kBands; ++b) {
             std::string line;
-            if (!readText("band " + std::to_string(b), line)) return failure();
+            if (!readText({FieldName::Band, 0, b}, line)) return failure();
             q.List.addItem(std::move(line));
         }
         return LoadResult{std::move(q), {}};
@@ -72,30 +93,30 @@ public:
 
 private:
     bool readSlot(Questionnaire& q, int i) {
-        const std::string slot = "question " + std::to_string(i + 1);
+        const int slot = i + 1;
         std::string scores;
-        if (!readText(slot + " text", q.qu[static_cast<size_t>(i)])) return false;
-        if (!readText(slot + " scores", scores)) return false;
+        if (!readText({FieldName::Text, slot}, q.qu[static_cast<size_t>(i)])) return false;
+        if (!readText({FieldName::Scores, slot}, scores)) return false;
         q.List2.setItem(i, std::move(scores));
         int count = 0;
-        if (!readCount(slot + " answer count", count)) return false;
+        if (!readCount({FieldName::Count, slot}, count)) return false;
         ItemList& answers = q.ans[static_cast<size_t>(i)];
         for (int j = 1; j <= count; ++j) {
             std::string answer;
-            if (!readText(slot + " answer " + std::to_string(j), answer)) return false;
+            if (!readText({FieldName::Answer, slot, j}, answer)) return false;
             answers.addItem(std::move(answer));
         }
         return true;
     }
 
-    std::optional<FieldReader::Field> field(const std::string& name) {
+    std::optional<FieldReader::Field> field(const FieldName& name) {
         fieldStart_ = in_.offset();
         auto f = in_.next();
         if (!f) fail(name, "the file ends before this field");
         return f;
     }
 
-    bool readText(const std::string& name, std::string& out) {
+    bool readText(const FieldName& name, std::string& out) {
         const auto f = field(name);
         if (!f) return false;
         out.assign(f->value);
@@ -103,7 +124,7 @@ private:
         return true;
     }
 
-    bool readCount(const std::string& name, int& count) {
+    bool readCount(const FieldName& name, int& count) {
         const auto f = field(name);
         if (!f) return false;
         const auto value = readAnswerCount(f->value);
@@ -117,8 +138,8 @@ private:
         return true;
     }
 
-    void fail(const std::string& name, std::string reason) {
-        error_ = LoadError{name, std::move(reason), fieldStart_};
+    void fail(const FieldName& name, std::string reason) {
+        error_ = LoadError{name.words(), std::move(reason), fieldStart_};
     }
     LoadResult failure() { return LoadResult{std::nullopt, error_}; }
 
