@@ -1,0 +1,157 @@
+#include "check.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "numbers.h"
+#include "scoring.h"
+
+namespace snr {
+
+namespace {
+
+using quillane::Questionnaire;
+using Severity = Problem::Severity;
+
+Problem warning(std::string where, std::string what) {
+    return Problem{Severity::warning, std::move(where), std::move(what), 0};
+}
+
+std::string answerName(int i, int k) {
+    return "question " + std::to_string(i + 1) + " answer " + std::to_string(k + 1);
+}
+
+void lintAnswers(const Questionnaire& q, int i, Problems& out) {
+    const std::string where = "question " + std::to_string(i + 1);
+    const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
+    bool any = false;
+    for (int k = 0; k < std::min(answers.listCount(), quillane::kShownAnswers); ++k) {
+        any = any || q.choosable(i, k);
+        if (answers.item(k).empty())
+            out.push_back(warning(answerName(i, k), "empty text, so it is never shown and can "
+                                                    "never be chosen"));
+    }
+    if (answers.listCount() > quillane::kShownAnswers)
+        out.push_back(warning(where, "answers 9 to " + std::to_string(answers.listCount()) +
+                                         " can never be chosen: the player shows only the "
+                                         "first 8"));
+    if (!any)
+        out.push_back(Problem{Severity::error, where,
+                              answers.listCount() == 0
+                                  ? "has no answers, so the questionnaire can never be submitted"
+                                  : "no answer can be chosen, so the questionnaire can never be "
+                                    "submitted",
+                              0});
+}
+
+void lintScores(const Questionnaire& q, int i, Problems& out) {
+    const std::string& scores = q.List2.item(i);
+    for (int k = 0; k < quillane::kShownAnswers; ++k) {
+        if (!q.choosable(i, k)) continue;
+        const size_t at = 2 * static_cast<size_t>(k);
+        const std::string pair = at < scores.size() ? scores.substr(at, 2) : "";
+        const std::string reads = showNumber(quillane::pairPoints(scores, k));
+        if (pair.empty())
+            out.push_back(warning(answerName(i, k), "the score string " + showText(scores) +
+                                                        " has no points for it, so it counts 0"));
+        else if (pair.size() == 1)
+            out.push_back(warning(answerName(i, k), "the score string " + showText(scores) +
+                                                        " ends in the middle of its points: " +
+                                                        showText(pair) + " reads as " + reads));
+        else if (!looksLikeItsValue(pair))
+            out.push_back(warning(answerName(i, k), "points " + showText(pair) + " read as " +
+                                                        reads));
+    }
+}
+
+void lintBand(const std::string& line, int b, Problems& out) {
+    const std::string where = "band " + std::to_string(b + 1);
+    if (line.size() < 8) {
+        out.push_back(warning(where, "the line " + showText(line) + " is shorter than 8 "
+                                     "characters (4 for the low bound, 4 for the high bound)"));
+    }
+    const quillane::Band band = quillane::readBand(line);
+    const std::string low = line.substr(0, 4);
+    const std::string high = line.size() > 4 ? line.substr(4, 4) : "";
+    if (!low.empty() && !looksLikeItsValue(low))
+        out.push_back(warning(where, "low bound " + showText(low) + " reads as " +
+                                         showNumber(band.low)));
+    if (!high.empty() && !looksLikeItsValue(high))
+        out.push_back(warning(where, "high bound " + showText(high) + " reads as " +
+                                         showNumber(band.high)));
+    if (band.low > band.high)
+        out.push_back(warning(where, "low bound " + showNumber(band.low) + " is above high bound " +
+                                         showNumber(band.high) + ", so it never matches"));
+}
+
+std::string percent(std::uint64_t part, std::uint64_t whole) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f%%", whole ? 100.0 * part / whole : 0.0);
+    return buffer;
+}
+
+}  // namespace
+
+std::string showTotals(const std::vector<std::int16_t>& totals) {
+    std::string out;
+    for (size_t i = 0; i < totals.size();) {
+        size_t j = i;
+        while (j + 1 < totals.size() && totals[j + 1] == totals[j] + 1) ++j;
+        out += (out.empty() ? "" : ", ") + std::to_string(totals[i]);
+        if (j > i) out += " to " + std::to_string(totals[j]);
+        i = j + 1;
+    }
+    return out;
+}
+
+std::string showAnswers(const AnswerSet& answers) {
+    std::string out;
+    for (int k : answers) out += (out.empty() ? "" : " ") + std::to_string(k + 1);
+    return out;
+}
+
+Problems lint(const Questionnaire& q) {
+    Problems out;
+    for (int i = 0; i < quillane::kQuestions; ++i) {
+        lintAnswers(q, i, out);
+        lintScores(q, i, out);
+    }
+    for (int b = 0; b < q.List.listCount(); ++b) {
+        if (q.List.item(b) != kPaddingBand) lintBand(q.List.item(b), b, out);
+    }
+    return out;
+}
+
+Problems bandProblems(const Analysis& a) {
+    Problems out;
+    if (a.totals.empty()) return out;
+    if (!a.uncovered.empty()) {
+        std::vector<std::int16_t> totals;
+        std::uint64_t sets = 0;
+        for (const ReachableTotal& t : a.uncovered) {
+            totals.push_back(t.total);
+            sets += t.combinations;
+        }
+        out.push_back(warning("", (totals.size() == 1 ? "total " : "totals ") + showTotals(totals) +
+                                      " match no band: " + percent(sets, a.combinations) +
+                                      " of answer sets see an empty result (for example answers " +
+                                      showAnswers(a.uncovered.front().example) + ")"));
+    }
+    for (size_t b = 0; b < a.bands.size(); ++b) {
+        const BandShare& s = a.bands[b];
+        if (s.padding || s.combinations > 0 || s.bounds.low > s.bounds.high) continue;
+        out.push_back(warning("band " + std::to_string(b + 1),
+                              "no reachable total lies in " + showNumber(s.bounds.low) + " to " +
+                                  showNumber(s.bounds.high) + " (totals run from " +
+                                  std::to_string(a.totals.front().total) + " to " +
+                                  std::to_string(a.totals.back().total) + ")"));
+    }
+    for (const Overlap& o : a.overlaps)
+        out.push_back(warning("bands " + std::to_string(o.first + 1) + " and " +
+                                  std::to_string(o.second + 1),
+                              "both match " + std::string(o.totals.size() == 1 ? "total " : "totals ") +
+                                  showTotals(o.totals) + ", where respondents see both texts"));
+    return out;
+}
+
+}  // namespace snr

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "analysis.h"
+#include "fields.h"
+#include "questionnaire.h"
+
+namespace snr {
+
+// What `check` finds wrong with a questionnaire, as problems a writer can act on. lint looks at
+// each question and band on its own: questions that can never be answered, answers nobody can
+// choose, score strings and bounds that read differently than they look. bandProblems looks at
+// the reachable totals: totals that match no band, bands that no total matches, and totals that
+// several bands match. Presenting them is left to the check report.
+Problems lint(const quillane::Questionnaire& q);
+Problems bandProblems(const Analysis& analysis);
+
+// "5 to 7, 12": a sorted list of totals as ranges.
+std::string showTotals(const std::vector<std::int16_t>& totals);
+
+// "2 1 4 ...": an answer set as a person numbers the answers, from 1.
+std::string showAnswers(const AnswerSet& answers);
+
+}  // namespace snr

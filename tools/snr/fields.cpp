@@ -1,0 +1,131 @@
+#include "fields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "codepage.h"
+#include "numbers.h"
+#include "scrambler.h"
+
+namespace snr {
+
+std::string Problem::message(std::string_view file) const {
+    std::string out(file);
+    if (line > 0) out += ":" + std::to_string(line);
+    out += severity == Severity::error ? ": error: " : ": warning: ";
+    if (!where.empty()) out += where + ": ";
+    return out + what;
+}
+
+bool hasError(const Problems& problems) {
+    return std::any_of(problems.begin(), problems.end(),
+                       [](const Problem& p) { return p.severity == Problem::Severity::error; });
+}
+
+namespace {
+
+// Only accepts a text when the player reads it back as exactly the value asked for.
+std::optional<std::string> ifReadsAs(std::string text, double value) {
+    if (quillane::readNumber(text) != value) return std::nullopt;
+    return text;
+}
+
+bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+// Shortest decimal form that reads back as v, without a leading "0" before the full stop.
+std::string shortest(double v) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    std::string s(buffer, result.ptr);
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::string> formatPoints(double points) {
+    if (isWhole(points) && points >= -9 && points <= 99) {
+        const int n = static_cast<int>(points);
+        if (n < 0) return ifReadsAs("-" + std::to_string(-n), points);
+        return ifReadsAs((n < 10 ? "0" : "") + std::to_string(n), points);
+    }
+    if (points > 0 && points < 1) {
+        const long tenths = std::lround(points * 10);
+        return ifReadsAs("." + std::to_string(tenths), points);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> formatBound(double bound) {
+    if (!std::isfinite(bound)) return std::nullopt;
+    std::string s = isWhole(bound) && std::fabs(bound) < 1e6
+                        ? std::to_string(static_cast<long>(bound))
+                        : shortest(bound);
+    if (s.size() > 4 || s.find('e') != std::string::npos) return std::nullopt;
+    const size_t digitsStart = s[0] == '-' ? 1 : 0;
+    s.insert(digitsStart, 4 - s.size(), '0');
+    return ifReadsAs(s, bound);
+}
+
+bool looksLikeItsValue(std::string_view field) {
+    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    if (!field.empty() && (field.front() == '-' || field.front() == '+')) field.remove_prefix(1);
+    int digits = 0;
+    int stops = 0;
+    for (char c : field) {
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c == '.') ++stops;
+        else return false;
+    }
+    return digits > 0 && stops <= 1;
+}
+
+std::optional<std::string> unstorableReason(std::string_view plain) {
+    bool needsUnquoted = false;
+    for (char ch : plain) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0) return "holds U+0000, which no questionnaire file can store";
+        if (c == 3 || c == 6)
+            return "holds the control character " + std::string(c == 3 ? "U+0003" : "U+0006") +
+                   ", which scrambles to a line end and cannot be stored";
+        if (!quillane::storableInQuotes(c)) needsUnquoted = true;
+    }
+    if (!needsUnquoted) return std::nullopt;
+    // U+001B scrambles to a double quote, so the text must stand unquoted: then it cannot hold
+    // what would end or open a field there.
+    const std::string s = quillane::scramble(plain);
+    const bool fits = s.find_first_of(",\r\n") == std::string::npos && s[0] != ' ' &&
+                      s[0] != '\t' && s[0] != '"';
+    if (fits) return std::nullopt;
+    return "holds U+001B (ESC), which can only be stored in a text that has no % and does not "
+           "start with ESC, U+0002 or U+0019";
+}
+
+std::string showNumber(double value) {
+    if (isWhole(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string showText(std::string_view plain) {
+    constexpr size_t kLongest = 40;
+    std::string out = "\"";
+    for (char ch : plain.substr(0, kLongest)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 32 || c == 127) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else {
+            quillane::appendUtf8(out, quillane::cp1252ToUnicode(c));
+        }
+    }
+    return out + (plain.size() > kLongest ? "...\"" : "\"");
+}
+
+}  // namespace snr

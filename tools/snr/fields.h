@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace snr {
+
+// The small pieces every command shares: how a number is written into a point pair or a band
+// bound, which plain texts a file can store, and the one-line problems the tool reports. Reading
+// those numbers back is the engine's job (readNumber, pairPoints, readBand); nothing here reads a
+// file.
+
+// One thing wrong with a questionnaire or its source: how bad, where (for instance
+// "question 3 answer 2"), what, and the source line when it came from one.
+struct Problem {
+    enum class Severity { error, warning };
+    Severity severity = Severity::error;
+    std::string where;
+    std::string what;
+    int line = 0;
+
+    // "error: question 3 answer 2: ..." with "FILE:LINE: " or "FILE: " in front.
+    std::string message(std::string_view file) const;
+};
+using Problems = std::vector<Problem>;
+
+bool hasError(const Problems& problems);
+
+// The two characters the player reads as these points: whole numbers -9 to 99, or .1 to .9.
+// Nothing for a value that no two characters express.
+std::optional<std::string> formatPoints(double points);
+
+// The four characters the player reads as this bound: whole numbers -999 to 9999, or a
+// fraction that fits ("12.5", "-1.5", "0.25"). Nothing for a value that does not fit.
+std::optional<std::string> formatBound(double bound);
+
+// A band line that can never match (its low bound is above its high bound), used to pad a
+// questionnaire to its thirty bands.
+inline constexpr std::string_view kPaddingBand = "9999-999";
+
+// Whether a pair or bound field reads as what it plainly shows: blanks around an optional sign
+// and decimal digits with at most one full stop. "1E", "&H", "-", "A5" or "1 2" do not.
+bool looksLikeItsValue(std::string_view field);
+
+// Why a plain text (Windows-1252) cannot be stored in a questionnaire file, or nothing when it
+// can. Mirrors the rule of the engine's writer so every bad text is named, not just the first.
+std::optional<std::string> unstorableReason(std::string_view plain);
+
+// A number as a person writes it: "3", "-1", "0.5", "12.25".
+std::string showNumber(double value);
+
+// A plain text (Windows-1252) for a one-line message: UTF-8, quoted, control codes escaped,
+// long texts cut.
+std::string showText(std::string_view plain);
+
+}  // namespace snr

@@ -1,0 +1,229 @@
+#include "source.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <toml++/toml.h>
+
+#include "codepage.h"
+#include "writer.h"
+
+namespace snr {
+
+namespace {
+
+using Severity = Problem::Severity;
+
+int lineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
+
+std::string codePoint(char32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+    return buffer;
+}
+
+// Turns one TOML document into a questionnaire, noting each problem with its line.
+class SourceReader {
+public:
+    SourceResult run(std::string_view source, std::string_view name) {
+        for (int i = 0; i < quillane::kQuestions; ++i) q_.List2.addItem("");
+        try {
+            const toml::table root = toml::parse(source, name);
+            readRoot(root);
+        } catch (const toml::parse_error& e) {
+            fail(static_cast<int>(e.source().begin.line), "", std::string(e.description()));
+        }
+        return finish();
+    }
+
+private:
+    void readRoot(const toml::table& root) {
+        onlyKeys(root, "", {"title", "question", "band"});
+        q_.title = text(root, "title", "title");
+        readQuestions(root);
+        readBands(root);
+    }
+
+    void readQuestions(const toml::table& root) {
+        const toml::node* node = root.get("question");
+        const toml::array* list = node ? node->as_array() : nullptr;
+        if (!node) return fail(1, "", "no [[question]] tables: a questionnaire has exactly 11");
+        if (!list || !list->is_array_of_tables())
+            return fail(lineOf(*node), "", "write the questions as [[question]] tables");
+        if (list->size() != quillane::kQuestions)
+            fail(lineOf(*node), "", std::to_string(list->size()) +
+                                        " questions: a questionnaire has exactly 11");
+        for (size_t i = 0; i < list->size() && i < quillane::kQuestions; ++i)
+            readQuestion(*list->get(i)->as_table(), static_cast<int>(i));
+    }
+
+    void readQuestion(const toml::table& t, int i) {
+        const std::string where = "question " + std::to_string(i + 1);
+        onlyKeys(t, where, {"text", "answers", "scores"});
+        q_.qu[static_cast<size_t>(i)] = text(t, "text", where + " text");
+        const bool raw = t.contains("scores");
+        std::string scores = raw ? text(t, "scores", where + " scores") : "";
+        const toml::node* node = t.get("answers");
+        if (!node) return fail(lineOf(t), where, "missing \"answers\" (write answers = [] for none)");
+        const toml::array* answers = node->as_array();
+        if (!answers) return fail(lineOf(*node), where, "\"answers\" must be a list");
+        quillane::ItemList& list = q_.ans[static_cast<size_t>(i)];
+        for (size_t j = 0; j < answers->size(); ++j) {
+            const std::string at = where + " answer " + std::to_string(j + 1);
+            list.addItem(raw ? rawAnswer(*answers->get(j), at) : answer(*answers->get(j), at, scores));
+        }
+        q_.List2.setItem(i, std::move(scores));
+    }
+
+    // An answer of a question with a raw score string: a plain string or a table with a text.
+    std::string rawAnswer(const toml::node& node, const std::string& where) {
+        if (node.is_string()) return convert(node, where);
+        if (const toml::table* t = node.as_table()) {
+            if (t->contains("points"))
+                fail(lineOf(node), where, "give points either here or in \"scores\", not both");
+            onlyKeys(*t, where, {"text", "points"});
+            return text(*t, "text", where);
+        }
+        fail(lineOf(node), where, "an answer is a string or { text = ... }");
+        return "";
+    }
+
+    // An answer with its points, which are appended to the score string.
+    std::string answer(const toml::node& node, const std::string& where, std::string& scores) {
+        const toml::table* t = node.as_table();
+        if (!t) {
+            fail(lineOf(node), where, "an answer is { text = \"...\", points = N }");
+            return "";
+        }
+        onlyKeys(*t, where, {"text", "points"});
+        const auto points = number(*t, "points", where);
+        const auto pair = points ? formatPoints(*points) : std::nullopt;
+        if (points && !pair)
+            fail(lineOf(node), where, "points " + showNumber(*points) +
+                                          " do not fit in two characters (use a whole number "
+                                          "from -9 to 99, or .1 to .9)");
+        scores += pair.value_or("00");
+        return text(*t, "text", where);
+    }
+
+    void readBands(const toml::table& root) {
+        const toml::node* node = root.get("band");
+        if (node) {
+            const toml::array* list = node->as_array();
+            if (!list || !list->is_array_of_tables())
+                return fail(lineOf(*node), "", "write the result bands as [[band]] tables");
+            if (list->size() > quillane::kBands)
+                fail(lineOf(*node), "", std::to_string(list->size()) +
+                                            " bands: a questionnaire holds at most 30");
+            for (size_t b = 0; b < list->size() && b < quillane::kBands; ++b)
+                q_.List.addItem(band(*list->get(b)->as_table(), static_cast<int>(b)));
+        }
+        while (q_.List.listCount() < quillane::kBands) q_.List.addItem(std::string(kPaddingBand));
+    }
+
+    std::string band(const toml::table& t, int b) {
+        const std::string where = "band " + std::to_string(b + 1);
+        if (t.contains("line")) {
+            onlyKeys(t, where, {"line"});
+            return text(t, "line", where + " line");
+        }
+        onlyKeys(t, where, {"low", "high", "text"});
+        std::string line = bound(t, "low", where) + bound(t, "high", where);
+        return line + (t.contains("text") ? text(t, "text", where + " text") : "");
+    }
+
+    std::string bound(const toml::table& t, const char* key, const std::string& where) {
+        const auto value = number(t, key, where);
+        const auto field = value ? formatBound(*value) : std::nullopt;
+        if (value && !field)
+            fail(lineOf(t), where, std::string(key) + " bound " + showNumber(*value) +
+                                       " does not fit in four characters (use -999 to 9999, "
+                                       "or a fraction such as 12.5)");
+        return field.value_or("0000");
+    }
+
+    std::optional<double> number(const toml::table& t, const char* key, const std::string& where) {
+        const toml::node* node = t.get(key);
+        if (!node) {
+            fail(lineOf(t), where, std::string("missing \"") + key + "\"");
+            return std::nullopt;
+        }
+        if (const auto v = node->value_exact<int64_t>()) return static_cast<double>(*v);
+        if (const auto v = node->value_exact<double>()) return *v;
+        fail(lineOf(*node), where, std::string("\"") + key + "\" must be a number");
+        return std::nullopt;
+    }
+
+    std::string text(const toml::table& t, const char* key, const std::string& where) {
+        const toml::node* node = t.get(key);
+        if (!node) {
+            fail(lineOf(t), where, std::string("missing \"") + key + "\"");
+            return "";
+        }
+        return convert(*node, where);
+    }
+
+    // The Windows-1252 form of a string node, checked against what a file can store.
+    std::string convert(const toml::node& node, const std::string& where) {
+        const auto utf8 = node.value_exact<std::string>();
+        if (!utf8) {
+            fail(lineOf(node), where, "must be a string");
+            return "";
+        }
+        std::string plain;
+        char32_t bad = 0;
+        if (!quillane::utf8ToCp1252(*utf8, plain, &bad)) {
+            std::string shown;
+            quillane::appendUtf8(shown, bad);
+            failText(lineOf(node), where, "\"" + shown + "\" (" + codePoint(bad) +
+                                              ") has no Windows-1252 code and cannot be stored");
+        } else if (const auto reason = unstorableReason(plain)) {
+            failText(lineOf(node), where, *reason);
+        }
+        return plain;
+    }
+
+    void onlyKeys(const toml::table& t, const std::string& where,
+                  std::initializer_list<std::string_view> allowed) {
+        for (const auto& [key, node] : t) {
+            if (std::find(allowed.begin(), allowed.end(), key.str()) != allowed.end()) continue;
+            std::string list;
+            for (std::string_view a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
+            fail(lineOf(node), where, "unknown key \"" + std::string(key.str()) +
+                                          "\" (expected " + list + ")");
+        }
+    }
+
+    void fail(int line, const std::string& where, std::string what) {
+        problems_.push_back(Problem{Severity::error, where, std::move(what), line});
+        complete_ = false;
+    }
+    // A text that cannot be stored leaves the rest of the questionnaire sound to analyse.
+    void failText(int line, const std::string& where, std::string what) {
+        problems_.push_back(Problem{Severity::error, where, std::move(what), line});
+    }
+
+    SourceResult finish() {
+        SourceResult result{std::move(q_), {}, std::move(problems_), complete_};
+        if (!result.ok()) return result;
+        std::string reason;
+        if (auto bytes = quillane::formatQuestionnaire(result.questionnaire, &reason))
+            result.bytes = std::move(*bytes);
+        else
+            result.problems.push_back(Problem{Severity::error, "", reason, 0});
+        return result;
+    }
+
+    quillane::Questionnaire q_;
+    Problems problems_;
+    bool complete_ = true;
+};
+
+}  // namespace
+
+SourceResult readSource(std::string_view toml, std::string_view sourceName) {
+    return SourceReader().run(toml, sourceName);
+}
+
+}  // namespace snr
