@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "filesystem.h"
 
@@ -43,6 +44,31 @@ QString folderName(const QString& path) {
     if (parentOf(path) == path) return QDir::toNativeSeparators(path);
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
+
+// How deep a folder entry lies in the tree the folder list draws.
+constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kIndentStep = 8;
+
+// Draws each folder entry, icon and all, moved right by its depth, as a tree view would.
+class IndentDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->rect.setLeft(option->rect.left() + indent(index));
+    }
+
+private:
+    static int indent(const QModelIndex& index) {
+        return index.data(kDepthRole).toInt() * kIndentStep;
+    }
+};
 
 }  // namespace
 
@@ -102,6 +128,9 @@ DirListBox::DirListBox(FileSystem& fs, QWidget* parent)
     setAccessibleName(QStringLiteral("Folders"));
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new IndentDelegate(this));
+    const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(iconSide, iconSide));
     connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::openEntry);
     refill();
 }
@@ -129,24 +158,28 @@ bool DirListBox::openFolder(const QString& folder) {
 }
 
 // One entry per folder from the root down to the current one, each indented one step further,
-// then the current folder's subfolders one step further still.
+// then the current folder's subfolders one step further still. A screen reader hears which
+// entries lie above and which below, as the indentation does not reach it.
 void DirListBox::refill() {
     clear();
     const QStringList chain = ancestry(path_);
+    const int depth = int(chain.size());
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    for (int level = 0; level + 1 < depth; ++level)
+        addEntry(chain.at(level), level, open, QStringLiteral("folder above"));
+    addEntry(path_, depth - 1, open, QStringLiteral("current folder"));
+    setCurrentRow(depth - 1);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
-    for (qsizetype depth = 0; depth < chain.size(); ++depth)
-        addEntry(chain.at(depth), int(depth), open);
-    setCurrentRow(int(chain.size()) - 1);
     for (const QString& name : fs_.folders(path_))
-        addEntry(childPath(path_, name), int(chain.size()), closed);
+        addEntry(childPath(path_, name), depth, closed, QStringLiteral("subfolder"));
 }
 
-void DirListBox::addEntry(const QString& folder, int depth, const QIcon& icon) {
-    const QString name = folderName(folder);
-    auto* item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + name, this);
+void DirListBox::addEntry(const QString& folder, int depth, const QIcon& icon,
+                          const QString& role) {
+    auto* item = new QListWidgetItem(icon, folderName(folder), this);
     item->setData(Qt::UserRole, folder);
-    item->setData(Qt::AccessibleTextRole, name);
+    item->setData(kDepthRole, depth);
+    item->setData(Qt::AccessibleDescriptionRole, role);
 }
 
 void DirListBox::openEntry(QListWidgetItem* item) {

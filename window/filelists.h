@@ -56,7 +56,7 @@ protected:
 private:
     bool openFolder(const QString& folder);
     void refill();
-    void addEntry(const QString& folder, int depth, const QIcon& icon);
+    void addEntry(const QString& folder, int depth, const QIcon& icon, const QString& role);
     void openEntry(QListWidgetItem* item);
 
     FileSystem& fs_;

@@ -96,14 +96,18 @@ void doubleClick(QListWidget& list, QListWidgetItem* item) {
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
 }
 
-TEST(DirListBox, ShowsTheAncestorsThenTheSubfoldersIndented) {
+TEST(DirListBox, ShowsTheFoldersAboveThenTheSubfolders) {
     FakeFileSystem fs = homeTree();
     DirListBox dir(fs);
     EXPECT_EQ(dir.path(), "/home/ann");
     EXPECT_EQ(entryPaths(dir),
               QStringList({"/", "/home", "/home/ann", "/home/ann/docs", "/home/ann/Music"}));
-    EXPECT_EQ(entryTexts(dir),
-              QStringList({"/", "  home", "    ann", "      docs", "      Music"}));
+    EXPECT_EQ(entryTexts(dir), QStringList({"/", "home", "ann", "docs", "Music"}));
+    QStringList spoken;
+    for (int row = 0; row < dir.count(); ++row)
+        spoken << dir.item(row)->data(Qt::AccessibleDescriptionRole).toString();
+    EXPECT_EQ(spoken, QStringList({"folder above", "folder above", "current folder", "subfolder",
+                                   "subfolder"}));
     ASSERT_NE(dir.currentItem(), nullptr);
     EXPECT_EQ(dir.currentItem()->data(Qt::UserRole).toString(), "/home/ann");
     EXPECT_EQ(dir.accessibleName(), "Folders");
