@@ -239,6 +239,22 @@ TEST(DriveListBox, RaisesChangeOnlyWhenTheDriveDiffers) {
     }
 }
 
+// The panel answers an unreadable pick by setting another drive from within Change, so the
+// second change runs nested inside the first and must still leave one consistent drive.
+TEST(DriveListBox, AChangeHandlerMaySetAnotherDrive) {
+    FakeFileSystem fs = homeTree();
+    DriveListBox drive(fs);
+    QStringList seen;
+    QObject::connect(&drive, &DriveListBox::Change, [&] {
+        seen << drive.drive();
+        if (drive.drive() == "/media/usb") drive.setDrive("/");
+    });
+    QTest::keyClick(&drive, Qt::Key_Down);
+    EXPECT_EQ(seen, QStringList({"/media/usb", "/"}));
+    EXPECT_EQ(drive.drive(), "/");
+    EXPECT_EQ(drive.currentText(), "/");
+}
+
 // The file list against real files: the pattern matches in any letter case, folders and hidden
 // files never show, and the names come in name order regardless of case.
 TEST(FileListBox, ListsTheMatchingFilesOfARealFolderInNameOrder) {
