@@ -1,0 +1,41 @@
+// Any bytes as the TOML source of a questionnaire for `snr pack`. A source that packs gives a
+// file that loads back to the very questionnaire the source describes, and the source that
+// `snr unpack` writes for it reads back to that questionnaire too.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "reader.h"
+#include "source.h"
+#include "unpack.h"
+
+namespace {
+
+void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "fuzz_snr_source: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view toml(reinterpret_cast<const char*>(data), size);
+    const snr::SourceResult source = snr::readSource(toml, "fuzz.toml");
+    for (const snr::Problem& p : source.problems) (void)p.message("fuzz.toml");
+    if (!source.ok()) {
+        check(source.bytes.empty(), "a source with errors packs nothing");
+        return 0;
+    }
+    check(source.complete && !source.bytes.empty(), "a source without errors packs");
+    const quillane::LoadResult packed = quillane::parseQuestionnaire(source.bytes);
+    check(packed.ok(), "the packed file loads");
+    check(*packed.questionnaire == source.questionnaire, "the packed file loads to the source");
+
+    const snr::SourceResult again = snr::readSource(snr::writeSource(source.questionnaire), "u");
+    check(again.ok(), "the unpacked source reads without errors");
+    check(again.questionnaire == source.questionnaire, "the unpacked source reads to the same");
+    return 0;
+}

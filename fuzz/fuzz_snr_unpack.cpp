@@ -1,0 +1,36 @@
+// Any bytes as a questionnaire file for `snr unpack`. Whatever the player can load, the tool
+// writes as a source that reads back without errors to the same questionnaire and packs into
+// a file that loads to it again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "reader.h"
+#include "source.h"
+#include "unpack.h"
+
+namespace {
+
+void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "fuzz_snr_unpack: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const quillane::LoadResult loaded = quillane::parseQuestionnaire(bytes);
+    if (!loaded.ok()) return 0;
+    const snr::SourceResult source = snr::readSource(snr::writeSource(*loaded.questionnaire), "u");
+    for (const snr::Problem& p : source.problems)
+        std::fprintf(stderr, "%s\n", p.message("unpacked.toml").c_str());
+    check(source.ok(), "the unpacked source reads without errors");
+    check(source.questionnaire == *loaded.questionnaire, "the unpacked source reads to the same");
+    const quillane::LoadResult packed = quillane::parseQuestionnaire(source.bytes);
+    check(packed.ok() && *packed.questionnaire == source.questionnaire, "it packs back");
+    return 0;
+}
