@@ -8,6 +8,7 @@
 
 #include "filelists.h"
 #include "filesystem.h"
+#include "firstframe.h"
 #include "form1.h"
 
 namespace {
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillane"));
     quillane::Form1 form(quillane::systemFileSystem());
+    quillane::watchFirstFrame(form);  // start-up benchmark only, see firstframe.h
     form.show();
 
     const QString open = qEnvironmentVariable("QUILLANE_OPEN");

@@ -1,0 +1,140 @@
+#include "questionnaires.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include "reader.h"
+#include "writer.h"
+
+namespace bench {
+namespace {
+
+// Plain words, so every character is storable and the texts look like a person's.
+std::string words(std::minstd_rand& random, size_t low, size_t high) {
+    static const char* const kWords[] = {"the",  "answer", "often", "never", "rather", "quite",
+                                         "most", "people", "would", "agree", "with",   "this",
+                                         "idea", "about",  "work",  "home",  "and",    "family"};
+    const size_t length = std::uniform_int_distribution<size_t>(low, high)(random);
+    std::string text;
+    while (text.size() < length) {
+        if (!text.empty()) text += ' ';
+        text += kWords[random() % std::size(kWords)];
+    }
+    text.resize(length);
+    if (text.back() == ' ') text.back() = 's';
+    return text;
+}
+
+// A point pair: two characters reading -9 to 99.
+std::string pair(int points) {
+    char out[8];
+    std::snprintf(out, sizeof out, "%2d", points);
+    return out;
+}
+
+// Thirty bands of ten points each from 0 up, every one with a result text.
+void addBands(quillane::Questionnaire& q, std::minstd_rand& random) {
+    for (int b = 0; b < quillane::kBands; ++b) {
+        char bounds[16];
+        std::snprintf(bounds, sizeof bounds, "%4d%4d", b * 10, b * 10 + 9);
+        q.List.addItem(bounds + words(random, 30, 60));
+    }
+}
+
+// Every slot gets `answers` answers; answer k scores (k * 7 + slot) % 20 points.
+quillane::Questionnaire madeUp(int answersLow, int answersHigh, unsigned seed) {
+    std::minstd_rand random(seed);
+    quillane::Questionnaire q;
+    q.title = "Habits at work and at home";
+    for (int i = 0; i < quillane::kQuestions; ++i) {
+        q.qu[static_cast<size_t>(i)] = words(random, 40, 80) + "?";
+        const int count = std::uniform_int_distribution<int>(answersLow, answersHigh)(random);
+        std::string scores;
+        for (int k = 0; k < count; ++k) {
+            q.ans[static_cast<size_t>(i)].addItem(words(random, 20, 40));
+            scores += pair((k * 7 + i) % 20);
+        }
+        q.List2.addItem(std::move(scores));
+    }
+    addBands(q, random);
+    return q;
+}
+
+void chooseSome(quillane::Questionnaire& q) {
+    for (int i = 0; i < quillane::kQuestions; ++i) {
+        auto& answers = q.ans[static_cast<size_t>(i)];
+        answers.setListIndex(i % answers.listCount());
+    }
+}
+
+}  // namespace
+
+quillane::Questionnaire typicalQuestionnaire() {
+    if (const char* example = std::getenv("QUILLANE_BENCH_EXAMPLE")) {
+        auto loaded = quillane::readQuestionnaire(example);
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "%s: %s\n", example, loaded.error.message().c_str());
+            std::abort();
+        }
+        chooseSome(*loaded.questionnaire);
+        return std::move(*loaded.questionnaire);
+    }
+    quillane::Questionnaire q = madeUp(4, 6, 1);
+    chooseSome(q);
+    return q;
+}
+
+quillane::Questionnaire largestQuestionnaire() {
+    constexpr int kMostAnswers = 32766;
+    return madeUp(kMostAnswers, kMostAnswers, 2);
+}
+
+quillane::Questionnaire analysisWorstCase() {
+    // Each question has the lowest and the highest points a pair can hold, two tenths (which
+    // double precision cannot hold exactly, so sums in different orders differ) and four whole
+    // points spread over the range, so that few combinations meet on the same sum.
+    std::minstd_rand random(3);
+    quillane::Questionnaire q;
+    q.title = "Worst case for the analysis";
+    for (int i = 0; i < quillane::kQuestions; ++i) {
+        q.qu[static_cast<size_t>(i)] = "Question " + std::to_string(i + 1);
+        std::string scores = "-999";
+        for (int tenths : {1 + i % 9, 1 + (i + 4) % 9}) {
+            scores += '.';
+            scores += static_cast<char>('0' + tenths);
+        }
+        for (int k = 4; k < quillane::kShownAnswers; ++k) scores += pair((13 * i + 29 * k) % 100);
+        for (int k = 0; k < quillane::kShownAnswers; ++k)
+            q.ans[static_cast<size_t>(i)].addItem("Answer " + std::to_string(k + 1));
+        q.List2.addItem(std::move(scores));
+    }
+    addBands(q, random);
+    return q;
+}
+
+std::string fileBytes(const quillane::Questionnaire& q) {
+    std::string error;
+    auto bytes = quillane::formatQuestionnaire(q, &error);
+    if (!bytes) {
+        std::fprintf(stderr, "cannot write the benchmark questionnaire: %s\n", error.c_str());
+        std::abort();
+    }
+    return std::move(*bytes);
+}
+
+std::filesystem::path writeBenchFile(const std::string& name, const std::string& bytes) {
+    const char* dir = std::getenv("QUILLANE_BENCH_DIR");
+    const std::filesystem::path path =
+        (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::abort();
+    }
+    return path;
+}
+
+}  // namespace bench

@@ -1,0 +1,33 @@
+#pragma once
+
+// Questionnaires for the benchmarks, made the same way on every run: a typical one, the
+// largest one a file can hold, and the worst case for the tool's analysis. It only builds
+// them; timing them is left to the benchmark files.
+
+#include <filesystem>
+#include <string>
+
+#include "questionnaire.h"
+
+namespace bench {
+
+// The questionnaire in examples/ when one is there, else a typical made-up one: 11 questions
+// of 4 to 6 answers of 20 to 40 characters, and 30 bands. Every question has an answer chosen.
+quillane::Questionnaire typicalQuestionnaire();
+
+// 11 questions of 32,766 answers each, the most an answer count allows.
+quillane::Questionnaire largestQuestionnaire();
+
+// 11 questions of 8 answers whose points spread from -9 to 99 with fractions among them, so
+// that nearly every combination gives a total of its own.
+quillane::Questionnaire analysisWorstCase();
+
+// The file bytes of a questionnaire; aborts when the writer refuses it, which would be a fault
+// of the generator.
+std::string fileBytes(const quillane::Questionnaire& q);
+
+// Writes the bytes to a file in the system's temporary folder (or $QUILLANE_BENCH_DIR) and
+// returns its path; the same name is reused on every run.
+std::filesystem::path writeBenchFile(const std::string& name, const std::string& bytes);
+
+}  // namespace bench
