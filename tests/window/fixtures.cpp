@@ -1,0 +1,109 @@
+#include "fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+
+#include "filelists.h"
+#include "runtime.h"
+#include "writer.h"
+
+namespace quillane::test {
+
+Questionnaire makeQuestionnaire(const std::string& title, const std::vector<int>& answerCounts,
+                                const std::vector<std::string>& bands) {
+    Questionnaire q;
+    q.title = title;
+    for (int i = 0; i < kQuestions; ++i) {
+        q.qu[i] = "Question number " + std::to_string(i + 1);
+        q.ans[i].clear();
+        std::string scores;
+        for (int k = 0; k < answerCounts.at(i); ++k) {
+            q.ans[i].addItem("Answer " + std::to_string(i + 1) + "." + std::to_string(k + 1));
+            scores += (k + 1 < 10 ? " " : "") + std::to_string(k + 1);
+        }
+        q.List2.setItem(i, scores);
+    }
+    for (int b = 0; b < kBands; ++b) {
+        q.List.addItem(b < int(bands.size()) ? bands[b]
+                                             : "9000"
+                                               "9001"
+                                               "Never");
+    }
+    return q;
+}
+
+QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionnaire& q) {
+    std::string error;
+    const auto bytes = formatQuestionnaire(q, &error);
+    EXPECT_TRUE(bytes.has_value()) << error;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.value_or("").data(), qint64(bytes.value_or("").size()));
+    return path;
+}
+
+QString FakeFileSystem::driveOf(const QString& path) const {
+    return path.startsWith(unreadable()) ? unreadable() : QStringLiteral("/");
+}
+
+QString FakeFileSystem::startFolder(const QString& drive) const {
+    return drive == unreadable() ? drive : current_;
+}
+
+bool FakeFileSystem::readable(const QString& folder) const {
+    return !folder.startsWith(unreadable()) && systemFileSystem().readable(folder);
+}
+
+QStringList FakeFileSystem::folders(const QString& folder) const {
+    return systemFileSystem().folders(folder);
+}
+
+QStringList FakeFileSystem::files(const QString& folder, const QString& pattern) const {
+    return systemFileSystem().files(folder, pattern);
+}
+
+FormTest::FormTest() {
+    Runtime::clearMessages();
+    Runtime::setEndProgramHook([this] { ++programEnds; });
+    fs = std::make_unique<FakeFileSystem>(QDir(dir.path()).canonicalPath());
+    form = std::make_unique<Form1>(*fs);
+}
+
+FormTest::~FormTest() {
+    form.reset();
+    Runtime::setEndProgramHook({});
+    Runtime::clearMessages();
+}
+
+QWidget* FormTest::controlAt(QPoint pixel) {
+    QWidget* hit = form->childAt(pixel);
+    while (hit && hit->parentWidget() != form.get()) hit = hit->parentWidget();
+    return hit;
+}
+
+void FormTest::showWindow() {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void FormTest::clickAt(QPoint pixel) {
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, pixel);
+}
+
+void FormTest::loadThroughPanel(const Questionnaire& q, const QString& name) {
+    writeSnr(dir, name, q);
+    form->Label17_Click();
+    auto* list = control<FileListBox>("File");
+    ASSERT_TRUE(control<DirListBox>("Dir")->setPath(QDir(dir.path()).canonicalPath()));
+    // The lists read a folder when they move to it; the file was written after that.
+    list->setPath(control<DirListBox>("Dir")->path());
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    list->setCurrentItem(found.first());
+    form->File_dblClick();
+}
+
+}  // namespace quillane::test

@@ -1,0 +1,167 @@
+// The file chooser panel: OPEN and Cancel, loads that fail and succeed, a volume that cannot be
+// read, and one whole run from OPEN to the results through the window's own clicks.
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include "filelists.h"
+#include "fixtures.h"
+#include "formlabel.h"
+#include "runtime.h"
+
+namespace quillane::test {
+namespace {
+
+using FileChooserTest = FormTest;
+
+bool shown(QWidget* w) {
+    return w->isVisibleTo(w->parentWidget());
+}
+
+TEST_F(FileChooserTest, OpenAndCancelSwapThePanelAndThePage) {
+    const char* panel[] = {"Drive", "Dir", "File", "Command2", "Label4"};
+    const char* page[] = {"Label2", "Label6", "QUEST", "Label7", "Label8"};
+    const auto expectShown = [&](bool panelShown, bool pageShown, const char* why) {
+        for (const char* name : panel) EXPECT_EQ(shown(control(name)), panelShown) << why << name;
+        for (const char* name : page) EXPECT_EQ(shown(control(name)), pageShown) << why << name;
+    };
+    expectShown(false, false, "at start neither is shown: ");
+    form->Label17_Click();
+    expectShown(true, false, "OPEN shows the panel: ");
+    form->Command2_Click();
+    expectShown(false, false, "Cancel with nothing loaded shows neither: ");
+
+    loadThroughPanel(makeQuestionnaire("T", std::vector<int>(11, 3), {}));
+    expectShown(false, true, "a load shows the page: ");
+    for (int i = 0; i < 4; ++i) form->Label8_Click();
+    form->answ_Click(1);
+    form->Label17_Click();
+    expectShown(true, false, "OPEN hides the page: ");
+    form->Command2_Click();
+    expectShown(false, true, "Cancel with a questionnaire brings the page back: ");
+    EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  5/ 11");
+    EXPECT_EQ(control<FormLabel>("answ(1)")->foreColor(), QColor(0, 255, 0));
+}
+
+TEST_F(FileChooserTest, AFailedLoadBringsThePanelBackAndKeepsTheQuestionnaire) {
+    QFile bad(dir.filePath("broken.snr"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\"not a questionnaire\"\r\n");
+    bad.close();
+
+    // Nothing loaded yet: the failure leaves nothing to go back to.
+    loadThroughPanel(makeQuestionnaire("", std::vector<int>(11, 1), {}), "first.snr");
+    const Questionnaire good = makeQuestionnaire("Good title", std::vector<int>(11, 3), {});
+    loadThroughPanel(good, "good.snr");
+    form->Label8_Click();
+    form->Label8_Click();
+    form->answ_Click(2);
+    const Questionnaire before = form->player().q;
+
+    Runtime::clearMessages();
+    form->Label17_Click();
+    auto* list = control<FileListBox>("File");
+    list->setPath(control<DirListBox>("Dir")->path());
+    list->setCurrentItem(list->findItems("broken.snr", Qt::MatchExactly).value(0));
+    form->File_dblClick();
+    EXPECT_TRUE(form->player().fileerr);
+    EXPECT_TRUE(shown(control("File"))) << "the panel comes back";
+    EXPECT_FALSE(shown(control("QUEST")));
+    EXPECT_EQ(control<FormLabel>("Label3")->caption(), "") << "the title label is blanked";
+    EXPECT_EQ(form->player().q, before) << "a failed load leaves the questionnaire untouched";
+    EXPECT_TRUE(Runtime::messages().isEmpty()) << "a failed load shows no message";
+
+    form->Command2_Click();
+    EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Good title");
+    EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  3/ 11");
+    EXPECT_EQ(control<FormLabel>("answ(2)")->foreColor(), QColor(0, 255, 0));
+}
+
+TEST_F(FileChooserTest, AFailedFirstLoadLeavesNothingLoaded) {
+    QFile bad(dir.filePath("empty.snr"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.close();
+    form->Label17_Click();
+    control<FileListBox>("File")->setPath(control<DirListBox>("Dir")->path());
+    struct Case {
+        const char* why;
+        const char* select;  // nullptr: the double click comes with no file selected
+    } cases[] = {{"an empty file", "empty.snr"}, {"no file selected", nullptr}};
+    for (const Case& c : cases) {
+        auto* list = control<FileListBox>("File");
+        list->setCurrentItem(c.select ? list->findItems(c.select, Qt::MatchExactly).value(0)
+                                      : nullptr);
+        form->File_dblClick();
+        EXPECT_TRUE(form->player().fileerr) << c.why;
+        EXPECT_FALSE(form->player().loaded) << c.why;
+        EXPECT_TRUE(shown(control("File"))) << c.why;
+        form->Command2_Click();
+        EXPECT_FALSE(shown(control("QUEST"))) << c.why << ": Cancel shows no page";
+        form->Label17_Click();
+    }
+}
+
+TEST_F(FileChooserTest, ASuccessfulLoadStartsAtTheFirstQuestion) {
+    loadThroughPanel(makeQuestionnaire("One", std::vector<int>(11, 2), {}), "one.snr");
+    for (int i = 0; i < 6; ++i) form->Label8_Click();
+    form->answ_Click(1);
+    loadThroughPanel(makeQuestionnaire("Two", std::vector<int>(11, 4), {}), "two.snr");
+    EXPECT_EQ(form->player().qnum, 0);
+    EXPECT_FALSE(form->player().fileerr);
+    EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Two");
+    EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  1/ 11");
+    EXPECT_EQ(form->player().q.ans[6].listIndex(), -1) << "the new questionnaire has no choices";
+}
+
+TEST_F(FileChooserTest, AnUnreadableVolumeIsNamedAndTheListsGoBackToTheRoot) {
+    form->Label17_Click();
+    auto* drive = control<DriveListBox>("Drive");
+    auto* folders = control<DirListBox>("Dir");
+    auto* files = control<FileListBox>("File");
+    folders->setPath(QDir::tempPath());
+    Runtime::setNextAnswer(kOk);
+    drive->setDrive(FakeFileSystem::unreadable());
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().front().prompt, "error reading drive /media/nodisk");
+    EXPECT_EQ(drive->drive(), "/");
+    EXPECT_EQ(folders->path(), fs->startFolder("/"));
+    EXPECT_EQ(files->path(), folders->path()) << "the file list follows the folder list";
+}
+
+TEST_F(FileChooserTest, FromOpenToTheResultsByClicks) {
+    // Answer k of every question is worth k + 1 points; the second answer everywhere makes 22.
+    const std::vector<std::string> bands = {"   0  21Below", "  22  22Exactly twenty-two",
+                                            "  20  40Twenty to forty"};
+    writeSnr(dir, "quiz.snr", makeQuestionnaire("Quiz", std::vector<int>(11, 4), bands));
+    showWindow();
+
+    clickAt({360, 265});  // OPEN
+    ASSERT_TRUE(shown(control("File")));
+    auto* list = control<FileListBox>("File");
+    list->setPath(control<DirListBox>("Dir")->path());  // re-read: the file is newer
+    const auto found = list->findItems("quiz.snr", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QPoint onFile =
+        list->viewport()->mapTo(form.get(), list->visualItemRect(found.first()).center());
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onFile);
+    ASSERT_TRUE(form->player().loaded);
+    ASSERT_TRUE(shown(control("QUEST")));
+
+    for (int i = 0; i < kQuestions; ++i) {
+        clickAt({160, 184 + 8});  // the second answer
+        clickAt({200, 360});      // next
+    }
+    EXPECT_EQ(form->player().qnum, 10);
+    Runtime::setNextAnswer(kOk);
+    clickAt({300, 384});  // SUBMIT
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().front().title, "Query results");
+    EXPECT_EQ(Runtime::messages().front().prompt,
+              "Results :\n-----------------------------------\n"
+              "Exactly twenty-two\nTwenty to forty\n");
+}
+
+}  // namespace
+}  // namespace quillane::test

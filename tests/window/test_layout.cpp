@@ -1,0 +1,202 @@
+// The window as built: its frame, which control a press at each pixel reaches, how labels
+// draw their captions, the fonts, accessible names and the panel's tab order.
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QTest>
+
+#include "filelists.h"
+#include "fixtures.h"
+#include "fonts.h"
+#include "formlabel.h"
+
+namespace quillane::test {
+namespace {
+
+using LayoutTest = FormTest;
+
+TEST_F(LayoutTest, WindowIsFramelessFixedAndNamed) {
+    EXPECT_EQ(form->size(), QSize(435, 411));
+    EXPECT_EQ(form->minimumSize(), QSize(435, 411));
+    EXPECT_EQ(form->maximumSize(), QSize(435, 411));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::Window));
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form->windowTitle(), "Quillane - Ver 0.93 Beta");
+}
+
+enum class Page { None, Questions, Panel };
+
+struct HitCase {
+    const char* why;
+    Page page;
+    QPoint pixel;
+    const char* control;  // nullptr: no control, the window itself
+};
+
+const HitCase kHits[] = {
+    {"the minimise mark lies in front of the drag band", Page::None, {15, 15}, "Label14"},
+    {"the close mark lies in front of the drag band", Page::None, {415, 15}, "Label13"},
+    {"the rest of the top band is the drag handle", Page::None, {200, 15}, "move"},
+    {"the last row of the drag band", Page::None, {200, 32}, "move"},
+    {"the painted title below the band is no control", Page::None, {200, 40}, nullptr},
+    {"OPEN", Page::None, {360, 265}, "Label17"},
+    {"HELP", Page::None, {350, 305}, "Label1"},
+    {"ABOUT", Page::None, {320, 345}, "Label16"},
+    {"an empty title label still takes the pointer", Page::None, {100, 70}, "Label3"},
+    {"SUBMIT is dead while the page is hidden", Page::None, {300, 384}, nullptr},
+    {"the arrows are dead while the page is hidden", Page::None, {120, 360}, nullptr},
+    {"the screen area is empty at start", Page::None, {150, 140}, nullptr},
+    {"the grey rule takes no pointer", Page::None, {150, 96}, nullptr},
+    {"SUBMIT", Page::Questions, {300, 384}, "Label2"},
+    {"previous arrow", Page::Questions, {120, 360}, "Label7"},
+    {"next arrow", Page::Questions, {200, 360}, "Label8"},
+    {"counter", Page::Questions, {100, 100}, "Label6"},
+    {"the first row of QUEST belongs to the counter", Page::Questions, {100, 112}, "Label6"},
+    {"question text", Page::Questions, {100, 140}, "QUEST"},
+    {"the last row of QUEST belongs to answ(0)", Page::Questions, {100, 168}, "answ(0)"},
+    {"row 184 belongs to answ(1)", Page::Questions, {100, 184}, "answ(1)"},
+    {"the eighth answer", Page::Questions, {100, 295}, "answ(7)"},
+    {"OPEN stays live with the page", Page::Questions, {360, 265}, "Label17"},
+    {"the panel's label", Page::Panel, {170, 110}, "Label4"},
+    {"the last row of Label4 belongs to File", Page::Panel, {170, 128}, "File"},
+    {"drive list", Page::Panel, {60, 110}, "Drive"},
+    {"folder list", Page::Panel, {60, 200}, "Dir"},
+    {"Cancel", Page::Panel, {210, 280}, "Command2"},
+    {"SUBMIT is dead while the panel is shown", Page::Panel, {300, 384}, nullptr},
+    {"answers are hidden while the panel is shown", Page::Panel, {285, 184}, nullptr},
+};
+
+TEST_F(LayoutTest, EachPixelReachesTheFrontMostShownControl) {
+    const Questionnaire eightAnswers = makeQuestionnaire("T", std::vector<int>(11, 8), {});
+    loadThroughPanel(eightAnswers);
+    for (const HitCase& hit : kHits) {
+        form->Label17_Click();                                // the panel
+        if (hit.page != Page::Panel) form->Command2_Click();  // the page
+        if (hit.page == Page::None) form->showqu(false);
+        QWidget* reached = controlAt(hit.pixel);
+        EXPECT_EQ(reached ? reached->objectName() : QString(), QString::fromLatin1(hit.control))
+            << hit.why;
+    }
+}
+
+TEST_F(LayoutTest, HotSpotsCarryTheNameOfWhatTheyDo) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Label17", "Open"},     {"Label1", "Help"},     {"Label16", "About"},
+        {"Label2", "Submit"},    {"Label7", "Previous"}, {"Label8", "Next"},
+        {"Label14", "Minimise"}, {"Label13", "Close"},   {"move", "Move"},
+    };
+    for (const auto& [control, name] : names) {
+        auto* spot = this->control<FormLabel>(control);
+        ASSERT_NE(spot, nullptr) << control;
+        EXPECT_EQ(spot->accessibleName(), name) << control;
+        EXPECT_TRUE(spot->caption().isEmpty()) << control;
+    }
+}
+
+TEST(AccessKeyMarkers, AmpersandUnderlinesTheNextCharacterAndDoubleDrawsOne) {
+    struct Case {
+        const char* why;
+        const char* caption;
+        const char* text;
+        QList<int> underlined;
+    } cases[] = {
+        {"a marker underlines the next character", "&Open", "Open", {0}},
+        {"a doubled marker draws one ampersand", "Salt && Pepper", "Salt & Pepper", {}},
+        {"a marker after a doubled one", "a&&&b", "a&b", {2}},
+        {"a marker at the end draws nothing", "end&", "end", {}},
+        {"two markers underline two characters", "&a&b", "ab", {0, 1}},
+    };
+    for (const Case& c : cases) {
+        const MarkedText marked = readMarkers(QString::fromLatin1(c.caption));
+        EXPECT_EQ(marked.text, c.text) << c.why;
+        EXPECT_EQ(marked.underlined, c.underlined) << c.why;
+        FormLabel label;
+        label.setCaption(QString::fromLatin1(c.caption));
+        EXPECT_EQ(label.accessibleName(), c.text) << c.why;
+    }
+}
+
+// The bounding box of the pixels a label drew, on a transparent ground.
+QRect inked(FormLabel& label) {
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(FormLabelDrawing, WrapsAlignsCutsAndUnderlines) {
+    FormLabel label;
+    label.setFont(designFont(kZurich, 15));
+    label.resize(273, 57);
+    label.setForeColor(Qt::red);
+    label.setAlignment(Qt::AlignHCenter);
+    label.setCaption("Short");
+    const QRect centred = inked(label);
+    EXPECT_GT(centred.left(), 100) << "a short centred caption sits in the middle";
+    EXPECT_LT(centred.bottom(), 19) << "a short caption takes one line";
+
+    label.setAlignment(Qt::AlignLeft);
+    EXPECT_LT(inked(label).left(), 4) << "a left-aligned caption starts at the left edge";
+
+    label.setCaption("A question long enough that it cannot stay on one line of this label");
+    EXPECT_GT(inked(label).bottom(), 20) << "a long caption wraps onto further lines";
+
+    label.resize(273, 17);
+    EXPECT_LE(inked(label).bottom(), 16) << "nothing is drawn below the bottom edge";
+
+    label.setCaption("");
+    EXPECT_TRUE(inked(label).isNull()) << "an empty caption draws nothing";
+
+    label.resize(273, 57);
+    label.setCaption("W");
+    const QRect plain = inked(label);
+    label.setCaption("&W");
+    EXPECT_GT(inked(label).bottom(), plain.bottom()) << "the marked character is underlined";
+}
+
+TEST(Fonts, DesignNamesResolveToInstalledOpenFontsAtPixelSizes) {
+    struct Case {
+        const char* design;
+        int pixels;
+        bool bold;
+        const char* family;
+    } cases[] = {
+        {kZurich, 12, false, "DejaVu Sans Condensed"},
+        {kZurich, 15, false, "DejaVu Sans Condensed"},
+        {kQuorum, 19, true, "URW Bookman"},
+        {kAharoni, 15, true, "DejaVu Sans"},
+    };
+    for (const Case& c : cases) {
+        const QFontInfo info(designFont(c.design, c.pixels, c.bold));
+        // The family may carry its foundry, as in "URW Bookman [urw]".
+        EXPECT_TRUE(info.family().startsWith(c.family))
+            << c.design << ": " << qPrintable(info.family());
+        EXPECT_EQ(info.pixelSize(), c.pixels) << c.design;
+    }
+}
+
+TEST_F(LayoutTest, TabWalksThePanelFileDirDriveCancel) {
+    showWindow();
+    form->Label17_Click();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    control<QWidget>("File")->setFocus();
+    QStringList walk;
+    for (int i = 0; i < 4; ++i) {
+        walk << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walk, QStringList({"File", "Dir", "Drive", "Command2"}));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "File") << "the walk comes round";
+}
+
+}  // namespace
+}  // namespace quillane::test

@@ -1,0 +1,154 @@
+// The question page: what it shows for questions with few, many and no answers, the counter,
+// choosing answers, the arrows and SUBMIT.
+
+#include "fixtures.h"
+#include "formlabel.h"
+#include "runtime.h"
+
+namespace quillane::test {
+namespace {
+
+using QuestionPageTest = FormTest;
+
+const QColor kBright(0, 255, 0);
+const QColor kDark(0, 128, 0);
+
+// Slot 0 three answers, slot 1 none, slot 2 eight, slot 3 nine, slot 4 one empty answer
+// between two others, the rest two each.
+Questionnaire pageQuestionnaire() {
+    Questionnaire q = makeQuestionnaire("Page", {3, 0, 8, 9, 3, 2, 2, 2, 2, 2, 2}, {});
+    q.ans[4].setItem(1, "");
+    return q;
+}
+
+TEST_F(QuestionPageTest, ShowsOneLabelPerAnswerUpToEight) {
+    loadThroughPanel(pageQuestionnaire());
+    struct Case {
+        const char* why;
+        int qnum;
+        int shown;
+    } cases[] = {
+        {"three answers show three labels", 0, 3},
+        {"no answers show no label", 1, 0},
+        {"eight answers fill every label", 2, 8},
+        {"a ninth answer is never shown", 3, 8},
+    };
+    for (const Case& c : cases) {
+        form->player().qnum = std::int16_t(c.qnum);
+        form->showqu(true);
+        EXPECT_EQ(control<FormLabel>("QUEST")->caption(),
+                  QString("Question number %1").arg(c.qnum + 1))
+            << c.why;
+        for (int i = 0; i < kShownAnswers; ++i) {
+            auto* label = control<FormLabel>(qPrintable(QString("answ(%1)").arg(i)));
+            EXPECT_EQ(label->isVisibleTo(form.get()), i < c.shown) << c.why << ", label " << i;
+            if (i < c.shown) {
+                EXPECT_EQ(label->caption(), QString("Answer %1.%2").arg(c.qnum + 1).arg(i + 1))
+                    << c.why;
+                EXPECT_EQ(label->foreColor(), kDark) << c.why;
+            }
+        }
+    }
+}
+
+TEST_F(QuestionPageTest, CounterAndArrowsStayWithinTheElevenQuestions) {
+    loadThroughPanel(pageQuestionnaire());
+    auto* counter = control<FormLabel>("Label6");
+    EXPECT_EQ(counter->caption(), "Question  1/ 11");
+    form->Label7_Click();
+    EXPECT_EQ(form->player().qnum, 0) << "previous on the first question is ignored";
+    for (int i = 0; i < 10; ++i) form->Label8_Click();
+    EXPECT_EQ(counter->caption(), "Question  11/ 11");
+    // At the end nothing is redrawn: a caption changed by hand stays.
+    counter->setCaption("untouched");
+    form->Label8_Click();
+    EXPECT_EQ(form->player().qnum, 10);
+    EXPECT_EQ(counter->caption(), "untouched");
+    form->Label7_Click();
+    EXPECT_EQ(counter->caption(), "Question  10/ 11");
+}
+
+TEST_F(QuestionPageTest, ChoiceIsMarkedKeptAndReplaced) {
+    loadThroughPanel(pageQuestionnaire());
+    auto* first = control<FormLabel>("answ(0)");
+    auto* third = control<FormLabel>("answ(2)");
+    form->answ_Click(2);
+    EXPECT_EQ(third->foreColor(), kBright);
+    EXPECT_EQ(first->foreColor(), kDark);
+    EXPECT_EQ(form->player().q.ans[0].listIndex(), 2);
+
+    form->Label8_Click();
+    EXPECT_EQ(control<FormLabel>("answ(2)")->foreColor(), kDark)
+        << "a question without a choice shows every answer dark";
+    form->Label7_Click();
+    EXPECT_EQ(third->foreColor(), kBright) << "coming back shows the choice again";
+
+    form->answ_Click(2);
+    EXPECT_EQ(form->player().q.ans[0].listIndex(), 2) << "clicking the chosen one keeps it";
+    form->answ_Click(0);
+    EXPECT_EQ(form->player().q.ans[0].listIndex(), 0);
+    EXPECT_EQ(first->foreColor(), kBright);
+    EXPECT_EQ(third->foreColor(), kDark);
+}
+
+TEST_F(QuestionPageTest, AnEmptyAnswerCannotBeChosen) {
+    loadThroughPanel(pageQuestionnaire());
+    form->player().qnum = 4;
+    form->showqu(true);
+    form->answ_Click(0);
+    form->answ_Click(1);
+    EXPECT_EQ(form->player().q.ans[4].listIndex(), 0);
+    EXPECT_EQ(control<FormLabel>("answ(0)")->foreColor(), kBright);
+    EXPECT_EQ(control<FormLabel>("answ(1)")->foreColor(), kDark);
+}
+
+TEST_F(QuestionPageTest, SubmitScoresOnlyWhenEveryQuestionIsAnswered) {
+    const std::vector<std::string> bands = {"   0   5Few points", "   6  11Eleven or fewer"};
+    loadThroughPanel(makeQuestionnaire("Score", std::vector<int>(11, 2), bands));
+    for (int i = 0; i < 10; ++i) {
+        form->answ_Click(0);
+        form->Label8_Click();
+    }
+    Runtime::setNextAnswer(kOk);
+    form->Label2_Click();
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().back().title, "Quillane - Problem")
+        << "the last question is still open";
+    EXPECT_EQ(form->player().qnum, 10) << "the page stays where it was";
+
+    form->answ_Click(0);
+    Runtime::setNextAnswer(kOk);
+    form->Label2_Click();
+    ASSERT_EQ(Runtime::messages().size(), 2);
+    const Message& results = Runtime::messages().back();
+    EXPECT_EQ(results.title, "Query results");
+    EXPECT_EQ(results.buttons, Buttons::Ok);
+    EXPECT_EQ(results.prompt, "Results :\n" + QString(35, u'-') + "\nEleven or fewer\n");
+    EXPECT_EQ(form->player().msgres, kOk);
+}
+
+TEST_F(QuestionPageTest, AQuestionWithoutAnswersAlwaysBlocksSubmit) {
+    loadThroughPanel(pageQuestionnaire());
+    for (int i = 0; i < kQuestions; ++i) {
+        form->answ_Click(0);
+        form->Label8_Click();
+    }
+    Runtime::setNextAnswer(kOk);
+    form->Label2_Click();
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().back().title, "Quillane - Problem");
+}
+
+TEST_F(QuestionPageTest, QuestionnaireTextsAreShownFromTheirCodePages) {
+    Questionnaire q = makeQuestionnaire("\xF9\xEC\xE5\xED", std::vector<int>(11, 2), {});
+    q.qu[0] = "Caf\xE9 &&  cr\xE8me";
+    q.ans[0].setItem(0, "&Yes");
+    loadThroughPanel(q);
+    EXPECT_EQ(control<FormLabel>("Label3")->caption(), QString::fromUtf8("שלום"));
+    EXPECT_EQ(control<FormLabel>("QUEST")->caption(), QString::fromUtf8("Café &&  crème"));
+    EXPECT_EQ(control<FormLabel>("QUEST")->accessibleName(), QString::fromUtf8("Café &  crème"));
+    EXPECT_EQ(control<FormLabel>("answ(0)")->accessibleName(), "Yes");
+}
+
+}  // namespace
+}  // namespace quillane::test
