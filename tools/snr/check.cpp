@@ -32,9 +32,11 @@ void lintAnswers(const Questionnaire& q, int i, Problems& out) {
                                                     "never be chosen"));
     }
     if (answers.listCount() > quillane::kShownAnswers)
-        out.push_back(warning(where, "answers 9 to " + std::to_string(answers.listCount()) +
-                                         " can never be chosen: the player shows only the "
-                                         "first 8"));
+        out.push_back(warning(where, (answers.listCount() == 9
+                                          ? std::string("answer 9 can")
+                                          : "answers 9 to " + std::to_string(answers.listCount()) +
+                                                " can") +
+                                         " never be chosen: the player shows only the first 8"));
     if (!any)
         out.push_back(Problem{Severity::error, where,
                               answers.listCount() == 0

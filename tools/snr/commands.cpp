@@ -87,15 +87,17 @@ int dump(const Arguments& a, std::ostream& out, std::ostream& err) {
 
 // Why a person could not pick answer number `answer` (from 1) of slot i, or nothing.
 std::optional<std::string> unchoosable(const Questionnaire& q, int i, int answer) {
+    const std::string question = "question " + std::to_string(i + 1);
+    const std::string number = "answer " + std::to_string(answer);
     const int count = q.ans[static_cast<size_t>(i)].listCount();
-    if (answer < 1) return "answers are numbered from 1";
+    if (answer < 1) return question + ": answers are numbered from 1";
     if (answer > count)
-        return count == 0 ? std::string("has no answers")
-                          : "has only " + std::to_string(count) + " answers";
+        return question + (count == 0 ? std::string(" has no answers")
+                                       : " has only " + std::to_string(count) + " answers");
     if (answer > quillane::kShownAnswers)
-        return "answer " + std::to_string(answer) + " is past the eighth, which the player never shows";
+        return question + ": " + number + " is past the eighth, which the player never shows";
     if (!q.choosable(i, answer - 1))
-        return "answer " + std::to_string(answer) + " has an empty text, so the player never shows it";
+        return question + ": " + number + " has an empty text, so the player never shows it";
     return std::nullopt;
 }
 
@@ -106,7 +108,7 @@ int score(const Arguments& a, std::ostream& out, std::ostream& err) {
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const int answer = a.answers[static_cast<size_t>(i)];
         if (const auto why = unchoosable(*q, i, answer)) {
-            err << "snr score: question " << i + 1 << ": " << *why << '\n';
+            err << "snr score: " << *why << '\n';
             return kUsage;
         }
         q->ans[static_cast<size_t>(i)].setListIndex(answer - 1);
@@ -167,69 +169,70 @@ void addFile(CLI::App* command, Arguments& a, const std::string& what) {
     command->add_option("FILE", a.file, what)->required();
 }
 
+CLI::App* addCommand(CLI::App& app, const char* name, const char* summary, const char* details) {
+    CLI::App* c = app.add_subcommand(name, summary);
+    c->footer(std::string(details) + "\n" + kFooter);
+    return c;
+}
+
 CLI::App* addPack(CLI::App& app, Arguments& a) {
-    CLI::App* c = app.add_subcommand(
-        "pack",
-        "Build a questionnaire file from its source. The source is TOML: a title, exactly 11 "
-        "[[question]] tables (text, answers = [{ text = ..., points = N }, ...]) and up to 30 "
-        "[[band]] tables (low, high, text). Points are whole numbers from -9 to 99 or .1 to .9; "
-        "bounds fit in four characters (-999 to 9999, or 12.5). Fewer than 30 bands are padded "
-        "with bands that never match. Every problem is reported with its line, and no file is "
-        "written while there is one.");
+    CLI::App* c = addCommand(app, "pack", "Build a questionnaire file (.snr) from its source (.toml)", R"(
+The source is TOML: a title, exactly 11 [[question]] tables, each with its text and its
+answers = [{ text = "...", points = N }, ...], and up to 30 [[band]] tables, each with low,
+high and text. Points are whole numbers from -9 to 99, or .1 to .9; bounds are whole numbers
+from -999 to 9999 or fractions that fit in four characters (12.5). Fewer than 30 bands are
+padded with bands that never match. Texts are UTF-8 and are stored as Windows-1252.
+Every problem is reported with its line, and no file is written while there is one.)");
     addFile(c, a, "questionnaire source (.toml)");
     c->add_option("-o,--output", a.output, "file to write (default: the source's name with .snr)");
     return c;
 }
 
 CLI::App* addUnpack(CLI::App& app, Arguments& a) {
-    CLI::App* c = app.add_subcommand(
-        "unpack",
-        "Write the readable source of a questionnaire file. Packing it again gives a file that "
-        "loads to the identical questionnaire: score strings and band lines that the friendly "
-        "form cannot express are kept raw (scores = \"...\", line = \"...\").");
+    CLI::App* c = addCommand(app, "unpack", "Write the readable source (.toml) of a questionnaire file", R"(
+Packing the source again gives a file that loads to the identical questionnaire. Score strings
+and band lines that the friendly form cannot express (letters, blanks, short lines) are kept
+raw: scores = "..." beside plain answer texts, and line = "..." for a band.)");
     addFile(c, a, "questionnaire file (.snr)");
     c->add_option("-o,--output", a.output, "source to write (default: standard output)");
     return c;
 }
 
 CLI::App* addDump(CLI::App& app, Arguments& a) {
-    CLI::App* c = app.add_subcommand(
-        "dump",
-        "Print the loaded questionnaire as JSON: {\"title\", \"questions\": [{\"text\", "
-        "\"scores\", \"answers\"}, ...11], \"bands\": [...30]}, score strings and bands as raw "
-        "descrambled text, every text UTF-8. A file the player cannot load prints nothing and "
-        "exits 1 with the reason on standard error.");
+    CLI::App* c = addCommand(app, "dump", "Print a questionnaire as JSON", R"(
+Prints {"title": s, "questions": [{"text": s, "scores": s, "answers": [s, ...]}, ... 11],
+"bands": [s, ... 30]}, score strings and bands as the raw descrambled text. Texts are UTF-8;
+the five codes Windows-1252 leaves undefined become U+0081, U+008D, U+008F, U+0090, U+009D.
+A file the player cannot load prints nothing and exits 1 with the reason on standard error.)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
     c->add_flag("--json", a.json, "print JSON (the only format dump has)");
     return c;
 }
 
 CLI::App* addScore(CLI::App& app, Arguments& a) {
-    CLI::App* c = app.add_subcommand(
-        "score",
-        "Show what a respondent who picks these answers sees: the total and the results message "
-        "exactly as the player shows it. Answers are numbered from 1, one per question; an "
-        "answer the player would not let a person choose (missing, past the eighth, or with an "
-        "empty text) is refused with exit status 2.");
+    CLI::App* c = addCommand(app, "score", "Show the total and results a set of answers gets", R"(
+Prints the total and the results message exactly as the player shows it. Answers are numbered
+from 1, one for each question; an answer the player would not let a person choose (missing,
+past the eighth, or with an empty text) is refused with exit status 2.
+  snr score sleep.snr 4 1 1 2 1 1 3 1 1 2 1)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
     c->add_option("ANSWERS", a.answers, "the chosen answer of each of the 11 questions, from 1")
         ->required()
         ->expected(quillane::kQuestions);
-    c->add_flag("--json", a.json, "print {\"total\", \"results\", \"message\"} as JSON");
+    c->add_flag("--json", a.json, R"(print {"total": n, "results": [s, ...], "message": s})");
     c->add_flag("--explain", a.explain, "also show each question's points");
     return c;
 }
 
 CLI::App* addCheck(CLI::App& app, Arguments& a) {
-    CLI::App* c = app.add_subcommand(
-        "check",
-        "Find what makes a questionnaire misbehave before a respondent does. Errors (exit 1): a "
-        "question without a choosable answer, a text that cannot be stored. Warnings: answers "
-        "nobody can choose, score strings too short, points and bounds that read differently "
-        "than they look, bands that never match. Then every reachable total is computed exactly "
-        "as the player adds points: totals that match no band, bands that no total reaches and "
-        "overlapping bands are reported, and each band's share of the answer sets is drawn as a "
-        "bar with one answer set that reaches it.");
+    CLI::App* c = addCommand(app, "check", "Find problems and show which totals reach which band", R"(
+Errors (exit status 1): a question without an answer that can be chosen, so the questionnaire
+can never be submitted; a text that cannot be stored. Warnings: answers nobody can choose,
+score strings too short for their answers, points and bounds that read differently than they
+look, bands whose low bound is above the high bound. Then every total that some set of answers
+reaches is computed, adding points exactly as the player does; totals that match no band,
+bands that no total reaches and overlapping bands are reported, and each band's share of all
+answer sets is drawn as a bar, with one set of answers that reaches it.)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
     return c;
 }

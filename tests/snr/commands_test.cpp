@@ -1,0 +1,215 @@
+// The snr command line as a writer uses it: exit statuses, what goes to which stream, and the
+// totals score reports for answer sets worked out by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "commands.h"
+#include "fixtures.h"
+
+namespace snr {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome snr(std::vector<std::string> args) {
+    args.insert(args.begin(), "snr");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome r;
+    r.status = runSnr(static_cast<int>(argv.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+fs::path scratch(const std::string& name, const std::string& bytes) {
+    const fs::path path = fs::path(testing::TempDir()) / ("snr_" + name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
+    const std::string good = test::fileOf(test::uniform({"a"}, "01", {}));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* field;
+    } cases[] = {
+        {"empty file", "", "title"},
+        {"count that is a word", good.substr(0, good.find("1\r\n")) + "x\r\n", "question 1 answer count"},
+        {"file ending before its last band", good.substr(0, good.rfind('"', good.size() - 4)), "band 30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = snr({"dump", "--json", scratch("bad.snr", c.bytes).string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.field), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    const Outcome missing = snr({"dump", "--json", (fs::path(testing::TempDir()) / "none.snr").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("file"), std::string::npos);
+}
+
+TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
+    quillane::Questionnaire q = test::uniform({"yes", "no"}, "0100", {"00000011Caf\xe9"});
+    q.title = "\x81\x9d\x80";
+    const Outcome r = snr({"dump", "--json", scratch("dump.snr", test::fileOf(q)).string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(json.begin().key(), "title");
+    EXPECT_EQ(json["title"], "\u0081\u009d\u20ac");
+    ASSERT_EQ(json["questions"].size(), 11u);
+    EXPECT_EQ(json["questions"][3],
+              nlohmann::ordered_json::parse(R"({"text": "Question 4", "scores": "0100",
+                                                "answers": ["yes", "no"]})"));
+    ASSERT_EQ(json["bands"].size(), 30u);
+    EXPECT_EQ(json["bands"][0], "00000011Caf\u00e9");
+    EXPECT_EQ(json["bands"][29], "9999-999");
+}
+
+// Question 1 scores -9, 0.5 or 7; the others 0, 5 or 10; question 7's second answer is empty.
+fs::path scoredFile() {
+    quillane::Questionnaire q =
+        test::uniform({"a", "b", "c"}, "000510", {"00000010Low", "00110040Mid", "00300110High"});
+    q.List2.setItem(0, "-9.5 7");
+    q.ans[6] = {"a", "", "c"};
+    return scratch("score.snr", test::fileOf(q));
+}
+
+TEST(Commands, ScoreMatchesHandComputedTotals) {
+    const fs::path file = scoredFile();
+    const std::string rule = "Results :\n-----------------------------------\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> answers;
+        std::string expected;
+    } cases[] = {
+        {"-9 matches no band", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         "Total: -9\n" + rule},
+        {"0.5 + 45 rounds half to even, up to 46",
+         {"2", "2", "2", "2", "2", "2", "1", "2", "2", "2", "2"}, "Total: 46\n" + rule + "High\n"},
+        {"0.5 + 10 rounds half to even, down to 10",
+         {"2", "3", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, "Total: 10\n" + rule + "Low\n"},
+        {"0.5 alone rounds to 0", {"2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         "Total: 0\n" + rule + "Low\n"},
+        {"0.5 + 5 rounds to 6", {"2", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         "Total: 6\n" + rule + "Low\n"},
+        {"7 + 25 lies where two bands overlap",
+         {"3", "3", "3", "2", "1", "1", "1", "1", "1", "1", "1"}, "Total: 32\n" + rule + "Mid\nHigh\n"},
+        {"largest", {"3", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}, "Total: 107\n" + rule + "High\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"score", file.string()};
+        args.insert(args.end(), c.answers.begin(), c.answers.end());
+        const Outcome r = snr(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.expected);
+    }
+}
+
+TEST(Commands, ScoreAsJsonWithEachQuestionsPoints) {
+    const Outcome r = snr({"score", "--json", "--explain", scoredFile().string(), "3", "3", "3", "2",
+                       "1", "1", "1", "1", "1", "1", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["total"], 32);
+    EXPECT_EQ(json["results"], nlohmann::json::parse(R"(["Mid", "High"])"));
+    EXPECT_EQ(json["message"], "Results :\n-----------------------------------\nMid\nHigh\n");
+    EXPECT_EQ(json["points"], nlohmann::json::parse("[7, 10, 10, 5, 0, 0, 0, 0, 0, 0, 0]"));
+}
+
+TEST(Commands, ScoreRefusesAnswersThePlayerWouldNotOffer) {
+    const struct {
+        const char* name;
+        std::vector<std::string> answers;
+        const char* message;
+    } cases[] = {
+        {"missing answer", {"1", "1", "1", "1", "4", "1", "1", "1", "1", "1", "1"},
+         "question 5 has only 3 answers"},
+        {"empty answer", {"1", "1", "1", "1", "1", "1", "2", "1", "1", "1", "1"},
+         "question 7: answer 2 has an empty text"},
+        {"answers count from one", {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         "question 1: answers are numbered from 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"score", scoredFile().string()};
+        args.insert(args.end(), c.answers.begin(), c.answers.end());
+        const Outcome r = snr(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
+    const fs::path output = fs::path(testing::TempDir()) / "snr_refused.snr";
+    fs::remove(output);
+    const fs::path source = scratch(
+        "bad.toml", test::source("text = \"Q\"\nanswers = [{ text = \"\u2603\", points = 120 }]"));
+    const Outcome r = snr({"pack", source.string(), "-o", output.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_NE(r.err.find("question 1 answer 1: points 120 do not fit"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("question 1 answer 1: \"\u2603\" (U+2603) has no Windows-1252"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(Commands, UnpackThenPackGivesTheSameFile) {
+    const fs::path original = scratch("orig.snr", contents(scoredFile()));
+    const Outcome unpacked = snr({"unpack", original.string()});
+    ASSERT_EQ(unpacked.status, 0) << unpacked.err;
+    const fs::path source = scratch("orig.toml", unpacked.out);
+    const fs::path rebuilt = fs::path(testing::TempDir()) / "snr_rebuilt.snr";
+    ASSERT_EQ(snr({"pack", source.string(), "-o", rebuilt.string()}).status, 0);
+    EXPECT_EQ(contents(rebuilt), contents(original));
+}
+
+TEST(Commands, CheckExitsOneOnErrorsOnly) {
+    const Outcome clean = snr({"check", scratch("clean.toml", test::source()).string()});
+    EXPECT_EQ(clean.status, 0) << clean.out;
+    EXPECT_NE(clean.out.find("Reachable totals: 0 to 11"), std::string::npos) << clean.out;
+    const Outcome unstorable = snr(
+        {"check", scratch("esc.toml", test::source("text = \"\\u0006\"\nanswers = []")).string()});
+    EXPECT_EQ(unstorable.status, 1);
+    EXPECT_NE(unstorable.out.find("question 1 text: holds the control character U+0006"),
+              std::string::npos)
+        << unstorable.out;
+    EXPECT_NE(unstorable.out.find("question 1: has no answers"), std::string::npos);
+}
+
+TEST(Commands, UsageErrorsExitTwoAndHelpExitsZero) {
+    EXPECT_EQ(snr({}).status, 2);
+    EXPECT_EQ(snr({"frobnicate"}).status, 2);
+    EXPECT_EQ(snr({"score", "x.snr", "1", "2"}).status, 2);
+    const Outcome help = snr({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("check"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace snr

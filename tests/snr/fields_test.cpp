@@ -1,0 +1,124 @@
+// How snr writes points and bounds, and which texts it lets into a file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fields.h"
+#include "numbers.h"
+
+namespace snr {
+namespace {
+
+struct NumberCase {
+    const char* name;
+    double value;
+    const char* written;  // nullptr when the value must be refused
+};
+
+TEST(Fields, PointsAreWrittenInTwoCharactersThePlayerReadsBack) {
+    const NumberCase cases[] = {
+        {"zero gets a leading zero", 0, "00"},
+        {"one digit gets a leading zero", 7, "07"},
+        {"two digits", 42, "42"},
+        {"largest", 99, "99"},
+        {"negative", -9, "-9"},
+        {"a half", 0.5, ".5"},
+        {"a tenth", 0.1, ".1"},
+        {"too large", 100, nullptr},
+        {"too negative", -10, nullptr},
+        {"fraction above one", 1.5, nullptr},
+        {"hundredths", 0.05, nullptr},
+        {"negative fraction", -0.5, nullptr},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), nullptr},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pair = formatPoints(c.value);
+        if (!c.written) {
+            EXPECT_FALSE(pair) << *pair;
+            continue;
+        }
+        ASSERT_TRUE(pair);
+        EXPECT_EQ(*pair, c.written);
+        EXPECT_EQ(quillane::readNumber(*pair), c.value);
+    }
+}
+
+TEST(Fields, BoundsAreWrittenInFourCharactersThePlayerReadsBack) {
+    const NumberCase cases[] = {
+        {"zero", 0, "0000"},
+        {"small", 12, "0012"},
+        {"negative", -5, "-005"},
+        {"largest", 9999, "9999"},
+        {"most negative", -999, "-999"},
+        {"a half", 12.5, "12.5"},
+        {"two decimals", 0.25, "0.25"},
+        {"negative fraction", -1.5, "-1.5"},
+        {"too large", 10000, nullptr},
+        {"too negative", -1000, nullptr},
+        {"too many decimals", 1.125, nullptr},
+        {"fraction too long", 123.5, nullptr},
+        {"infinite", std::numeric_limits<double>::infinity(), nullptr},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto field = formatBound(c.value);
+        if (!c.written) {
+            EXPECT_FALSE(field) << *field;
+            continue;
+        }
+        ASSERT_TRUE(field);
+        EXPECT_EQ(*field, c.written);
+        EXPECT_EQ(quillane::readNumber(*field), c.value);
+    }
+}
+
+// The reachable-total analysis counts in tenths of a point: that is only sound if every pair
+// the player can read, whatever its characters, is a whole number of tenths.
+TEST(Fields, EveryPairReadsAsAWholeNumberOfTenths) {
+    std::string pair(2, ' ');
+    for (int a = 0; a < 256; ++a) {
+        for (int b = -1; b < 256; ++b) {
+            pair.assign(1, static_cast<char>(a));
+            if (b >= 0) pair += static_cast<char>(b);
+            const double v = quillane::readNumber(pair);
+            const double tenths = std::round(v * 10);
+            ASSERT_EQ(v, tenths / 10) << "pair codes " << a << ", " << b;
+            ASSERT_GE(tenths, -90) << "pair codes " << a << ", " << b;
+            ASSERT_LE(tenths, 990) << "pair codes " << a << ", " << b;
+        }
+    }
+}
+
+TEST(Fields, OnlyPlainNumbersLookLikeTheirValue) {
+    const struct {
+        const char* field;
+        bool plain;
+    } cases[] = {
+        {"05", true}, {" 5", true}, {"5 ", true}, {"-5", true}, {".5", true}, {"12.5", true},
+        {"1E", false}, {"&H", false}, {"-", false}, {"A5", false}, {"1 2", false},
+        {"  ", false}, {"1..", false}, {"+", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(looksLikeItsValue(c.field), c.plain) << c.field;
+}
+
+TEST(Fields, TextsThatNoFileCanHoldAreNamed) {
+    const struct {
+        const char* name;
+        std::string plain;
+        bool storable;
+    } cases[] = {
+        {"ordinary text", "Hello, world", true},
+        {"code 3 scrambles to a line feed", "a\x03", false},
+        {"code 6 scrambles to a carriage return", "\x06", false},
+        {"code 0 reads back as 255", std::string("a\0b", 3), false},
+        {"escape inside a text stands unquoted", "a\x1b", true},
+        {"escape cannot open a text", "\x1b" "a", false},
+        {"escape with a percent sign, which scrambles to a comma", "a\x1b%", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(!unstorableReason(c.plain), c.storable) << c.name;
+}
+
+}  // namespace
+}  // namespace snr

@@ -1,0 +1,133 @@
+// Reading questionnaire sources: what pack makes of them and how it refuses what cannot be stored.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fixtures.h"
+#include "reader.h"
+#include "scrambler.h"
+#include "source.h"
+#include "unpack.h"
+
+namespace snr {
+namespace {
+
+using test::source;
+
+std::string allMessages(const Problems& problems) {
+    std::string out;
+    for (const Problem& p : problems) out += p.message("src.toml") + "\n";
+    return out;
+}
+
+TEST(Source, FriendlyFormBecomesScoreStringsAndPaddedBands) {
+    const SourceResult r = readSource(source(), "src.toml");
+    ASSERT_TRUE(r.ok()) << allMessages(r.problems);
+    const quillane::Questionnaire& q = r.questionnaire;
+    EXPECT_EQ(q.title, "Test");
+    EXPECT_EQ(q.List2.listCount(), 11);
+    EXPECT_EQ(q.List2.item(4), "0001");
+    EXPECT_EQ(q.ans[4].items(), (std::vector<std::string>{"No", "Yes"}));
+    ASSERT_EQ(q.List.listCount(), 30);
+    EXPECT_EQ(q.List.item(0), "00000011All");
+    EXPECT_EQ(q.List.item(29), kPaddingBand);
+}
+
+TEST(Source, FileHasQuotedScrambledTextsPlainCountsAndCrLf) {
+    const SourceResult r = readSource(source(), "src.toml");
+    ASSERT_TRUE(r.ok()) << allMessages(r.problems);
+    const std::string start = "\"" + quillane::scramble("Test") + "\"\r\n\"" +
+                              quillane::scramble("Question 1") + "\"\r\n\"" +
+                              quillane::scramble("0001") + "\"\r\n2\r\n";
+    EXPECT_EQ(r.bytes.substr(0, start.size()), start);
+    EXPECT_EQ(r.bytes.substr(r.bytes.size() - 2), "\r\n");
+    const quillane::LoadResult loaded = quillane::parseQuestionnaire(r.bytes);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.message();
+    EXPECT_EQ(*loaded.questionnaire, r.questionnaire);
+}
+
+TEST(Source, TextsAreStoredAsWindows1252AndRawFormsAsWritten) {
+    const SourceResult r = readSource(
+        source("text = \"Caf\u00e9 \u20ac\"\nscores = \"1E 5\"\nanswers = [\"a\", { text = \"b\" }]",
+               "[[band]]\nline = \"  10  20text\"\n"),
+        "src.toml");
+    ASSERT_TRUE(r.ok()) << allMessages(r.problems);
+    EXPECT_EQ(r.questionnaire.qu[0], "Caf\xe9 \x80");
+    EXPECT_EQ(r.questionnaire.List2.item(0), "1E 5");
+    EXPECT_EQ(r.questionnaire.List.item(1), "  10  20text");
+}
+
+TEST(Source, ProblemsNameTheirPlaceAndLine) {
+    std::string manyBands;
+    for (int b = 0; b < 30; ++b) manyBands += "[[band]]\nlow = 0\nhigh = 1\n";
+    std::string tenQuestions = source();
+    tenQuestions.erase(tenQuestions.find("[[question]]"), tenQuestions.find("[[question]]", 20) -
+                                                              tenQuestions.find("[[question]]"));
+    const struct {
+        const char* name;
+        std::string toml;
+        const char* expected;
+    } cases[] = {
+        {"points that need three characters",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = 1.5 }]"),
+         "src.toml:4: error: question 1 answer 1: points 1.5 do not fit"},
+        {"a character outside Windows-1252",
+         source("text = \"Q\"\nanswers = [{ text = \"\u03a9\", points = 1 }]"),
+         "question 1 answer 1: \"\u03a9\" (U+03A9) has no Windows-1252 code"},
+        {"a control code that scrambles to a line end",
+         source("text = \"Q\"\nanswers = [{ text = \"\\u0003\", points = 1 }]"),
+         "question 1 answer 1: holds the control character U+0003"},
+        {"a misspelt key", source("txet = \"Q\"\nanswers = []"), "unknown key \"txet\""},
+        {"answers without points", source("text = \"Q\"\nanswers = [{ text = \"A\" }]"),
+         "question 1 answer 1: missing \"points\""},
+        {"points given twice",
+         source("text = \"Q\"\nscores = \"01\"\nanswers = [{ text = \"A\", points = 1 }]"),
+         "give points either here or in \"scores\""},
+        {"ten questions", tenQuestions, "10 questions: a questionnaire has exactly 11"},
+        {"thirty-one bands", source("", manyBands), "31 bands: a questionnaire holds at most 30"},
+        {"a bound that needs five characters", source("", "[[band]]\nlow = 10000\nhigh = 1\n"),
+         "band 2: low bound 10000 does not fit"},
+        {"a band text outside Windows-1252",
+         source("", "[[band]]\nlow = 1\nhigh = 1\ntext = \"\u4e2d\"\n"), "band 2 text:"},
+        {"TOML that does not parse", source("", "x = \n"), "src.toml:39: error:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceResult r = readSource(c.toml, "src.toml");
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.bytes.empty());
+        EXPECT_NE(allMessages(r.problems).find(c.expected), std::string::npos)
+            << allMessages(r.problems);
+    }
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Source to file to source and back again, on the questionnaires a new user opens first.
+TEST(Source, ExamplesSurviveSourceToFileToSource) {
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUILLANE_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".toml") continue;
+        SCOPED_TRACE(entry.path().string());
+        ++examples;
+        const SourceResult first = readSource(readFile(entry.path()), entry.path().string());
+        ASSERT_TRUE(first.ok()) << allMessages(first.problems);
+        const quillane::LoadResult loaded = quillane::parseQuestionnaire(first.bytes);
+        ASSERT_TRUE(loaded.ok()) << loaded.error.message();
+        const SourceResult second = readSource(writeSource(*loaded.questionnaire), "unpacked");
+        ASSERT_TRUE(second.ok()) << allMessages(second.problems);
+        EXPECT_EQ(second.questionnaire, first.questionnaire);
+        EXPECT_EQ(second.bytes, first.bytes);
+    }
+    EXPECT_GE(examples, 3);
+}
+
+}  // namespace
+}  // namespace snr
