@@ -64,6 +64,9 @@ TEST(Check, EachFixtureShowsItsOneProblem) {
          Severity::warning, "totals 9 to 11 match no band: 3.3% of answer sets"},
         {"a band no total reaches", [](Questionnaire& q) { q.List.setItem(1, "00200030x"); },
          Severity::warning, "band 2: no reachable total lies in 20 to 30 (totals run from 0 to 11)"},
+        {"a title letter that the player shows in Hebrew",
+         [](Questionnaire& q) { q.title = "Caf\xe9"; }, Severity::warning,
+         "title: \"Caf\u00e9\" shows as \"Caf\u05d9\" in the player"},
         {"overlapping bands",
          [](Questionnaire& q) {
              q.List.setItem(0, "00000006a");

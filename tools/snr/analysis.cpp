@@ -1,7 +1,7 @@
 #include "analysis.h"
 
 #include <algorithm>
-#include <map>
+#include <cstddef>
 #include <utility>
 
 #include "fields.h"
@@ -27,26 +27,50 @@ std::int16_t playerTotal(double sum) {
     return static_cast<std::int16_t>(std::clamp(quillane::roundHalfEven(sum), -32768.0, 32767.0));
 }
 
-struct Partial {
+// One partial sum after some questions: the exact double the player would hold at that point,
+// how many answer sets lead to it, and the step that first reached it (for an example).
+struct State {
+    double sum = 0;
     std::uint64_t count = 0;
-    AnswerSet example{};
+    std::uint32_t parent = 0;  // index in the previous layer
+    int answer = -1;           // the answer chosen in this layer's question
 };
+using Layer = std::vector<State>;  // ascending by sum, each sum once
 
-// One step of the dynamic programme: every partial sum so far plus every choice of slot i. The
-// sums are kept as the exact doubles the player would hold at this point, so two orders of
-// adding tenths that round differently stay apart. There are at most a few of them per tenth
-// of a point, which keeps the table small.
-std::map<double, Partial> extend(const std::map<double, Partial>& sums,
-                                 const std::vector<std::pair<int, double>>& options, int i) {
-    std::map<double, Partial> next;
-    for (const auto& [sum, partial] : sums) {
-        for (const auto& [k, points] : options) {
-            auto [it, fresh] = next.try_emplace(sum + points, Partial{0, partial.example});
-            if (fresh) it->second.example[static_cast<size_t>(i)] = k;
-            it->second.count += partial.count;
-        }
+bool bySum(const State& a, const State& b) { return a.sum < b.sum; }
+
+// One step of the dynamic programme: every partial sum so far plus every choice of slot i.
+// Sums stay the exact doubles of the player, so two orders of adding tenths that round
+// differently stay apart; there are at most a few of them per tenth of a point. Adding the
+// same points to an ascending layer keeps it ascending, so each choice gives a sorted run and
+// the runs are merged rather than sorted.
+Layer extend(const Layer& layer, const std::vector<std::pair<int, double>>& options) {
+    Layer next;
+    next.reserve(layer.size() * options.size());
+    for (const auto& [k, points] : options) {
+        const auto middle = static_cast<std::ptrdiff_t>(next.size());
+        for (size_t j = 0; j < layer.size(); ++j)
+            next.push_back(State{layer[j].sum + points, layer[j].count,
+                                 static_cast<std::uint32_t>(j), k});
+        std::inplace_merge(next.begin(), next.begin() + middle, next.end(), bySum);
     }
-    return next;
+    Layer merged;
+    for (const State& s : next) {
+        if (!merged.empty() && merged.back().sum == s.sum)
+            merged.back().count += s.count;
+        else
+            merged.push_back(s);
+    }
+    return merged;
+}
+
+AnswerSet exampleOf(const std::vector<Layer>& layers, size_t index) {
+    AnswerSet answers{};
+    for (size_t i = layers.size() - 1; i > 0; --i) {
+        answers[i - 1] = layers[i][index].answer;
+        index = layers[i][index].parent;
+    }
+    return answers;
 }
 
 std::vector<Overlap> overlaps(const Analysis& a) {
@@ -68,20 +92,20 @@ std::vector<Overlap> overlaps(const Analysis& a) {
 }  // namespace
 
 std::vector<ReachableTotal> reachableTotals(const Questionnaire& q) {
-    std::map<double, Partial> sums{{0.0, Partial{1, {}}}};
+    std::vector<Layer> layers{Layer{State{0.0, 1, 0, -1}}};
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const auto options = choices(q, i);
         if (options.empty()) return {};
-        sums = extend(sums, options, i);
-    }
-    std::map<std::int16_t, ReachableTotal> totals;
-    for (const auto& [sum, partial] : sums) {
-        const std::int16_t total = playerTotal(sum);
-        auto [it, fresh] = totals.try_emplace(total, ReachableTotal{total, 0, partial.example});
-        it->second.combinations += partial.count;
+        layers.push_back(extend(layers.back(), options));
     }
     std::vector<ReachableTotal> out;
-    for (auto& entry : totals) out.push_back(entry.second);
+    const Layer& last = layers.back();
+    for (size_t s = 0; s < last.size(); ++s) {
+        const std::int16_t total = playerTotal(last[s].sum);
+        if (out.empty() || out.back().total != total)
+            out.push_back(ReachableTotal{total, 0, exampleOf(layers, s)});
+        out.back().combinations += last[s].count;
+    }
     return out;
 }
 

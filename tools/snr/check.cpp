@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "codepage.h"
 #include "numbers.h"
 #include "scoring.h"
 
@@ -112,8 +113,21 @@ std::string showAnswers(const AnswerSet& answers) {
     return out;
 }
 
+// The player draws its title in a Hebrew font from Windows-1255, so a letter such as "é" in
+// the title shows as a Hebrew letter there.
+void lintTitle(const std::string& title, Problems& out) {
+    const bool beyondAscii = std::any_of(title.begin(), title.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) >= 128; });
+    if (!beyondAscii) return;
+    out.push_back(warning("title", showText(title) + " shows as \"" +
+                                       quillane::cp1255ToUtf8(title) +
+                                       "\" in the player, which draws its title as Windows-1255 "
+                                       "(Hebrew)"));
+}
+
 Problems lint(const Questionnaire& q) {
     Problems out;
+    lintTitle(q.title, out);
     for (int i = 0; i < quillane::kQuestions; ++i) {
         lintAnswers(q, i, out);
         lintScores(q, i, out);
