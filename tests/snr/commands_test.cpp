@@ -69,7 +69,7 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
     const Outcome missing = snr({"dump", "--json", (fs::path(testing::TempDir()) / "none.snr").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_NE(missing.err.find("file"), std::string::npos);
+    EXPECT_NE(missing.err.find("none.snr: error: cannot be opened"), std::string::npos) << missing.err;
 }
 
 TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {

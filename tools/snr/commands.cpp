@@ -60,8 +60,10 @@ int pack(const Arguments& a, std::ostream& err) {
 }
 
 int unpack(const Arguments& a, std::ostream& out, std::ostream& err) {
+    if (isSourcePath(a.file))
+        return fail(err, a.file, "is a source already: unpack reads questionnaire files (.snr)");
     const quillane::LoadResult loaded = quillane::readQuestionnaire(a.file);
-    if (!loaded.ok()) return fail(err, a.file, loaded.error.message());
+    if (!loaded.ok()) return fail(err, a.file, loadFailure(loaded.error));
     const std::string source = writeSource(*loaded.questionnaire);
     if (a.output.empty()) {
         out << source;

@@ -10,6 +10,11 @@
 
 namespace snr {
 
+std::string loadFailure(const quillane::LoadError& error) {
+    // A file that cannot be opened has no field and no position worth naming.
+    return error.field == "file" ? error.reason : error.message();
+}
+
 bool isSourcePath(const std::filesystem::path& path) {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -65,7 +70,7 @@ Input loadInput(const std::filesystem::path& path) {
     if (result.ok())
         input.questionnaire = std::move(result.questionnaire);
     else
-        input.problems.push_back(Problem{Problem::Severity::error, "", result.error.message(), 0});
+        input.problems.push_back(Problem{Problem::Severity::error, "", loadFailure(result.error), 0});
     return input;
 }
 

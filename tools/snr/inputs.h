@@ -6,6 +6,7 @@
 
 #include "fields.h"
 #include "questionnaire.h"
+#include "reader.h"
 
 namespace snr {
 
@@ -22,6 +23,9 @@ struct Input {
 
 // A path ending in .toml (any case) is a source; anything else is read as the player reads it.
 bool isSourcePath(const std::filesystem::path& path);
+
+// One line for a failed load: the field, where it starts and why; just why for the file itself.
+std::string loadFailure(const quillane::LoadError& error);
 
 Input loadInput(const std::filesystem::path& path);
 

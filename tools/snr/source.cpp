@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <toml++/toml.h>
@@ -53,7 +54,8 @@ private:
             return fail(lineOf(*node), "", "write the questions as [[question]] tables");
         if (list->size() != quillane::kQuestions)
             fail(lineOf(*node), "", std::to_string(list->size()) +
-                                        " questions: a questionnaire has exactly 11");
+                                        (list->size() == 1 ? " question" : " questions") +
+                                        ": a questionnaire has exactly 11");
         for (size_t i = 0; i < list->size() && i < quillane::kQuestions; ++i)
             readQuestion(*list->get(i)->as_table(), static_cast<int>(i));
     }
@@ -158,7 +160,9 @@ private:
     std::string text(const toml::table& t, const char* key, const std::string& where) {
         const toml::node* node = t.get(key);
         if (!node) {
-            fail(lineOf(t), where, std::string("missing \"") + key + "\"");
+            const bool named = where.size() >= std::strlen(key) &&
+                               where.compare(where.size() - std::strlen(key), std::string::npos, key) == 0;
+            fail(lineOf(t), where, named ? "missing" : std::string("missing \"") + key + "\"");
             return "";
         }
         return convert(*node, where);
