@@ -1,10 +1,11 @@
 // The reachable-total analysis against the player's own scoring, answer set by answer set.
+#include "analysis.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
-#include "analysis.h"
 #include "fixtures.h"
 #include "scoring.h"
 
@@ -49,8 +50,8 @@ void expectMatchesPlayer(const Questionnaire& q) {
 }
 
 TEST(Analysis, AgreesWithThePlayerOnRandomFractionalQuestionnaires) {
-    const char* pairs[] = {"00", "05", ".1", ".2", ".3", ".5", ".6", ".7", ".9", "-3", "1E",
-                           " 7", "&H", "99", "-.", "2 ", "-9", ".4", ".8"};
+    const char* pairs[] = {"00", "05", ".1", ".2", ".3", ".5", ".6", ".7", ".9", "-3",
+                           "1E", " 7", "&H", "99", "-.", "2 ", "-9", ".4", ".8"};
     std::mt19937 random(7);
     for (int round = 0; round < 25; ++round) {
         Questionnaire q;
@@ -82,8 +83,8 @@ TEST(Analysis, FollowsThePlayersFloatingPointSum) {
 }
 
 TEST(Analysis, SkipsAnswersNobodyCanChoose) {
-    Questionnaire q = test::uniform({"a", "", "c", "d", "e", "f", "g", "h", "i"},
-                                    "000102030405060708", {});
+    Questionnaire q =
+        test::uniform({"a", "", "c", "d", "e", "f", "g", "h", "i"}, "000102030405060708", {});
     const Analysis a = analyse(q);
     EXPECT_EQ(a.combinations, 1977326743u);  // 7 choosable answers in each of 11: 7^11
     EXPECT_EQ(a.totals.front().total, 0);

@@ -1,9 +1,10 @@
 // What check finds: each small questionnaire below has exactly one thing wrong with it.
+#include "check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "check.h"
 #include "fixtures.h"
 
 namespace snr {
@@ -19,9 +20,13 @@ Problems checkAll(const Questionnaire& q) {
 }
 
 // Eleven yes/no questions worth 0 or 1 and one band over every total 0 to 11: nothing to find.
-Questionnaire sound() { return test::uniform({"no", "yes"}, "0001", {"00000011All"}); }
+Questionnaire sound() {
+    return test::uniform({"no", "yes"}, "0001", {"00000011All"});
+}
 
-TEST(Check, SoundQuestionnaireHasNoProblems) { EXPECT_TRUE(checkAll(sound()).empty()); }
+TEST(Check, SoundQuestionnaireHasNoProblems) {
+    EXPECT_TRUE(checkAll(sound()).empty());
+}
 
 TEST(Check, EachFixtureShowsItsOneProblem) {
     const struct {
@@ -57,13 +62,13 @@ TEST(Check, EachFixtureShowsItsOneProblem) {
          Severity::warning, "question 1 answer 1: points \"- \" read as 0"},
         {"a bound with a letter", [](Questionnaire& q) { q.List.setItem(0, "0000011EAll"); },
          Severity::warning, "band 1: high bound \"011E\" reads as 11"},
-        {"a band with low above high",
-         [](Questionnaire& q) { q.List.setItem(1, "00090001never"); }, Severity::warning,
-         "band 2: low bound 9 is above high bound 1, so it never matches"},
+        {"a band with low above high", [](Questionnaire& q) { q.List.setItem(1, "00090001never"); },
+         Severity::warning, "band 2: low bound 9 is above high bound 1, so it never matches"},
         {"totals that match no band", [](Questionnaire& q) { q.List.setItem(0, "00000008x"); },
          Severity::warning, "totals 9 to 11 match no band: 3.3% of answer sets"},
         {"a band no total reaches", [](Questionnaire& q) { q.List.setItem(1, "00200030x"); },
-         Severity::warning, "band 2: no reachable total lies in 20 to 30 (totals run from 0 to 11)"},
+         Severity::warning,
+         "band 2: no reachable total lies in 20 to 30 (totals run from 0 to 11)"},
         {"a title letter that the player shows in Hebrew",
          [](Questionnaire& q) { q.title = "Caf\xe9"; }, Severity::warning,
          "title: \"Caf\u00e9\" shows as \"Caf\u05d9\" in the player"},

@@ -1,5 +1,7 @@
 // The snr command line as a writer uses it: exit statuses, what goes to which stream, and the
 // totals score reports for answer sets worked out by hand.
+#include "commands.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "commands.h"
 #include "fixtures.h"
 
 namespace snr {
@@ -55,8 +56,10 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
         const char* field;
     } cases[] = {
         {"empty file", "", "title"},
-        {"count that is a word", good.substr(0, good.find("1\r\n")) + "x\r\n", "question 1 answer count"},
-        {"file ending before its last band", good.substr(0, good.rfind('"', good.size() - 4)), "band 30"},
+        {"count that is a word", good.substr(0, good.find("1\r\n")) + "x\r\n",
+         "question 1 answer count"},
+        {"file ending before its last band", good.substr(0, good.rfind('"', good.size() - 4)),
+         "band 30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,10 +69,12 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
         EXPECT_NE(r.err.find(c.field), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
-    const Outcome missing = snr({"dump", "--json", (fs::path(testing::TempDir()) / "none.snr").string()});
+    const Outcome missing =
+        snr({"dump", "--json", (fs::path(testing::TempDir()) / "none.snr").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_NE(missing.err.find("none.snr: error: cannot be opened"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("none.snr: error: cannot be opened"), std::string::npos)
+        << missing.err;
 }
 
 TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
@@ -106,19 +111,27 @@ TEST(Commands, ScoreMatchesHandComputedTotals) {
         std::vector<std::string> answers;
         std::string expected;
     } cases[] = {
-        {"-9 matches no band", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+        {"-9 matches no band",
+         {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
          "Total: -9\n" + rule},
         {"0.5 + 45 rounds half to even, up to 46",
-         {"2", "2", "2", "2", "2", "2", "1", "2", "2", "2", "2"}, "Total: 46\n" + rule + "High\n"},
+         {"2", "2", "2", "2", "2", "2", "1", "2", "2", "2", "2"},
+         "Total: 46\n" + rule + "High\n"},
         {"0.5 + 10 rounds half to even, down to 10",
-         {"2", "3", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, "Total: 10\n" + rule + "Low\n"},
-        {"0.5 alone rounds to 0", {"2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         {"2", "3", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         "Total: 10\n" + rule + "Low\n"},
+        {"0.5 alone rounds to 0",
+         {"2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
          "Total: 0\n" + rule + "Low\n"},
-        {"0.5 + 5 rounds to 6", {"2", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+        {"0.5 + 5 rounds to 6",
+         {"2", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
          "Total: 6\n" + rule + "Low\n"},
         {"7 + 25 lies where two bands overlap",
-         {"3", "3", "3", "2", "1", "1", "1", "1", "1", "1", "1"}, "Total: 32\n" + rule + "Mid\nHigh\n"},
-        {"largest", {"3", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}, "Total: 107\n" + rule + "High\n"},
+         {"3", "3", "3", "2", "1", "1", "1", "1", "1", "1", "1"},
+         "Total: 32\n" + rule + "Mid\nHigh\n"},
+        {"largest",
+         {"3", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3"},
+         "Total: 107\n" + rule + "High\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,8 +144,8 @@ TEST(Commands, ScoreMatchesHandComputedTotals) {
 }
 
 TEST(Commands, ScoreAsJsonWithEachQuestionsPoints) {
-    const Outcome r = snr({"score", "--json", "--explain", scoredFile().string(), "3", "3", "3", "2",
-                       "1", "1", "1", "1", "1", "1", "1"});
+    const Outcome r = snr({"score", "--json", "--explain", scoredFile().string(), "3", "3", "3",
+                           "2", "1", "1", "1", "1", "1", "1", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json["total"], 32);
@@ -147,11 +160,14 @@ TEST(Commands, ScoreRefusesAnswersThePlayerWouldNotOffer) {
         std::vector<std::string> answers;
         const char* message;
     } cases[] = {
-        {"missing answer", {"1", "1", "1", "1", "4", "1", "1", "1", "1", "1", "1"},
+        {"missing answer",
+         {"1", "1", "1", "1", "4", "1", "1", "1", "1", "1", "1"},
          "question 5 has only 3 answers"},
-        {"empty answer", {"1", "1", "1", "1", "1", "1", "2", "1", "1", "1", "1"},
+        {"empty answer",
+         {"1", "1", "1", "1", "1", "1", "2", "1", "1", "1", "1"},
          "question 7: answer 2 has an empty text"},
-        {"answers count from one", {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+        {"answers count from one",
+         {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
          "question 1: answers are numbered from 1"},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,11 @@
 // How snr writes points and bounds, and which texts it lets into a file.
+#include "fields.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "fields.h"
 #include "numbers.h"
 
 namespace snr {
@@ -96,9 +97,9 @@ TEST(Fields, OnlyPlainNumbersLookLikeTheirValue) {
         const char* field;
         bool plain;
     } cases[] = {
-        {"05", true}, {" 5", true}, {"5 ", true}, {"-5", true}, {".5", true}, {"12.5", true},
-        {"1E", false}, {"&H", false}, {"-", false}, {"A5", false}, {"1 2", false},
-        {"  ", false}, {"1..", false}, {"+", false},
+        {"05", true},   {" 5", true},  {"5 ", true},   {"-5", true}, {".5", true},
+        {"12.5", true}, {"1E", false}, {"&H", false},  {"-", false}, {"A5", false},
+        {"1 2", false}, {"  ", false}, {"1..", false}, {"+", false},
     };
     for (const auto& c : cases) EXPECT_EQ(looksLikeItsValue(c.field), c.plain) << c.field;
 }
@@ -114,7 +115,10 @@ TEST(Fields, TextsThatNoFileCanHoldAreNamed) {
         {"code 6 scrambles to a carriage return", "\x06", false},
         {"code 0 reads back as 255", std::string("a\0b", 3), false},
         {"escape inside a text stands unquoted", "a\x1b", true},
-        {"escape cannot open a text", "\x1b" "a", false},
+        {"escape cannot open a text",
+         "\x1b"
+         "a",
+         false},
         {"escape with a percent sign, which scrambles to a comma", "a\x1b%", false},
     };
     for (const auto& c : cases) EXPECT_EQ(!unstorableReason(c.plain), c.storable) << c.name;

@@ -42,7 +42,8 @@ TEST(RoundTrip, OddQuestionnairesComeBackIdentical) {
         {"score string too short", uniform({"a", "b", "c"}, "051", {})},
         {"score string longer than its answers", uniform({"a"}, "050607", {})},
         {"fractional points", uniform({"a", "b"}, ".5-3", {"00.5 1.5half"})},
-        {"band lines short, blank-padded or empty", uniform({"a"}, "01", {"  10  20x", "12", "", "00010002"})},
+        {"band lines short, blank-padded or empty",
+         uniform({"a"}, "01", {"  10  20x", "12", "", "00010002"})},
         {"no answers and empty score string", uniform({}, "", {"00000000"})},
         {"more than eight answers and empty ones",
          uniform({"1", "", "3", "4", "5", "6", "7", "8", "9", "10"}, "01020304050607080910", {})},
@@ -66,7 +67,8 @@ TEST(RoundTrip, UnquotedFieldsWithDoubleQuotesComeBackIdentical) {
     std::string bytes = quillane::scramble("Title") + "\"x\r\n";  // unquoted, ends in a quote
     for (int i = 0; i < quillane::kQuestions; ++i)
         bytes += "q\"" + std::string(",") + quillane::scramble("0102") + ",2,a,b\"b\r\n";
-    for (int b = 0; b < quillane::kBands; ++b) bytes += "\"" + quillane::scramble("00000005") + "\"\n";
+    for (int b = 0; b < quillane::kBands; ++b)
+        bytes += "\"" + quillane::scramble("00000005") + "\"\n";
     const Questionnaire q = load(bytes);
     ASSERT_EQ(q.title, "Title\x1bq");
     expectRoundTrip(q);

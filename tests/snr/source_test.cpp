@@ -1,4 +1,6 @@
 // Reading questionnaire sources: what pack makes of them and how it refuses what cannot be stored.
+#include "source.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "fixtures.h"
 #include "reader.h"
 #include "scrambler.h"
-#include "source.h"
 #include "unpack.h"
 
 namespace snr {
@@ -50,8 +51,9 @@ TEST(Source, FileHasQuotedScrambledTextsPlainCountsAndCrLf) {
 
 TEST(Source, TextsAreStoredAsWindows1252AndRawFormsAsWritten) {
     const SourceResult r = readSource(
-        source("text = \"Caf\u00e9 \u20ac\"\nscores = \"1E 5\"\nanswers = [\"a\", { text = \"b\" }]",
-               "[[band]]\nline = \"  10  20text\"\n"),
+        source(
+            "text = \"Caf\u00e9 \u20ac\"\nscores = \"1E 5\"\nanswers = [\"a\", { text = \"b\" }]",
+            "[[band]]\nline = \"  10  20text\"\n"),
         "src.toml");
     ASSERT_TRUE(r.ok()) << allMessages(r.problems);
     EXPECT_EQ(r.questionnaire.qu[0], "Caf\xe9 \x80");
@@ -63,8 +65,8 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
     std::string manyBands;
     for (int b = 0; b < 30; ++b) manyBands += "[[band]]\nlow = 0\nhigh = 1\n";
     std::string tenQuestions = source();
-    tenQuestions.erase(tenQuestions.find("[[question]]"), tenQuestions.find("[[question]]", 20) -
-                                                              tenQuestions.find("[[question]]"));
+    tenQuestions.erase(tenQuestions.find("[[question]]"),
+                       tenQuestions.find("[[question]]", 20) - tenQuestions.find("[[question]]"));
     const struct {
         const char* name;
         std::string toml;

@@ -37,7 +37,9 @@ struct State {
 };
 using Layer = std::vector<State>;  // ascending by sum, each sum once
 
-bool bySum(const State& a, const State& b) { return a.sum < b.sum; }
+bool bySum(const State& a, const State& b) {
+    return a.sum < b.sum;
+}
 
 // One step of the dynamic programme: every partial sum so far plus every choice of slot i.
 // Sums stay the exact doubles of the player, so two orders of adding tenths that round
@@ -50,8 +52,8 @@ Layer extend(const Layer& layer, const std::vector<std::pair<int, double>>& opti
     for (const auto& [k, points] : options) {
         const auto middle = static_cast<std::ptrdiff_t>(next.size());
         for (size_t j = 0; j < layer.size(); ++j)
-            next.push_back(State{layer[j].sum + points, layer[j].count,
-                                 static_cast<std::uint32_t>(j), k});
+            next.push_back(
+                State{layer[j].sum + points, layer[j].count, static_cast<std::uint32_t>(j), k});
         std::inplace_merge(next.begin(), next.begin() + middle, next.end(), bySum);
     }
     Layer merged;

@@ -40,10 +40,10 @@ struct Overlap {
 };
 
 struct Analysis {
-    std::uint64_t combinations = 0;           // answer sets a respondent can submit
-    std::vector<ReachableTotal> totals;       // ascending; empty when nothing can be submitted
-    std::vector<BandShare> bands;             // one per band line, in order
-    std::vector<ReachableTotal> uncovered;    // reachable totals that no band contains
+    std::uint64_t combinations = 0;         // answer sets a respondent can submit
+    std::vector<ReachableTotal> totals;     // ascending; empty when nothing can be submitted
+    std::vector<BandShare> bands;           // one per band line, in order
+    std::vector<ReachableTotal> uncovered;  // reachable totals that no band contains
     std::vector<Overlap> overlaps;
 };
 

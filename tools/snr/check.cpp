@@ -29,15 +29,16 @@ void lintAnswers(const Questionnaire& q, int i, Problems& out) {
     for (int k = 0; k < std::min(answers.listCount(), quillane::kShownAnswers); ++k) {
         any = any || q.choosable(i, k);
         if (answers.item(k).empty())
-            out.push_back(warning(answerName(i, k), "empty text, so it is never shown and can "
-                                                    "never be chosen"));
+            out.push_back(warning(answerName(i, k),
+                                  "empty text, so it is never shown and can "
+                                  "never be chosen"));
     }
     if (answers.listCount() > quillane::kShownAnswers)
-        out.push_back(warning(where, (answers.listCount() == 9
-                                          ? std::string("answer 9 can")
-                                          : "answers 9 to " + std::to_string(answers.listCount()) +
-                                                " can") +
-                                         " never be chosen: the player shows only the first 8"));
+        out.push_back(
+            warning(where, (answers.listCount() == 9
+                                ? std::string("answer 9 can")
+                                : "answers 9 to " + std::to_string(answers.listCount()) + " can") +
+                               " never be chosen: the player shows only the first 8"));
     if (!any)
         out.push_back(Problem{Severity::error, where,
                               answers.listCount() == 0
@@ -62,26 +63,27 @@ void lintScores(const Questionnaire& q, int i, Problems& out) {
                                                         " ends in the middle of its points: " +
                                                         showText(pair) + " reads as " + reads));
         else if (!looksLikeItsValue(pair))
-            out.push_back(warning(answerName(i, k), "points " + showText(pair) + " read as " +
-                                                        reads));
+            out.push_back(
+                warning(answerName(i, k), "points " + showText(pair) + " read as " + reads));
     }
 }
 
 void lintBand(const std::string& line, int b, Problems& out) {
     const std::string where = "band " + std::to_string(b + 1);
     if (line.size() < 8) {
-        out.push_back(warning(where, "the line " + showText(line) + " is shorter than 8 "
-                                     "characters (4 for the low bound, 4 for the high bound)"));
+        out.push_back(warning(where, "the line " + showText(line) +
+                                         " is shorter than 8 "
+                                         "characters (4 for the low bound, 4 for the high bound)"));
     }
     const quillane::Band band = quillane::readBand(line);
     const std::string low = line.substr(0, 4);
     const std::string high = line.size() > 4 ? line.substr(4, 4) : "";
     if (!low.empty() && !looksLikeItsValue(low))
-        out.push_back(warning(where, "low bound " + showText(low) + " reads as " +
-                                         showNumber(band.low)));
+        out.push_back(
+            warning(where, "low bound " + showText(low) + " reads as " + showNumber(band.low)));
     if (!high.empty() && !looksLikeItsValue(high))
-        out.push_back(warning(where, "high bound " + showText(high) + " reads as " +
-                                         showNumber(band.high)));
+        out.push_back(
+            warning(where, "high bound " + showText(high) + " reads as " + showNumber(band.high)));
     if (band.low > band.high)
         out.push_back(warning(where, "low bound " + showNumber(band.low) + " is above high bound " +
                                          showNumber(band.high) + ", so it never matches"));
@@ -116,8 +118,8 @@ std::string showAnswers(const AnswerSet& answers) {
 // The player draws its title in a Hebrew font from Windows-1255, so a letter such as "é" in
 // the title shows as a Hebrew letter there.
 void lintTitle(const std::string& title, Problems& out) {
-    const bool beyondAscii = std::any_of(title.begin(), title.end(),
-                                         [](char c) { return static_cast<unsigned char>(c) >= 128; });
+    const bool beyondAscii = std::any_of(
+        title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
     if (!beyondAscii) return;
     out.push_back(warning("title", showText(title) + " shows as \"" +
                                        quillane::cp1255ToUtf8(title) +
@@ -163,10 +165,10 @@ Problems bandProblems(const Analysis& a) {
                                   std::to_string(a.totals.back().total) + ")"));
     }
     for (const Overlap& o : a.overlaps)
-        out.push_back(warning("bands " + std::to_string(o.first + 1) + " and " +
-                                  std::to_string(o.second + 1),
-                              "both match " + std::string(o.totals.size() == 1 ? "total " : "totals ") +
-                                  showTotals(o.totals) + ", where respondents see both texts"));
+        out.push_back(
+            warning("bands " + std::to_string(o.first + 1) + " and " + std::to_string(o.second + 1),
+                    "both match " + std::string(o.totals.size() == 1 ? "total " : "totals ") +
+                        showTotals(o.totals) + ", where respondents see both texts"));
     return out;
 }
 

@@ -33,10 +33,11 @@ std::string padded(std::string s, size_t width) {
 }
 
 void printBand(std::ostream& out, const BandShare& s, int b, std::uint64_t whole) {
-    out << padded(std::to_string(b + 1), 4) << "  " << padded(showNumber(s.bounds.low), 5)
-        << " to " << padded(showNumber(s.bounds.high), 5) << "  " << bar(s.combinations, whole)
-        << ' ' << percentText(s.combinations, whole) << "  " << showText(s.bounds.text) << '\n';
-    if (s.example) out << std::string(22, ' ') << "reached by answers " << showAnswers(*s.example) << '\n';
+    out << padded(std::to_string(b + 1), 4) << "  " << padded(showNumber(s.bounds.low), 5) << " to "
+        << padded(showNumber(s.bounds.high), 5) << "  " << bar(s.combinations, whole) << ' '
+        << percentText(s.combinations, whole) << "  " << showText(s.bounds.text) << '\n';
+    if (s.example)
+        out << std::string(22, ' ') << "reached by answers " << showAnswers(*s.example) << '\n';
 }
 
 }  // namespace
@@ -46,9 +47,8 @@ void printBandChart(std::ostream& out, const Analysis& a) {
         out << "No totals: the questionnaire can never be submitted.\n";
         return;
     }
-    out << "Reachable totals: " << a.totals.front().total << " to " << a.totals.back().total
-        << " (" << a.totals.size() << " different totals from " << a.combinations
-        << " answer sets)\n";
+    out << "Reachable totals: " << a.totals.front().total << " to " << a.totals.back().total << " ("
+        << a.totals.size() << " different totals from " << a.combinations << " answer sets)\n";
     out << "Bands, with the share of answer sets that land in each:\n";
     for (size_t b = 0; b < a.bands.size(); ++b) {
         if (!a.bands[b].padding) printBand(out, a.bands[b], static_cast<int>(b), a.combinations);

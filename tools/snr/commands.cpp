@@ -53,8 +53,8 @@ int pack(const Arguments& a, std::ostream& err) {
     if (!text) return fail(err, a.file, reason);
     const SourceResult source = readSource(*text, a.file);
     if (report(err, a.file, source.problems) != kOk) return kBadInput;
-    const fs::path output = a.output.empty() ? fs::path(a.file).replace_extension(".snr")
-                                             : fs::path(a.output);
+    const fs::path output =
+        a.output.empty() ? fs::path(a.file).replace_extension(".snr") : fs::path(a.output);
     if (!writeBytes(output, source.bytes, reason)) return fail(err, output.string(), reason);
     return kOk;
 }
@@ -95,7 +95,7 @@ std::optional<std::string> unchoosable(const Questionnaire& q, int i, int answer
     if (answer < 1) return question + ": answers are numbered from 1";
     if (answer > count)
         return question + (count == 0 ? std::string(" has no answers")
-                                       : " has only " + std::to_string(count) + " answers");
+                                      : " has only " + std::to_string(count) + " answers");
     if (answer > quillane::kShownAnswers)
         return question + ": " + number + " is past the eighth, which the player never shows";
     if (!q.choosable(i, answer - 1))
@@ -178,7 +178,8 @@ CLI::App* addCommand(CLI::App& app, const char* name, const char* summary, const
 }
 
 CLI::App* addPack(CLI::App& app, Arguments& a) {
-    CLI::App* c = addCommand(app, "pack", "Build a questionnaire file (.snr) from its source (.toml)", R"(
+    CLI::App* c =
+        addCommand(app, "pack", "Build a questionnaire file (.snr) from its source (.toml)", R"(
 The source is TOML: a title, exactly 11 [[question]] tables, each with its text and its
 answers = [{ text = "...", points = N }, ...], and up to 30 [[band]] tables, each with low,
 high and text. Points are whole numbers from -9 to 99, or .1 to .9; bounds are whole numbers
@@ -191,7 +192,8 @@ Every problem is reported with its line, and no file is written while there is o
 }
 
 CLI::App* addUnpack(CLI::App& app, Arguments& a) {
-    CLI::App* c = addCommand(app, "unpack", "Write the readable source (.toml) of a questionnaire file", R"(
+    CLI::App* c =
+        addCommand(app, "unpack", "Write the readable source (.toml) of a questionnaire file", R"(
 Packing the source again gives a file that loads to the identical questionnaire. Score strings
 and band lines that the friendly form cannot express (letters, blanks, short lines) are kept
 raw: scores = "..." beside plain answer texts, and line = "..." for a band.)");
@@ -227,7 +229,8 @@ past the eighth, or with an empty text) is refused with exit status 2.
 }
 
 CLI::App* addCheck(CLI::App& app, Arguments& a) {
-    CLI::App* c = addCommand(app, "check", "Find problems and show which totals reach which band", R"(
+    CLI::App* c =
+        addCommand(app, "check", "Find problems and show which totals reach which band", R"(
 Errors (exit status 1): a question without an answer that can be chosen, so the questionnaire
 can never be submitted; a text that cannot be stored. Warnings: answers nobody can choose,
 score strings too short for their answers, points and bounds that read differently than they

@@ -32,7 +32,9 @@ std::optional<std::string> ifReadsAs(std::string text, double value) {
     return text;
 }
 
-bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+bool isWhole(double v) {
+    return std::isfinite(v) && v == std::floor(v);
+}
 
 // Shortest decimal form that reads back as v, without a leading "0" before the full stop.
 std::string shortest(double v) {
@@ -77,9 +79,12 @@ bool looksLikeItsValue(std::string_view field) {
     int digits = 0;
     int stops = 0;
     for (char c : field) {
-        if (c >= '0' && c <= '9') ++digits;
-        else if (c == '.') ++stops;
-        else return false;
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++stops;
+        else
+            return false;
     }
     return digits > 0 && stops <= 1;
 }
@@ -98,15 +103,16 @@ std::optional<std::string> unstorableReason(std::string_view plain) {
     // U+001B scrambles to a double quote, so the text must stand unquoted: then it cannot hold
     // what would end or open a field there.
     const std::string s = quillane::scramble(plain);
-    const bool fits = s.find_first_of(",\r\n") == std::string::npos && s[0] != ' ' &&
-                      s[0] != '\t' && s[0] != '"';
+    const bool fits =
+        s.find_first_of(",\r\n") == std::string::npos && s[0] != ' ' && s[0] != '\t' && s[0] != '"';
     if (fits) return std::nullopt;
     return "holds U+001B (ESC), which can only be stored in a text that has no % and does not "
            "start with ESC, U+0002 or U+0019";
 }
 
 std::string showNumber(double value) {
-    if (isWhole(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    if (isWhole(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);

@@ -70,7 +70,8 @@ Input loadInput(const std::filesystem::path& path) {
     if (result.ok())
         input.questionnaire = std::move(result.questionnaire);
     else
-        input.problems.push_back(Problem{Problem::Severity::error, "", loadFailure(result.error), 0});
+        input.problems.push_back(
+            Problem{Problem::Severity::error, "", loadFailure(result.error), 0});
     return input;
 }
 

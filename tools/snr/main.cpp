@@ -3,4 +3,6 @@
 
 #include "commands.h"
 
-int main(int argc, char** argv) { return snr::runSnr(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+    return snr::runSnr(argc, argv, std::cout, std::cerr);
+}

@@ -1,11 +1,12 @@
 #include "source.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
-#include <toml++/toml.h>
 
 #include "codepage.h"
 #include "writer.h"
@@ -16,7 +17,9 @@ namespace {
 
 using Severity = Problem::Severity;
 
-int lineOf(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
+int lineOf(const toml::node& node) {
+    return static_cast<int>(node.source().begin.line);
+}
 
 std::string codePoint(char32_t c) {
     char buffer[16];
@@ -26,7 +29,7 @@ std::string codePoint(char32_t c) {
 
 // Turns one TOML document into a questionnaire, noting each problem with its line.
 class SourceReader {
-public:
+  public:
     SourceResult run(std::string_view source, std::string_view name) {
         for (int i = 0; i < quillane::kQuestions; ++i) q_.List2.addItem("");
         try {
@@ -38,7 +41,7 @@ public:
         return finish();
     }
 
-private:
+  private:
     void readRoot(const toml::table& root) {
         onlyKeys(root, "", {"title", "question", "band"});
         q_.title = text(root, "title", "title");
@@ -53,9 +56,9 @@ private:
         if (!list || !list->is_array_of_tables())
             return fail(lineOf(*node), "", "write the questions as [[question]] tables");
         if (list->size() != quillane::kQuestions)
-            fail(lineOf(*node), "", std::to_string(list->size()) +
-                                        (list->size() == 1 ? " question" : " questions") +
-                                        ": a questionnaire has exactly 11");
+            fail(lineOf(*node), "",
+                 std::to_string(list->size()) + (list->size() == 1 ? " question" : " questions") +
+                     ": a questionnaire has exactly 11");
         for (size_t i = 0; i < list->size() && i < quillane::kQuestions; ++i)
             readQuestion(*list->get(i)->as_table(), static_cast<int>(i));
     }
@@ -67,13 +70,15 @@ private:
         const bool raw = t.contains("scores");
         std::string scores = raw ? text(t, "scores", where + " scores") : "";
         const toml::node* node = t.get("answers");
-        if (!node) return fail(lineOf(t), where, "missing \"answers\" (write answers = [] for none)");
+        if (!node)
+            return fail(lineOf(t), where, "missing \"answers\" (write answers = [] for none)");
         const toml::array* answers = node->as_array();
         if (!answers) return fail(lineOf(*node), where, "\"answers\" must be a list");
         quillane::ItemList& list = q_.ans[static_cast<size_t>(i)];
         for (size_t j = 0; j < answers->size(); ++j) {
             const std::string at = where + " answer " + std::to_string(j + 1);
-            list.addItem(raw ? rawAnswer(*answers->get(j), at) : answer(*answers->get(j), at, scores));
+            list.addItem(raw ? rawAnswer(*answers->get(j), at)
+                             : answer(*answers->get(j), at, scores));
         }
         q_.List2.setItem(i, std::move(scores));
     }
@@ -102,9 +107,10 @@ private:
         const auto points = number(*t, "points", where);
         const auto pair = points ? formatPoints(*points) : std::nullopt;
         if (points && !pair)
-            fail(lineOf(node), where, "points " + showNumber(*points) +
-                                          " do not fit in two characters (use a whole number "
-                                          "from -9 to 99, or .1 to .9)");
+            fail(lineOf(node), where,
+                 "points " + showNumber(*points) +
+                     " do not fit in two characters (use a whole number "
+                     "from -9 to 99, or .1 to .9)");
         scores += pair.value_or("00");
         return text(*t, "text", where);
     }
@@ -116,8 +122,8 @@ private:
             if (!list || !list->is_array_of_tables())
                 return fail(lineOf(*node), "", "write the result bands as [[band]] tables");
             if (list->size() > quillane::kBands)
-                fail(lineOf(*node), "", std::to_string(list->size()) +
-                                            " bands: a questionnaire holds at most 30");
+                fail(lineOf(*node), "",
+                     std::to_string(list->size()) + " bands: a questionnaire holds at most 30");
             for (size_t b = 0; b < list->size() && b < quillane::kBands; ++b)
                 q_.List.addItem(band(*list->get(b)->as_table(), static_cast<int>(b)));
         }
@@ -139,9 +145,10 @@ private:
         const auto value = number(t, key, where);
         const auto field = value ? formatBound(*value) : std::nullopt;
         if (value && !field)
-            fail(lineOf(t), where, std::string(key) + " bound " + showNumber(*value) +
-                                       " does not fit in four characters (use -999 to 9999, "
-                                       "or a fraction such as 12.5)");
+            fail(lineOf(t), where,
+                 std::string(key) + " bound " + showNumber(*value) +
+                     " does not fit in four characters (use -999 to 9999, "
+                     "or a fraction such as 12.5)");
         return field.value_or("0000");
     }
 
@@ -160,8 +167,9 @@ private:
     std::string text(const toml::table& t, const char* key, const std::string& where) {
         const toml::node* node = t.get(key);
         if (!node) {
-            const bool named = where.size() >= std::strlen(key) &&
-                               where.compare(where.size() - std::strlen(key), std::string::npos, key) == 0;
+            const bool named =
+                where.size() >= std::strlen(key) &&
+                where.compare(where.size() - std::strlen(key), std::string::npos, key) == 0;
             fail(lineOf(t), where, named ? "missing" : std::string("missing \"") + key + "\"");
             return "";
         }
@@ -180,8 +188,9 @@ private:
         if (!quillane::utf8ToCp1252(*utf8, plain, &bad)) {
             std::string shown;
             quillane::appendUtf8(shown, bad);
-            failText(lineOf(node), where, "\"" + shown + "\" (" + codePoint(bad) +
-                                              ") has no Windows-1252 code and cannot be stored");
+            failText(lineOf(node), where,
+                     "\"" + shown + "\" (" + codePoint(bad) +
+                         ") has no Windows-1252 code and cannot be stored");
         } else if (const auto reason = unstorableReason(plain)) {
             failText(lineOf(node), where, *reason);
         }
@@ -194,8 +203,8 @@ private:
             if (std::find(allowed.begin(), allowed.end(), key.str()) != allowed.end()) continue;
             std::string list;
             for (std::string_view a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-            fail(lineOf(node), where, "unknown key \"" + std::string(key.str()) +
-                                          "\" (expected " + list + ")");
+            fail(lineOf(node), where,
+                 "unknown key \"" + std::string(key.str()) + "\" (expected " + list + ")");
         }
     }
 

@@ -1,7 +1,8 @@
 #include "unpack.h"
 
-#include <sstream>
 #include <toml++/toml.h>
+
+#include <sstream>
 
 #include "codepage.h"
 #include "fields.h"
@@ -26,8 +27,8 @@ std::string tomlString(std::string_view plain) {
     }
     const toml::value<std::string> value(utf8);
     std::ostringstream out;
-    out << toml::toml_formatter(value, c1 ? toml::format_flags::none
-                                          : toml::format_flags::allow_unicode_strings);
+    out << toml::toml_formatter(
+        value, c1 ? toml::format_flags::none : toml::format_flags::allow_unicode_strings);
     return out.str();
 }
 
@@ -61,8 +62,8 @@ void writeQuestion(std::ostream& out, const Questionnaire& q, int i) {
     for (int k = 0; k < answers.listCount(); ++k) {
         const std::string text = tomlString(answers.item(k));
         if (points)
-            out << "    { text = " << text << ", points = "
-                << showNumber((*points)[static_cast<size_t>(k)]) << " },\n";
+            out << "    { text = " << text
+                << ", points = " << showNumber((*points)[static_cast<size_t>(k)]) << " },\n";
         else
             out << "    " << text << ",\n";
     }
