@@ -1,0 +1,174 @@
+"""Runs every benchmark of Quillane and prints one table of ratios measured side by side.
+
+Loading: the loader against memchr floors (same process, repetitions interleaved at random) and
+against Python's csv module (alternating rounds). Scoring and the tool's analysis: times per
+call against their goals. Start-up: the player against a bare Qt window, runs alternating.
+Usage: run.py BUILD_DIR [--startup-runs N] [--rounds N] [--json FILE]"""
+
+import argparse
+import glob
+import json
+import os
+import platform
+import statistics
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import peer_csv  # noqa: E402
+import startup  # noqa: E402
+
+UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def gbench(binary, pattern, repetitions, env):
+    """{benchmark name: median CPU seconds per iteration} of one run of a Google Benchmark
+    program. CPU time, not wall time: the machine is shared, and time spent waiting for a core
+    is no part of the work."""
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        subprocess.run(
+            [binary, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
+             "--benchmark_enable_random_interleaving=true", "--benchmark_min_time=0.1",
+             "--benchmark_report_aggregates_only=true", f"--benchmark_out={out.name}",
+             "--benchmark_out_format=json"],
+            env=env, stdout=subprocess.DEVNULL, check=True)
+        data = json.load(open(out.name))
+    return {b["run_name"]: b["cpu_time"] * UNIT[b["time_unit"]]
+            for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
+
+
+def machine():
+    model = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
+                  if line.startswith("model name")), platform.processor())
+    return {"cpus": os.cpu_count(), "cpu": model, "load": os.getloadavg(),
+            "kernel": platform.release()}
+
+
+def loading(build, env, rounds):
+    """Medians over alternating rounds of the C++ loading benchmarks and the csv peer."""
+    binary = f"{build}/bench/quillane_bench"
+    times, peer = {}, {"typical": [], "largest": []}
+    for _ in range(rounds):
+        for name, seconds in gbench(binary, "^(floor|parse|read)", 3, env).items():
+            times.setdefault(name, []).append(seconds)
+        for size in peer:
+            path = os.path.join(env["QUILLANE_BENCH_DIR"], f"quillane-bench-{size}.snr")
+            peer[size].append(peer_csv.seconds_per_read(path))
+    result = {name: statistics.median(t) for name, t in times.items()}
+    for size, seconds in peer.items():
+        result[f"csvPeer/{size}"] = statistics.median(seconds)
+        result[f"bytes/{size}"] = os.path.getsize(
+            os.path.join(env["QUILLANE_BENCH_DIR"], f"quillane-bench-{size}.snr"))
+    return result
+
+
+def rows(load, score, analysis, start):
+    """(what, measured, against, ratio, goal, met) for the table."""
+    out = []
+    for size in ("typical", "largest"):
+        size_bytes = load[f"bytes/{size}"]
+        rate = lambda seconds: f"{size_bytes / seconds / 1e6:,.0f} MB/s"  # noqa: E731
+        for loader, floor, what in (("parseMemory", "floorMemory", "from memory"),
+                                    ("readFile", "floorFile", "from a file")):
+            ratio = load[f"{loader}/{size}"] / load[f"{floor}/{size}"]
+            out.append((f"Load {size} {what} vs memchr floor", rate(load[f"{loader}/{size}"]),
+                        rate(load[f"{floor}/{size}"]), f"{ratio:.1f}x the time", "<= 3x",
+                        ratio <= 3))
+        ratio = load[f"parseMemory/{size}"] / load[f"floorStrings/{size}"]
+        out.append((f"Load {size} from memory vs one-string-per-field floor",
+                    rate(load[f"parseMemory/{size}"]), rate(load[f"floorStrings/{size}"]),
+                    f"{ratio:.1f}x the time", "(for reference)", None))
+        ratio = load[f"csvPeer/{size}"] / load[f"readFile/{size}"]
+        out.append((f"Load {size} from a file vs Python csv", rate(load[f"readFile/{size}"]),
+                    rate(load[f"csvPeer/{size}"]), f"{ratio:.0f}x faster", ">= 10x faster",
+                    ratio >= 10))
+    for name in ("choosedall", "countpnts", "matchBands", "submission"):
+        out.append((f"Scoring: {name}", f"{score[name] * 1e9:,.0f} ns", "", "", "< 1 us",
+                    score[name] < 1e-6))
+    if analysis:
+        for name, seconds in analysis.items():
+            out.append((f"snr analysis worst case: {name}", f"{seconds * 1e3:.1f} ms", "", "",
+                        "< 10 ms", seconds < 10e-3))
+    if start:
+        p, b = start["player"], start["bare"]
+        ratio = p["first_frame_seconds"] / b["first_frame_seconds"]
+        out.append((f"Start-up to first frame (median of {start['runs']})",
+                    f"{p['first_frame_seconds'] * 1e3:.1f} ms",
+                    f"{b['first_frame_seconds'] * 1e3:.1f} ms (bare window)", f"{ratio:.2f}x",
+                    "<= 1.15x", ratio <= 1.15))
+        ratio = p["cpu_seconds"] / b["cpu_seconds"]
+        out.append(("Start-up CPU time, whole run", f"{p['cpu_seconds'] * 1e3:.1f} ms",
+                    f"{b['cpu_seconds'] * 1e3:.1f} ms (bare window)", f"{ratio:.2f}x",
+                    "(for reference)", None))
+        ratio = p["peak_kib"] / b["peak_kib"]
+        out.append(("Peak resident memory", f"{p['peak_kib'] / 1024:.1f} MiB",
+                    f"{b['peak_kib'] / 1024:.1f} MiB (bare window)", f"{ratio:.2f}x",
+                    "<= 1.10x", ratio <= 1.10))
+    return out
+
+
+def table(lines):
+    head = ("Measure", "Quillane", "Floor / peer", "Ratio", "Goal", "Met")
+    cells = [head] + [(a, b, c, d, e, {True: "yes", False: "NO", None: ""}[f])
+                      for a, b, c, d, e, f in lines]
+    widths = [max(len(row[i]) for row in cells) for i in range(len(head))]
+    text = []
+    for n, row in enumerate(cells):
+        text.append("| " + " | ".join(c.ljust(w) for c, w in zip(row, widths)) + " |")
+        if n == 0:
+            text.append("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    return "\n".join(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build")
+    parser.add_argument("--startup-runs", type=int, default=30)
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--platform", default="offscreen")
+    parser.add_argument("--json")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+    before = machine()
+    files = tempfile.TemporaryDirectory(prefix="quillane-bench-")
+    env = dict(os.environ, QUILLANE_BENCH_DIR=files.name)
+    examples = sorted(glob.glob(os.path.join(root, "examples", "*.snr")))
+    if examples and "QUILLANE_BENCH_EXAMPLE" not in env:
+        env["QUILLANE_BENCH_EXAMPLE"] = examples[0]
+    print("typical questionnaire:", env.get("QUILLANE_BENCH_EXAMPLE", "generated"), flush=True)
+
+    print("loading ...", flush=True)
+    load = loading(build, env, args.rounds)
+    print("scoring ...", flush=True)
+    score = gbench(f"{build}/bench/quillane_bench", "^(choosedall|countpnts|matchBands|submission)",
+                   5, env)
+    analysis = None
+    if os.path.exists(f"{build}/bench/quillane_bench_analysis"):
+        print("analysis ...", flush=True)
+        analysis = gbench(f"{build}/bench/quillane_bench_analysis", ".", 5, env)
+    start = None
+    if os.path.exists(f"{build}/bench/bare_window"):
+        print("start-up ...", flush=True)
+        start = startup.measure({"player": f"{build}/window/quillane",
+                                 "bare": f"{build}/bench/bare_window"},
+                                runs=args.startup_runs, platform=args.platform)
+    after = machine()
+
+    print()
+    print(table(rows(load, score, analysis, start)))
+    print()
+    print(f"Machine: {before['cpus']} x {before['cpu']}, Linux {before['kernel']}; load average "
+          f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after; start-up on the "
+          f"{args.platform} platform, spawning /bin/true takes "
+          f"{start['spawn_seconds'] * 1e3:.2f} ms" if start else "")
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump({"machine": [before, after], "loading": load, "scoring": score,
+                       "analysis": analysis, "startup": start}, f, indent=1)
+
+
+if __name__ == "__main__":
+    main()
