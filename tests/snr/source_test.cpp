@@ -105,7 +105,9 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
     }
 }
 
-std::string readFile(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -127,6 +129,12 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         ASSERT_TRUE(second.ok()) << allMessages(second.problems);
         EXPECT_EQ(second.questionnaire, first.questionnaire);
         EXPECT_EQ(second.bytes, first.bytes);
+
+        // And from the committed file: file to source to the very same bytes.
+        const std::string committed = readFile(fs::path(entry.path()).replace_extension(".snr"));
+        const quillane::LoadResult file = quillane::parseQuestionnaire(committed);
+        ASSERT_TRUE(file.ok()) << file.error.message();
+        EXPECT_EQ(readSource(writeSource(*file.questionnaire), "unpacked").bytes, committed);
     }
     EXPECT_GE(examples, 3);
 }

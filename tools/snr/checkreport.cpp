@@ -56,7 +56,7 @@ void printBandChart(std::ostream& out, const Analysis& a) {
     std::uint64_t uncovered = 0;
     for (const ReachableTotal& t : a.uncovered) uncovered += t.combinations;
     if (uncovered > 0)
-        out << "   -   no band     " << bar(uncovered, a.combinations) << ' '
+        out << "   -  no band" << std::string(9, ' ') << bar(uncovered, a.combinations) << ' '
             << percentText(uncovered, a.combinations) << "  (an empty result)\n";
 }
 
