@@ -66,7 +66,8 @@ void Form1::Dir_Change() {
 void Form1::File_dblClick() {
     showfl(false);
     player_.fileerr = false;
-    const QString path = Dir->path() + QDir::separator() + File->fileName();
+    const QString path =
+        QDir::toNativeSeparators(Dir->path()) + QDir::separator() + File->fileName();
     openfile(player_, enginePath(path));
     if (!player_.fileerr) {
         player_.qnum = 0;

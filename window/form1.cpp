@@ -161,7 +161,7 @@ void Form1::bindHotSpots() {
     };
     for (const HotSpot& spot : kHotSpots) {
         FormLabel* label = addLabel(spot.name, spot.left, spot.top, spot.width, spot.height);
-        label->setAccessibleName(QString::fromLatin1(spot.accessibleName));
+        label->setHotSpot(QString::fromLatin1(spot.accessibleName));
         this->*spot.control = label;
         if (spot.procedure) connect(label, &FormLabel::Click, this, spot.procedure);
     }

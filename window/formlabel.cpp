@@ -1,5 +1,6 @@
 #include "formlabel.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -25,7 +26,41 @@ MarkedText readMarkers(const QString& caption) {
     return out;
 }
 
+namespace {
+
+// What assistive tools see of a label: static text, or for a hot spot a button whose press
+// action is a click.
+class FormLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit FormLabelAccessible(FormLabel* label)
+        : QAccessibleWidget(label,
+                            label->isHotSpot() ? QAccessible::Button : QAccessible::StaticText) {}
+
+    QStringList actionNames() const override {
+        return label()->isHotSpot() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& actionName) override {
+        if (label()->isHotSpot() && actionName == pressAction()) emit label()->Click();
+    }
+
+  private:
+    FormLabel* label() const { return static_cast<FormLabel*>(widget()); }
+};
+
+QAccessibleInterface* formLabelAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("quillane::FormLabel") || !object->isWidgetType())
+        return nullptr;
+    return new FormLabelAccessible(static_cast<FormLabel*>(object));
+}
+
+}  // namespace
+
 FormLabel::FormLabel(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(formLabelAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -35,6 +70,11 @@ void FormLabel::setCaption(const QString& caption) {
     caption_ = caption;
     setAccessibleName(readMarkers(caption).text);
     update();
+}
+
+void FormLabel::setHotSpot(const QString& accessibleName) {
+    hotSpot_ = true;
+    setAccessibleName(accessibleName);
 }
 
 void FormLabel::setForeColor(const QColor& color) {

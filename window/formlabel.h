@@ -35,6 +35,10 @@ class FormLabel : public QWidget {
     void setForeColor(const QColor& color);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
+    // Makes the label a hot spot: assistive tools see a button named for what it does, which
+    // they can press, instead of a piece of text.
+    void setHotSpot(const QString& accessibleName);
+    bool isHotSpot() const { return hotSpot_; }
 
   signals:
     // A left-button press and release inside the label.
@@ -54,6 +58,7 @@ class FormLabel : public QWidget {
     QColor foreColor_ = Qt::black;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool leftPressed_ = false;
+    bool hotSpot_ = false;
 };
 
 // The straight line under the title: one pixel wide, drawn in its colour, deaf to the mouse.

@@ -1,6 +1,7 @@
 // The window as built: its frame, which control a press at each pixel reaches, how labels
 // draw their captions, the fonts, accessible names and the panel's tab order.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include "fixtures.h"
 #include "fonts.h"
 #include "formlabel.h"
+#include "runtime.h"
 
 namespace quillane::test {
 namespace {
@@ -94,7 +96,20 @@ TEST_F(LayoutTest, HotSpotsCarryTheNameOfWhatTheyDo) {
         ASSERT_NE(spot, nullptr) << control;
         EXPECT_EQ(spot->accessibleName(), name) << control;
         EXPECT_TRUE(spot->caption().isEmpty()) << control;
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(spot);
+        ASSERT_NE(seen, nullptr) << control;
+        EXPECT_EQ(seen->role(), QAccessible::Button) << control;
+        EXPECT_EQ(seen->text(QAccessible::Name), name) << control;
     }
+    QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(control("Label6"));
+    EXPECT_EQ(counter->role(), QAccessible::StaticText);
+
+    // An assistive tool's press runs the hot spot's procedure.
+    Runtime::setNextAnswer(kOk);
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(control("Label1"));
+    help->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().front().title, "Help");
 }
 
 TEST(AccessKeyMarkers, AmpersandUnderlinesTheNextCharacterAndDoubleDrawsOne) {
