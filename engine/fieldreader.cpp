@@ -1,15 +1,25 @@
 #include "fieldreader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace quillane {
 
 namespace {
 bool endsPlainField(char c) { return c == ',' || c == '\r' || c == '\n'; }
-bool endsQuotedValue(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
+// The scans below work on local pointers rather than on pos_: the bytes are chars, which may
+// alias any object, so a loop stepping a member would store it back on every byte.
+template <typename Stop>
+size_t scan(std::string_view bytes, size_t from, Stop stop) {
+    const char* const end = bytes.data() + bytes.size();
+    return static_cast<size_t>(std::find_if(bytes.data() + from, end, stop) - bytes.data());
+}
 }  // namespace
 
 std::optional<FieldReader::Field> FieldReader::next() {
     if (pos_ >= bytes_.size()) return std::nullopt;
-    while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t')) ++pos_;
+    pos_ = scan(bytes_, pos_, [](char c) { return c != ' ' && c != '\t'; });
     Field field;
     if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
         field.quoted = true;
@@ -23,24 +33,30 @@ std::optional<FieldReader::Field> FieldReader::next() {
 }
 
 // A quoted value cannot hold a double quote; a line end before the closing quote ends it too,
-// so one damaged field never swallows the lines after it.
+// so one damaged field never swallows the lines after it. memchr finds each of the three stops
+// far faster than a loop over single bytes, and the searches for line ends only cover the value.
 std::string_view FieldReader::quotedValue() {
     const size_t start = ++pos_;
-    while (pos_ < bytes_.size() && !endsQuotedValue(bytes_[pos_])) ++pos_;
-    const std::string_view value = bytes_.substr(start, pos_ - start);
+    const char* const from = bytes_.data() + start;
+    size_t length = bytes_.size() - start;
+    if (const void* quote = std::memchr(from, '"', length))
+        length = static_cast<size_t>(static_cast<const char*>(quote) - from);
+    for (const char stop : {'\n', '\r'}) {
+        if (const void* end = std::memchr(from, stop, length))
+            length = static_cast<size_t>(static_cast<const char*>(end) - from);
+    }
+    pos_ = start + length;
     if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;
-    return value;
+    return bytes_.substr(start, length);
 }
 
 std::string_view FieldReader::plainValue() {
     const size_t start = pos_;
-    while (pos_ < bytes_.size() && !endsPlainField(bytes_[pos_])) ++pos_;
+    pos_ = scan(bytes_, pos_, endsPlainField);
     return bytes_.substr(start, pos_ - start);
 }
 
-void FieldReader::skipToSeparator() {
-    while (pos_ < bytes_.size() && !endsPlainField(bytes_[pos_])) ++pos_;
-}
+void FieldReader::skipToSeparator() { pos_ = scan(bytes_, pos_, endsPlainField); }
 
 // A comma directly followed by a line end is one separator, not two.
 void FieldReader::takeSeparator() {
