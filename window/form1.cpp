@@ -68,40 +68,33 @@ FormLabel* Form1::addLabel(const char* name, int left, int top, int width, int h
     return label;
 }
 
+// A label that shows text: its font, text colour, alignment and design-time caption.
+FormLabel* Form1::addTextLabel(const char* name, QRect twips, const QFont& font, std::uint32_t bgr,
+                               Qt::Alignment alignment, const char* caption) {
+    FormLabel* label = addLabel(name, twips.x(), twips.y(), twips.width(), twips.height());
+    label->setFont(font);
+    label->setForeColor(colorFromBgr(bgr));
+    label->setAlignment(alignment);
+    label->setCaption(QString::fromLatin1(caption));
+    return label;
+}
+
 void Form1::createLabels() {
-    Label3 = addLabel("Label3", 600, 950, 3615, 495);
-    Label3->setFont(designFont(kAharoni, 15, true));
-    Label3->setForeColor(colorFromBgr(0x0040C0));
-    Label3->setAlignment(Qt::AlignHCenter);
-
-    Label6 = addLabel("Label6", 360, 1440, 4095, 255);
-    Label6->setFont(designFont(kZurich, 13, false, true));
-    Label6->setForeColor(colorFromBgr(0x00FFFF));
-    Label6->setAlignment(Qt::AlignHCenter);
-    Label6->setCaption(QStringLiteral("Label6"));
-
-    QUEST = addLabel("QUEST", 360, 1680, 4095, 855);
-    QUEST->setFont(designFont(kZurich, 15));
-    QUEST->setForeColor(colorFromBgr(0x0000FF));
-    QUEST->setAlignment(Qt::AlignHCenter);
-    QUEST->setCaption(QStringLiteral("Label6"));
-
+    Label3 = addTextLabel("Label3", {600, 950, 3615, 495}, designFont(kAharoni, 15, true), 0x0040C0,
+                          Qt::AlignHCenter, "");
+    Label6 = addTextLabel("Label6", {360, 1440, 4095, 255}, designFont(kZurich, 13, false, true),
+                          0x00FFFF, Qt::AlignHCenter, "Label6");
+    QUEST = addTextLabel("QUEST", {360, 1680, 4095, 855}, designFont(kZurich, 15), 0x0000FF,
+                         Qt::AlignHCenter, "Label6");
     for (int i = 0; i < kShownAnswers; ++i) {
         const QByteArray name = "answ(" + QByteArray::number(i) + ")";
-        answ[i] = addLabel(name.constData(), 360, 2520 + 240 * i, 4095, 255);
-        answ[i]->setFont(designFont(kZurich, 12));
-        answ[i]->setForeColor(colorFromBgr(0x008000));
-        answ[i]->setAlignment(Qt::AlignHCenter);
-        answ[i]->setCaption(QStringLiteral("Label6"));
+        answ[i] = addTextLabel(name.constData(), {360, 2520 + 240 * i, 4095, 255},
+                               designFont(kZurich, 12), 0x008000, Qt::AlignHCenter, "Label6");
         answ[i]->hide();
         connect(answ[i], &FormLabel::Click, this, [this, i] { answ_Click(i); });
     }
-
-    Label4 = addLabel("Label4", 2520, 1560, 735, 375);
-    Label4->setFont(designFont(kQuorum, 19, true));
-    Label4->setForeColor(colorFromBgr(0x00C0C0));
-    Label4->setAlignment(Qt::AlignLeft);
-    Label4->setCaption(QStringLiteral("*.snr"));
+    Label4 = addTextLabel("Label4", {2520, 1560, 735, 375}, designFont(kQuorum, 19, true), 0x00C0C0,
+                          Qt::AlignLeft, "*.snr");
 
     Line2 = new FormLine(colorFromBgr(0x808080), this);
     Line2->setObjectName(QStringLiteral("Line2"));

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "questionnaire.h"
 
@@ -74,6 +75,8 @@ class Form1 : public QWidget {
     void bindHotSpots();
     void stackControls();
     FormLabel* addLabel(const char* name, int left, int top, int width, int height);
+    FormLabel* addTextLabel(const char* name, QRect twips, const QFont& font, std::uint32_t bgr,
+                            Qt::Alignment alignment, const char* caption);
     // Sets the window's Top or Left, given in twips as single-precision numbers.
     void setTop(float twips);
     void setLeft(float twips);
