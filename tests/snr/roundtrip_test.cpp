@@ -50,6 +50,9 @@ TEST(RoundTrip, OddQuestionnairesComeBackIdentical) {
         {"control codes, undefined codes and quotes in texts",
          uniform({"\x01tab\there", "\x81\x8d\x8f\x90\x9d", "say \"hi\" \\ back\x7f"}, "010203",
                  {"00000001line\nbreak"})},
+        {"a band text that starts with code 27, stored unquoted", uniform({"a"}, "01",
+                                                                          {"00000001\x1b"
+                                                                           "after"})},
         {"a padding band before real ones", uniform({"a"}, "01", {"9999-999", "00000001x"})},
         {"bands padded with friendly-looking lines", uniform({"a"}, "00", {"99999999"})},
     };

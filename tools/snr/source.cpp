@@ -137,8 +137,9 @@ class SourceReader {
             return text(t, "line", where + " line");
         }
         onlyKeys(t, where, {"low", "high", "text"});
-        std::string line = bound(t, "low", where) + bound(t, "high", where);
-        return line + (t.contains("text") ? text(t, "text", where + " text") : "");
+        const std::string bounds = bound(t, "low", where) + bound(t, "high", where);
+        // The text is stored as part of its line, so the whole line decides what fits.
+        return bounds + (t.contains("text") ? text(t, "text", where + " text", bounds) : "");
     }
 
     std::string bound(const toml::table& t, const char* key, const std::string& where) {
@@ -164,7 +165,8 @@ class SourceReader {
         return std::nullopt;
     }
 
-    std::string text(const toml::table& t, const char* key, const std::string& where) {
+    std::string text(const toml::table& t, const char* key, const std::string& where,
+                     std::string_view storedAfter = {}) {
         const toml::node* node = t.get(key);
         if (!node) {
             const bool named =
@@ -173,11 +175,13 @@ class SourceReader {
             fail(lineOf(t), where, named ? "missing" : std::string("missing \"") + key + "\"");
             return "";
         }
-        return convert(*node, where);
+        return convert(*node, where, storedAfter);
     }
 
-    // The Windows-1252 form of a string node, checked against what a file can store.
-    std::string convert(const toml::node& node, const std::string& where) {
+    // The Windows-1252 form of a string node, checked against what a file can store when it
+    // is written after `storedAfter` in the same field.
+    std::string convert(const toml::node& node, const std::string& where,
+                        std::string_view storedAfter = {}) {
         const auto utf8 = node.value_exact<std::string>();
         if (!utf8) {
             fail(lineOf(node), where, "must be a string");
@@ -191,7 +195,7 @@ class SourceReader {
             failText(lineOf(node), where,
                      "\"" + shown + "\" (" + codePoint(bad) +
                          ") has no Windows-1252 code and cannot be stored");
-        } else if (const auto reason = unstorableReason(plain)) {
+        } else if (const auto reason = unstorableReason(std::string(storedAfter) + plain)) {
             failText(lineOf(node), where, *reason);
         }
         return plain;
