@@ -25,7 +25,7 @@ struct BenchFile {
 
 const BenchFile& benchFile(Size size) {
     static const BenchFile typical = [] {
-        std::string bytes = bench::fileBytes(bench::typicalQuestionnaire());
+        std::string bytes = bench::typicalFileBytes();
         auto path = bench::writeBenchFile("quillane-bench-typical.snr", bytes);
         return BenchFile{std::move(bytes), std::move(path)};
     }();

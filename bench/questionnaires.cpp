@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "reader.h"
@@ -122,6 +123,18 @@ std::string fileBytes(const quillane::Questionnaire& q) {
         std::abort();
     }
     return std::move(*bytes);
+}
+
+std::string typicalFileBytes() {
+    const char* example = std::getenv("QUILLANE_BENCH_EXAMPLE");
+    if (!example) return fileBytes(typicalQuestionnaire());
+    std::ifstream in(example, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in || bytes.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", example);
+        std::abort();
+    }
+    return bytes;
 }
 
 std::filesystem::path writeBenchFile(const std::string& name, const std::string& bytes) {

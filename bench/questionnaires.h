@@ -11,7 +11,8 @@
 
 namespace bench {
 
-// The questionnaire in examples/ when one is there, else a typical made-up one: 11 questions
+// The questionnaire named by $QUILLANE_BENCH_EXAMPLE (scripts/bench picks the largest of
+// examples/*.snr) when set, else a typical made-up one: 11 questions
 // of 4 to 6 answers of 20 to 40 characters, and 30 bands. Every question has an answer chosen.
 quillane::Questionnaire typicalQuestionnaire();
 
@@ -25,6 +26,10 @@ quillane::Questionnaire analysisWorstCase();
 // The file bytes of a questionnaire; aborts when the writer refuses it, which would be a fault
 // of the generator.
 std::string fileBytes(const quillane::Questionnaire& q);
+
+// The bytes of the typical questionnaire's file: the example's own file when there is one, else
+// the made-up questionnaire written out.
+std::string typicalFileBytes();
 
 // Writes the bytes to a file in the system's temporary folder (or $QUILLANE_BENCH_DIR) and
 // returns its path; the same name is reused on every run.

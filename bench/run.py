@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import peer_csv  # noqa: E402
 import startup  # noqa: E402
@@ -135,9 +136,9 @@ def main():
     before = machine()
     files = tempfile.TemporaryDirectory(prefix="quillane-bench-")
     env = dict(os.environ, QUILLANE_BENCH_DIR=files.name)
-    examples = sorted(glob.glob(os.path.join(root, "examples", "*.snr")))
+    examples = sorted(glob.glob(os.path.join(root, "examples", "*.snr")), key=os.path.getsize)
     if examples and "QUILLANE_BENCH_EXAMPLE" not in env:
-        env["QUILLANE_BENCH_EXAMPLE"] = examples[0]
+        env["QUILLANE_BENCH_EXAMPLE"] = examples[-1]
     print("typical questionnaire:", env.get("QUILLANE_BENCH_EXAMPLE", "generated"), flush=True)
 
     print("loading ...", flush=True)
