@@ -1,0 +1,293 @@
+// Thousands of events in a random but fixed order over the window: clicks on every hot spot and
+// answer label, OPEN and Cancel, double clicks on good, broken and vanished files, folder and
+// drive changes, drags with every button combination and message boxes answered both ways.
+// After each event the window must agree with a small model of what a person expects: the page
+// and the panel never shown together, every choice one a person could make, the counter on the
+// question on show, a failed load leaving the questionnaire alone and SUBMIT changing nothing.
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <random>
+
+#include "codepage.h"
+#include "filelists.h"
+#include "fixtures.h"
+#include "formlabel.h"
+#include "reader.h"
+#include "runtime.h"
+#include "scoring.h"
+#include "scrambler.h"
+#include "writer.h"
+
+namespace quillane::test {
+namespace {
+
+constexpr unsigned kSeed = 20261212;
+constexpr int kEvents = 5000;
+
+enum class Screen { None, Page, Panel };
+
+// What a person expects the window to hold after each event.
+struct Model {
+    Questionnaire q = builtinQuestionnaire();
+    int qnum = 0;
+    bool loaded = false;
+    Screen screen = Screen::None;
+    int programEnds = 0;
+};
+
+const char* const kClickable[] = {"Label14", "Label13",  "Label17", "Label1",  "Label16",
+                                  "Label2",  "Label7",   "Label8",  "answ(0)", "answ(1)",
+                                  "answ(2)", "answ(3)",  "answ(4)", "answ(5)", "answ(6)",
+                                  "answ(7)", "Command2", "move",    "QUEST",   "Label3"};
+
+class RandomEvents : public FormTest {
+  protected:
+    void SetUp() override {
+        writeFiles();
+        // The lists read the folder when the window started, before the files were there.
+        const QString home = QDir(dir.path()).canonicalPath();
+        ASSERT_TRUE(control<DirListBox>("Dir")->setPath(home));
+        ASSERT_TRUE(control<FileListBox>("File")->setPath(home));
+        // Listed, then removed before anyone double-clicks it.
+        QFile::remove(dir.filePath("gone.snr"));
+        showWindow();
+    }
+
+    void writeFiles();
+    void writeBytes(const QString& name, const std::string& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), qint64(bytes.size()));
+    }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    void click();
+    // A double click through the platform window on an entry of a list.
+    void doubleClickAt(QListWidget* list, QListWidgetItem* item) {
+        const QRect rect = list->visualItemRect(item);
+        const QPoint pixel = list->viewport()->mapTo(form.get(), rect.center());
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, pixel);
+    }
+    void drag();
+    void doubleClickFile();
+    void doubleClickFolder();
+    void pickDrive();
+    void checkWindow(int event, const char* what);
+
+    bool pageShown();
+    bool panelShown();
+
+    std::mt19937 rng{kSeed};
+    Model model;
+    int failedLoads = 0, goodLoads = 0, exitsRefused = 0, exitsConfirmed = 0;
+};
+
+// Good files with unusual shapes, broken files of every kind, one in a subfolder.
+void RandomEvents::writeFiles() {
+    const std::vector<std::string> bands = {"   0  20Low", "  21  40High", "  10  30Overlap"};
+    Questionnaire alpha = makeQuestionnaire("Alpha", {3, 6, 4, 3, 5, 5, 6, 4, 4, 4, 3}, bands);
+    Questionnaire beta =
+        makeQuestionnaire("\xE0\xE1 Beta", {2, 9, 0, 8, 1, 3, 3, 3, 3, 3, 3}, bands);
+    beta.ans[0].setItem(1, "");  // an answer nobody can choose
+    beta.qu[5] = std::string(20000, 'x');
+    writeSnr(dir, "alpha.snr", alpha);
+    writeSnr(dir, "BETA.SNR", beta);
+    writeSnr(dir, "gone.snr", alpha);
+    const std::string good = formatQuestionnaire(alpha).value_or("");
+    writeBytes("empty.snr", "");
+    writeBytes("half.snr", good.substr(0, good.size() / 2));
+    writeBytes("bands29.snr", good.substr(0, good.rfind("\r\n", good.size() - 3) + 2));
+    writeBytes("word.snr",
+               "\"" + scramble("T") + "\"\r\n\"" + scramble("Q") + "\"\r\n\"\"\r\nmany\r\n");
+    std::string noise(4096, '\0');
+    for (char& c : noise) c = char(pick(256));
+    writeBytes("noise.snr", noise);
+    QDir(dir.path()).mkdir("sub");
+    QDir(dir.path()).mkdir("folder.snr");
+    writeSnr(dir, "sub/inner.snr", beta);
+}
+
+bool RandomEvents::pageShown() {
+    const char* page[] = {"Label2", "Label6", "QUEST", "Label7", "Label8"};
+    int shown = 0;
+    for (const char* name : page) shown += control<FormLabel>(name)->isVisible();
+    EXPECT_TRUE(shown == 0 || shown == 5) << "the page is shown only in part";
+    return shown == 5;
+}
+
+bool RandomEvents::panelShown() {
+    const char* panel[] = {"Drive", "Dir", "File", "Command2", "Label4"};
+    int shown = 0;
+    for (const char* name : panel) shown += control(name)->isVisible();
+    EXPECT_TRUE(shown == 0 || shown == 5) << "the panel is shown only in part";
+    return shown == 5;
+}
+
+// A left click through the platform window at the middle of a control: whatever shown control
+// lies on top there receives it, as it would for a person.
+void RandomEvents::click() {
+    QWidget* target = control(kClickable[pick(int(std::size(kClickable)))]);
+    const QPoint pixel = target->geometry().center();
+    QWidget* hit = controlAt(pixel);
+    const QString name = hit ? hit->objectName() : QString();
+    if (name == "Drive") return;  // its pop-up list is pickDrive's business
+    const bool yes = pick(2) == 0;
+    Runtime::setNextAnswer(name == "Label13" ? (yes ? kYes : kNo) : kOk);
+    clickAt(pixel);
+    const int boxes = int(Runtime::messages().size());
+    if (name == "Label17") {
+        model.screen = Screen::Panel;
+    } else if (name == "Command2") {
+        model.screen = model.loaded ? Screen::Page : Screen::None;
+    } else if (name == "Label7" && model.qnum > 0) {
+        --model.qnum;
+    } else if (name == "Label8" && model.qnum < kQuestions - 1) {
+        ++model.qnum;
+    } else if (name.startsWith("answ(")) {
+        const int k = name.mid(5, 1).toInt();
+        if (model.q.choosable(model.qnum, k)) model.q.ans[model.qnum].setListIndex(k);
+    } else if (name == "Label13") {
+        ASSERT_EQ(boxes, 1);
+        EXPECT_EQ(Runtime::messages().front().buttons, Buttons::YesNo);
+        model.programEnds += yes;
+        (yes ? exitsConfirmed : exitsRefused)++;
+    } else if (name == "Label2") {
+        ASSERT_EQ(boxes, 1);
+        const char* title = choosedall(model.q) ? "Query results" : "Quillane - Problem";
+        EXPECT_EQ(Runtime::messages().front().title, QString::fromLatin1(title));
+    } else if (name == "Label14") {
+        EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+        form->showNormal();  // the person brings it back from the task bar
+    }
+    const bool boxExpected =
+        name == "Label13" || name == "Label2" || name == "Label1" || name == "Label16";
+    EXPECT_EQ(boxes, boxExpected ? 1 : 0) << "click on " << name.toStdString();
+}
+
+// Press some buttons over the title band, move, release them: only the window's place changes.
+void RandomEvents::drag() {
+    QWindow* window = form->windowHandle();
+    const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const int combination = 1 + pick(7);
+    QPoint at(20 + pick(380), 5 + pick(20));
+    QTest::mouseMove(window, at);
+    for (int b = 0; b < 3; ++b)
+        if (combination & (1 << b)) QTest::mousePress(window, kButtons[b], Qt::NoModifier, at);
+    for (int step = 0; step < 3; ++step) {
+        at += QPoint(pick(21) - 10, pick(21) - 10);
+        QTest::mouseMove(window, at);
+    }
+    for (int b = 2; b >= 0; --b)
+        if (combination & (1 << b)) QTest::mouseRelease(window, kButtons[b], Qt::NoModifier, at);
+    EXPECT_EQ(form->size(), QSize(435, 411));
+}
+
+// A real double click on a listed file; the model loads the same bytes with the engine.
+void RandomEvents::doubleClickFile() {
+    auto* list = control<FileListBox>("File");
+    if (!list->isVisible() || list->count() == 0) return;
+    QListWidgetItem* item = list->item(pick(list->count()));
+    list->scrollToItem(item);
+    list->setCurrentItem(item);
+    const QString path = control<DirListBox>("Dir")->path() + "/" + item->text();
+    const LoadResult expected = readQuestionnaire(path.toStdString());
+    doubleClickAt(list, item);
+    SCOPED_TRACE(path.toStdString());
+    if (expected.ok()) {
+        model.q = *expected.questionnaire;
+        model.qnum = 0;
+        model.loaded = true;
+        model.screen = Screen::Page;
+        ++goodLoads;
+    } else {
+        model.screen = Screen::Panel;
+        EXPECT_TRUE(control<FormLabel>("Label3")->caption().isEmpty()) << "title after a failure";
+        ++failedLoads;
+    }
+}
+
+// A double click on an entry of the folder list; a person who wandered off comes back.
+void RandomEvents::doubleClickFolder() {
+    auto* folders = control<DirListBox>("Dir");
+    if (!folders->isVisible() || folders->count() == 0) return;
+    QListWidgetItem* item = folders->item(pick(folders->count()));
+    folders->scrollToItem(item);
+    doubleClickAt(folders, item);
+    const QString home = QDir(dir.path()).canonicalPath();
+    if (!folders->path().startsWith(home)) folders->setPath(home);
+}
+
+// Picks a drive, readable or not; an unreadable one is named in an OK box.
+void RandomEvents::pickDrive() {
+    auto* drives = control<DriveListBox>("Drive");
+    if (!drives->isVisible() || drives->count() == 0) return;
+    Runtime::setNextAnswer(kOk);
+    drives->setCurrentIndex(pick(drives->count()));
+    for (const Message& m : Runtime::messages()) EXPECT_EQ(m.title, QStringLiteral("Error"));
+}
+
+void RandomEvents::checkWindow(int event, const char* what) {
+    SCOPED_TRACE(testing::Message() << "event " << event << " (" << what << ")");
+    const Player& p = form->player();
+    const bool page = pageShown(), panel = panelShown();
+    ASSERT_FALSE(page && panel) << "page and panel shown together";
+    ASSERT_EQ(page, model.screen == Screen::Page);
+    ASSERT_EQ(panel, model.screen == Screen::Panel);
+    for (int i = 0; i < kQuestions; ++i) {
+        const int k = p.q.ans[i].listIndex();
+        ASSERT_TRUE(k == -1 || p.q.choosable(i, k)) << "slot " << i << " chose " << k;
+    }
+    ASSERT_EQ(p.q, model.q) << "the questionnaire differs from what the events should leave";
+    ASSERT_EQ(p.qnum, model.qnum);
+    ASSERT_EQ(p.loaded, model.loaded);
+    ASSERT_EQ(programEnds, model.programEnds);
+    ASSERT_EQ(control<FormLabel>("Label6")->caption(),
+              QStringLiteral("Question  %1/ 11").arg(model.qnum + 1));
+    if (!page) return;
+    const ItemList& answers = p.q.ans[p.qnum];
+    EXPECT_EQ(control<FormLabel>("QUEST")->caption().toStdString(), cp1252ToUtf8(p.q.qu[p.qnum]));
+    for (int i = 0; i < kShownAnswers; ++i) {
+        auto* label = control<FormLabel>(("answ(" + std::to_string(i) + ")").c_str());
+        ASSERT_EQ(label->isVisible(), i < answers.listCount()) << "answer label " << i;
+        const bool chosen = i == answers.listIndex();
+        EXPECT_EQ(label->foreColor(), colorFromBgr(chosen ? 0x00FF00 : 0x008000));
+    }
+}
+
+TEST_F(RandomEvents, WindowStaysConsistentThroughThousandsOfEvents) {
+    ASSERT_EQ(model.screen, Screen::None);
+    checkWindow(0, "start");
+    for (int event = 1; event <= kEvents; ++event) {
+        Runtime::clearMessages();
+        const int kind = pick(20);
+        const char* what = kind < 12   ? "click"
+                           : kind < 14 ? "drag"
+                           : kind < 17 ? "file"
+                           : kind < 19 ? "folder"
+                                       : "drive";
+        if (kind < 12)
+            click();
+        else if (kind < 14)
+            drag();
+        else if (kind < 17)
+            doubleClickFile();
+        else if (kind < 19)
+            doubleClickFolder();
+        else
+            pickDrive();
+        checkWindow(event, what);
+        if (HasFatalFailure()) return;
+    }
+    // The run only proves something if it went everywhere.
+    EXPECT_GT(goodLoads, 10);
+    EXPECT_GT(failedLoads, 10);
+    EXPECT_GT(exitsConfirmed, 0);
+    EXPECT_GT(exitsRefused, 0);
+}
+
+}  // namespace
+}  // namespace quillane::test
