@@ -22,7 +22,9 @@ void check(bool ok, const char* what) {
     std::abort();
 }
 
-bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 void checkRounding(double x) {
     const double r = roundHalfEven(x);

@@ -3,8 +3,8 @@
 // reader can take in is something the writer can store.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
