@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks that everything a desktop and a
 # packager need is in its place: both programs, the menu entry and the icon it names in every
 # size, the metainfo, the manual pages and every example questionnaire.
-# Run as: cmake -D BUILD_DIR=... -D PREFIX=... -D DATADIR=... -D BINDIR=... -D MANDIR=...
+# Run as: cmake -D BUILD_DIR=... -D PROGRAMS=,quillane,snr -D PREFIX=... -D DATADIR=... -D BINDIR=... -D MANDIR=...
 #         -D EXAMPLES=... -P check-install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
@@ -12,12 +12,16 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected
-    ${BINDIR}/quillane
-    ${BINDIR}/snr
     ${DATADIR}/applications/org.quillane.Quillane.desktop
     ${DATADIR}/metainfo/org.quillane.Quillane.metainfo.xml
     ${MANDIR}/man1/quillane.1.gz
     ${MANDIR}/man1/snr.1.gz)
+string(REPLACE "," ";" programs "${PROGRAMS}")
+foreach(program IN LISTS programs)
+  if(program)
+    list(APPEND expected ${BINDIR}/${program})
+  endif()
+endforeach()
 foreach(size 16 32 48 128 256)
   list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/org.quillane.Quillane.png)
 endforeach()
