@@ -82,8 +82,13 @@ def rows(load, score, analysis, start):
                     f"{ratio:.1f}x the time", "(for reference)", None))
         ratio = load[f"csvPeer/{size}"] / load[f"readFile/{size}"]
         out.append((f"Load {size} from a file vs Python csv", rate(load[f"readFile/{size}"]),
-                    rate(load[f"csvPeer/{size}"]), f"{ratio:.0f}x faster", ">= 10x faster",
+                    rate(load[f"csvPeer/{size}"]), f"{ratio:.1f}x faster", ">= 10x faster",
                     ratio >= 10))
+        ratio = load[f"csvPeer/{size}"] / load[f"floorStrings/{size}"]
+        out.append((f"Load {size}: one-string-per-field floor vs Python csv",
+                    rate(load[f"floorStrings/{size}"]),
+                    rate(load[f"csvPeer/{size}"]), f"{ratio:.1f}x faster", "(for reference)",
+                    None))
     for name in ("choosedall", "countpnts", "matchBands", "submission"):
         out.append((f"Scoring: {name}", f"{score[name] * 1e9:,.0f} ns", "", "", "< 1 us",
                     score[name] < 1e-6))
