@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "filelists.h"
@@ -28,6 +29,8 @@ TEST_F(LayoutTest, WindowIsFramelessFixedAndNamed) {
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(form->windowTitle(), "Quillane - Ver 0.93 Beta");
+    const QPoint middle = form->screen()->availableGeometry().center();
+    EXPECT_LE((form->geometry().center() - middle).manhattanLength(), 1) << "centred at start";
 }
 
 enum class Page { None, Questions, Panel };
