@@ -195,6 +195,10 @@ LoadResult readQuestionnaire(const std::filesystem::path& path) {
     };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return fileError("is a folder, not a file");
+    // A device or a pipe (often behind a link named like a questionnaire) would block the read
+    // or never end; only a regular file has an end to read to.
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        return fileError("is a device or a pipe, not a file");
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) return fileError(std::string("cannot be opened: ") +
