@@ -1,6 +1,8 @@
 // Any bytes as a questionnaire file. A file that loads must have every choice withdrawn, must
 // write back out, and the written file must load to the same questionnaire: everything the
-// reader can take in is something the writer can store.
+// reader can take in is something the writer can store. Then a person answers it (choices taken
+// from the bytes) and submits: scoring must run through whatever the score strings and band
+// lines hold, and the total stays within what eleven point pairs can add up to.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "reader.h"
+#include "scoring.h"
 #include "writer.h"
 
 using namespace quillane;
@@ -19,6 +22,23 @@ void check(bool ok, const char* what) {
     if (ok) return;
     std::fprintf(stderr, "fuzz_reader: %s\n", what);
     std::abort();
+}
+
+// Chooses in each slot what a click could choose, picked by the file's own bytes, and scores.
+void answerAndSubmit(const Questionnaire& q, std::string_view bytes) {
+    Player player;
+    player.q = q;
+    for (int i = 0; i < kQuestions; ++i) {
+        const int k =
+            bytes.empty() ? 0 : static_cast<unsigned char>(bytes[i % bytes.size()]) % 9 - 1;
+        if (k == -1 || q.choosable(i, k)) player.q.ans[static_cast<size_t>(i)].setListIndex(k);
+    }
+    const std::int16_t total = countpnts(player.q);
+    check(total >= -99 && total <= 1089, "eleven point pairs add up to -99 to 1089");
+    if (!choosedall(player.q)) return;
+    const std::string message = showyou(player);
+    check(player.List1.listCount() <= kBands, "at most every band matches");
+    check(message.rfind("Results :\n", 0) == 0, "the results message starts with its heading");
 }
 
 }  // namespace
@@ -48,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadResult again = parseQuestionnaire(*written);
     check(again.ok(), "the written file loads");
     check(*again.questionnaire == q, "the written file loads to the same questionnaire");
+    answerAndSubmit(q, bytes);
     return 0;
 }
