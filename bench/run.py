@@ -39,6 +39,15 @@ def gbench(binary, pattern, repetitions, env):
             for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
 
 
+def revision(root):
+    """The commit measured, and the folders with changes not yet committed."""
+    def git(*args):
+        return subprocess.run(["git", "-C", root, *args], capture_output=True, text=True).stdout
+    dirty = sorted({line[3:].split("/")[0] for line in git("status", "--porcelain").splitlines()
+                    if line[3:].split("/")[0] in ("engine", "window", "tools", "assets")})
+    return {"commit": git("rev-parse", "--short", "HEAD").strip(), "uncommitted": dirty}
+
+
 def machine():
     model = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
                   if line.startswith("model name")), platform.processor())
@@ -139,6 +148,7 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
     before = machine()
+    source = revision(root)
     files = tempfile.TemporaryDirectory(prefix="quillane-bench-")
     env = dict(os.environ, QUILLANE_BENCH_DIR=files.name)
     examples = sorted(glob.glob(os.path.join(root, "examples", "*.snr")), key=os.path.getsize)
@@ -167,13 +177,17 @@ def main():
     print(table(rows(load, score, analysis, start)))
     print()
     print(f"Machine: {before['cpus']} x {before['cpu']}, Linux {before['kernel']}; load average "
-          f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after; start-up on the "
-          f"{args.platform} platform, spawning /bin/true takes "
-          f"{start['spawn_seconds'] * 1e3:.2f} ms" if start else "")
+          f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after.")
+    if start:
+        print(f"Start-up on the {args.platform} platform; spawning /bin/true takes "
+              f"{start['spawn_seconds'] * 1e3:.2f} ms.")
+    print(f"Source: commit {source['commit']}" +
+          (f", with uncommitted changes in {', '.join(source['uncommitted'])}"
+           if source["uncommitted"] else ""))
     if args.json:
         with open(args.json, "w") as f:
-            json.dump({"machine": [before, after], "loading": load, "scoring": score,
-                       "analysis": analysis, "startup": start}, f, indent=1)
+            json.dump({"machine": [before, after], "source": source, "loading": load,
+                       "scoring": score, "analysis": analysis, "startup": start}, f, indent=1)
 
 
 if __name__ == "__main__":
