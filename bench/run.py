@@ -143,6 +143,9 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--platform", default="offscreen")
     parser.add_argument("--json")
+    parser.add_argument("--skip", action="append", default=[],
+                        help="leave out a program that did not build (quillane_bench_analysis, "
+                             "bare_window or quillane)")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -162,11 +165,13 @@ def main():
     score = gbench(f"{build}/bench/quillane_bench", "^(choosedall|countpnts|matchBands|submission)",
                    5, env)
     analysis = None
-    if os.path.exists(f"{build}/bench/quillane_bench_analysis"):
+    if os.path.exists(f"{build}/bench/quillane_bench_analysis") and \
+            "quillane_bench_analysis" not in args.skip:
         print("analysis ...", flush=True)
         analysis = gbench(f"{build}/bench/quillane_bench_analysis", ".", 5, env)
     start = None
-    if os.path.exists(f"{build}/bench/bare_window"):
+    if os.path.exists(f"{build}/bench/bare_window") and \
+            not {"bare_window", "quillane"} & set(args.skip):
         print("start-up ...", flush=True)
         start = startup.measure({"player": f"{build}/window/quillane",
                                  "bare": f"{build}/bench/bare_window"},
