@@ -77,6 +77,30 @@ void floorStrings(benchmark::State& state, Size size) {
     setBytes(state, bytes.size());
 }
 
+// The floor of a store that keeps a list's items one after another in a single buffer: the
+// same split, each field appended to one buffer made big enough beforehand, and where it ends
+// noted in a list.
+void floorBuffer(benchmark::State& state, Size size) {
+    const std::string& bytes = benchFile(size).bytes;
+    const size_t fields = countLineEnds(bytes.data(), bytes.size());
+    for (auto _ : state) {
+        std::string text;
+        text.reserve(bytes.size());
+        std::vector<size_t> ends;
+        ends.reserve(fields);
+        const char* p = bytes.data();
+        const char* const end = p + bytes.size();
+        while (const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
+            text.append(p, lf);
+            ends.push_back(text.size());
+            p = lf + 1;
+        }
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(ends);
+    }
+    setBytes(state, bytes.size());
+}
+
 void parseMemory(benchmark::State& state, Size size) {
     const std::string& bytes = benchFile(size).bytes;
     for (auto _ : state) {
@@ -123,11 +147,13 @@ void readFile(benchmark::State& state, Size size) {
 
 BENCHMARK_CAPTURE(floorMemory, typical, Size::Typical);
 BENCHMARK_CAPTURE(floorStrings, typical, Size::Typical);
+BENCHMARK_CAPTURE(floorBuffer, typical, Size::Typical);
 BENCHMARK_CAPTURE(parseMemory, typical, Size::Typical);
 BENCHMARK_CAPTURE(floorFile, typical, Size::Typical);
 BENCHMARK_CAPTURE(readFile, typical, Size::Typical);
 BENCHMARK_CAPTURE(floorMemory, largest, Size::Largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floorStrings, largest, Size::Largest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(floorBuffer, largest, Size::Largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseMemory, largest, Size::Largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(floorFile, largest, Size::Largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readFile, largest, Size::Largest)->Unit(benchmark::kMillisecond);

@@ -85,19 +85,16 @@ def rows(load, score, analysis, start):
             out.append((f"Load {size} {what} vs memchr floor", rate(load[f"{loader}/{size}"]),
                         rate(load[f"{floor}/{size}"]), f"{ratio:.1f}x the time", "<= 3x",
                         ratio <= 3))
-        ratio = load[f"parseMemory/{size}"] / load[f"floorStrings/{size}"]
-        out.append((f"Load {size} from memory vs one-string-per-field floor",
-                    rate(load[f"parseMemory/{size}"]), rate(load[f"floorStrings/{size}"]),
-                    f"{ratio:.1f}x the time", "(for reference)", None))
         ratio = load[f"csvPeer/{size}"] / load[f"readFile/{size}"]
         out.append((f"Load {size} from a file vs Python csv", rate(load[f"readFile/{size}"]),
                     rate(load[f"csvPeer/{size}"]), f"{ratio:.1f}x faster", ">= 10x faster",
                     ratio >= 10))
-        ratio = load[f"csvPeer/{size}"] / load[f"floorStrings/{size}"]
-        out.append((f"Load {size}: one-string-per-field floor vs Python csv",
-                    rate(load[f"floorStrings/{size}"]),
-                    rate(load[f"csvPeer/{size}"]), f"{ratio:.1f}x faster", "(for reference)",
-                    None))
+        for floor, what in (("floorBuffer", "one-buffer-per-list"),
+                            ("floorStrings", "one-string-per-field")):
+            ratio = load[f"parseMemory/{size}"] / load[f"{floor}/{size}"]
+            out.append((f"Load {size} from memory vs {what} floor",
+                        rate(load[f"parseMemory/{size}"]), rate(load[f"{floor}/{size}"]),
+                        f"{ratio:.1f}x the time", "(for reference)", None))
     for name in ("choosedall", "countpnts", "matchBands", "submission"):
         out.append((f"Scoring: {name}", f"{score[name] * 1e9:,.0f} ns", "", "", "< 1 us",
                     score[name] < 1e-6))
