@@ -33,17 +33,22 @@ std::optional<FieldReader::Field> FieldReader::next() {
 }
 
 // A quoted value cannot hold a double quote; a line end before the closing quote ends it too,
-// so one damaged field never swallows the lines after it. memchr finds each of the three stops
-// far faster than a loop over single bytes, and the searches for line ends only cover the value.
+// so one damaged field never swallows the lines after it. memchr finds the closing quote far
+// faster than a loop over single bytes, and the search for line ends only covers the value.
 std::string_view FieldReader::quotedValue() {
     const size_t start = ++pos_;
     const char* const from = bytes_.data() + start;
     size_t length = bytes_.size() - start;
     if (const void* quote = std::memchr(from, '"', length))
         length = static_cast<size_t>(static_cast<const char*>(quote) - from);
-    for (const char stop : {'\n', '\r'}) {
-        if (const void* end = std::memchr(from, stop, length))
-            length = static_cast<size_t>(static_cast<const char*>(end) - from);
+    // A line end inside a quoted value is rare: a pass without an early exit, which the compiler
+    // can run over many bytes at once, tells whether to look for where it stands.
+    unsigned char lineEnds = 0;
+    for (size_t i = 0; i < length; ++i)
+        lineEnds |= static_cast<unsigned char>((from[i] == '\n') | (from[i] == '\r'));
+    if (lineEnds != 0) {
+        length = static_cast<size_t>(
+            std::find_if(from, from + length, [](char c) { return c == '\n' || c == '\r'; }) - from);
     }
     pos_ = start + length;
     if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;

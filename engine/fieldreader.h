@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     std::optional<Field> next();
     // Where the next field starts, in bytes from the start of the file.
     std::uint64_t offset() const { return pos_; }
+    // How many bytes are left to read.
+    std::size_t remaining() const { return bytes_.size() - pos_; }
 
 private:
     std::string_view quotedValue();

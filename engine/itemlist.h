@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillane {
@@ -10,20 +12,31 @@ namespace quillane {
 // Reading outside the list yields the empty text, assigning one past the end appends, and
 // clearing also withdraws the choice. It does not decide which items may be chosen: that is
 // the question page's rule (see Questionnaire::choosable).
+//
+// The items stand one after another in a single buffer, so a list of thousands of answers is
+// one allocation rather than one per answer. A view returned by item() stays valid until the
+// list is next changed.
 class ItemList {
 public:
     ItemList() = default;
-    ItemList(std::initializer_list<std::string> items) : items_(items) {}
+    ItemList(std::initializer_list<std::string_view> items);
 
-    int listCount() const { return static_cast<int>(items_.size()); }
+    int listCount() const { return static_cast<int>(ends_.size()); }
 
     // The item at index i, or the empty text when i is outside the list (-1 included).
-    const std::string& item(int i) const;
+    std::string_view item(int i) const;
+    // Every item, copied out.
+    std::vector<std::string> items() const;
 
     // Replaces item i when it exists and appends when i equals listCount(); an index further
     // out is a caller's mistake and changes nothing.
-    void setItem(int i, std::string text);
-    void addItem(std::string text) { items_.push_back(std::move(text)); }
+    void setItem(int i, std::string_view text);
+    void addItem(std::string_view text);
+    // Appends a copy of text, which must not be a view into this list, and returns where the
+    // copy stands so that it can be changed in place.
+    char* appendItem(std::string_view text);
+    // Makes room for `count` more items holding `bytes` more bytes in all.
+    void reserve(int count, std::size_t bytes);
 
     // Removes every item and withdraws the choice.
     void clear();
@@ -33,11 +46,13 @@ public:
     // Accepts -1 or the index of an existing item; anything else changes nothing.
     void setListIndex(int i);
 
-    const std::vector<std::string>& items() const { return items_; }
     bool operator==(const ItemList&) const = default;
 
 private:
-    std::vector<std::string> items_;
+    std::size_t begin(int i) const { return i == 0 ? 0 : ends_[static_cast<std::size_t>(i) - 1]; }
+
+    std::string text_;               // the items, one after another
+    std::vector<std::size_t> ends_;  // where each item ends in text_
     int index_ = -1;
 };
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quillane {
@@ -90,9 +92,25 @@ double toDouble(const std::string& text) {
     return ec == std::errc() ? value : 0.0;
 }
 
+// Most pairs and bounds are blanks, an optional sign and a few digits; reads those directly and
+// leaves everything else (a full stop, an exponent, "&H", no digits at all) to the general rule.
+std::optional<double> readPlainWhole(std::string_view field) {
+    Cursor in(field);
+    const bool negative = in.peek() == '-';
+    if (negative || in.peek() == '+') in.take();
+    std::int64_t value = 0;
+    int digits = 0;
+    for (char c; isDigit(c = in.peek()) && digits < 15; in.take(), ++digits)
+        value = value * 10 + (c - '0');
+    const char next = in.peek();
+    if (digits == 0 || isDigit(next) || next == '.' || next == 'E' || next == 'e') return std::nullopt;
+    return static_cast<double>(negative ? -value : value);
+}
+
 }  // namespace
 
 double readNumber(std::string_view field) {
+    if (const auto whole = readPlainWhole(field)) return *whole;
     Cursor in(field);
     if (in.peek() == '&') {
         in.take();

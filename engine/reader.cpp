@@ -1,11 +1,13 @@
 #include "reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -83,10 +85,9 @@ public:
         for (int i = 0; i < kQuestions; ++i) {
             if (!readSlot(q, i)) return failure();
         }
+        q.List.reserve(kBands, in_.remaining());
         for (int b = 1; b <= kBands; ++b) {
-            std::string line;
-            if (!readText({FieldName::Band, 0, b}, line)) return failure();
-            q.List.addItem(std::move(line));
+            if (!readItem({FieldName::Band, 0, b}, q.List)) return failure();
         }
         return LoadResult{std::move(q), {}};
     }
@@ -94,17 +95,18 @@ public:
 private:
     bool readSlot(Questionnaire& q, int i) {
         const int slot = i + 1;
-        std::string scores;
         if (!readText({FieldName::Text, slot}, q.qu[static_cast<size_t>(i)])) return false;
-        if (!readText({FieldName::Scores, slot}, scores)) return false;
-        q.List2.setItem(i, std::move(scores));
+        if (!readItem({FieldName::Scores, slot}, q.List2)) return false;
         int count = 0;
         if (!readCount({FieldName::Count, slot}, count)) return false;
         ItemList& answers = q.ans[static_cast<size_t>(i)];
+        // Every answer takes at least its separator, so the file's rest bounds both the count
+        // and the bytes; room for all of them at once saves growing the list step by step.
+        const std::size_t left = in_.remaining();
+        answers.reserve(static_cast<int>(std::min<std::size_t>(count > 0 ? count : 0, left)),
+                        std::min<std::size_t>(left, static_cast<std::size_t>(std::max(count, 0)) * 40));
         for (int j = 1; j <= count; ++j) {
-            std::string answer;
-            if (!readText({FieldName::Answer, slot, j}, answer)) return false;
-            answers.addItem(std::move(answer));
+            if (!readItem({FieldName::Answer, slot, j}, answers)) return false;
         }
         return true;
     }
@@ -121,6 +123,14 @@ private:
         if (!f) return false;
         out.assign(f->value);
         fixx(out);
+        return true;
+    }
+
+    // Appends the descrambled field to a list, written straight into the list's buffer.
+    bool readItem(const FieldName& name, ItemList& list) {
+        const auto f = field(name);
+        if (!f) return false;
+        fixx(list.appendItem(f->value), f->value.size());
         return true;
     }
 
@@ -148,21 +158,12 @@ private:
     LoadError error_;
 };
 
-// The whole file in one read where its size is known, else byte by byte.
-std::string readAll(std::ifstream& file) {
-    std::string bytes;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size > 0 && file) {
-        bytes.resize(static_cast<size_t>(size));
-        file.read(bytes.data(), size);
-        bytes.resize(static_cast<size_t>(file.gcount()));
-    } else {
-        file.clear();
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return bytes;
+// The whole file in one read; `size` is what the file system says it holds. The buffer is
+// left uninitialised: the read fills it, and zeroing a large file first would cost a pass.
+std::string_view readAll(std::ifstream& file, std::uintmax_t size, std::unique_ptr<char[]>& buffer) {
+    buffer.reset(new char[static_cast<size_t>(size)]);
+    file.read(buffer.get(), static_cast<std::streamsize>(size));
+    return {buffer.get(), static_cast<size_t>(file.gcount())};
 }
 
 }  // namespace
@@ -194,17 +195,23 @@ LoadResult readQuestionnaire(const std::filesystem::path& path) {
         return LoadResult{std::nullopt, LoadError{"file", std::move(reason), 0}};
     };
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fileError("is a folder, not a file");
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) return fileError("is a folder, not a file");
     // A device or a pipe (often behind a link named like a questionnaire) would block the read
     // or never end; only a regular file has an end to read to.
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return fileError("is a device or a pipe, not a file");
     errno = 0;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file;
+    file.rdbuf()->pubsetbuf(nullptr, 0);  // one read into the string, no copy through a buffer
+    file.open(path, std::ios::binary);
     if (!file) return fileError(std::string("cannot be opened: ") +
                                 (errno ? std::strerror(errno) : "unknown error"));
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return fileError("cannot be read: " + ec.message());
     try {
-        const std::string bytes = readAll(file);
+        std::unique_ptr<char[]> buffer;
+        const std::string_view bytes = readAll(file, size, buffer);
         if (file.bad()) return fileError("cannot be read");
         return parseQuestionnaire(bytes);
     } catch (const std::bad_alloc&) {

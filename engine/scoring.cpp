@@ -39,14 +39,17 @@ std::int16_t countpnts(const Questionnaire& q) {
 void matchBands(const Questionnaire& q, std::int16_t total, ItemList& results) {
     results.clear();
     for (int b = 0; b < kBands; ++b) {
-        Band band = readBand(q.List.item(b));
-        if (band.contains(total)) results.addItem(std::move(band.text));
+        // Only the bounds are read here: the text is copied only for a band that matches.
+        const std::string_view line = q.List.item(b);
+        const double low = readNumber(slice(line, 0, 4));
+        const double high = readNumber(slice(line, 4, 4));
+        if (low <= total && total <= high) results.addItem(slice(line, 8, std::string_view::npos));
     }
 }
 
 std::string resultsText(const ItemList& results) {
     std::string text = "Results :\n-----------------------------------\n";
-    for (const std::string& item : results.items()) text += item + '\n';
+    for (int i = 0; i < results.listCount(); ++i) (text += results.item(i)) += '\n';
     return text;
 }
 

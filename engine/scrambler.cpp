@@ -2,11 +2,17 @@
 
 namespace quillane {
 
-std::string& fixx(std::string& text) {
-    for (char& ch : text) {
-        const int c = static_cast<unsigned char>(ch);
-        ch = static_cast<char>(c <= K ? c + 255 - K : c - K);
+// Written without a branch so the compiler can treat many bytes at once: modulo 256, c + 255 - K
+// is c - K - 1.
+void fixx(char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        data[i] = static_cast<char>(static_cast<unsigned char>(c - K - (c <= K ? 1 : 0)));
     }
+}
+
+std::string& fixx(std::string& text) {
+    fixx(text.data(), text.size());
     return text;
 }
 

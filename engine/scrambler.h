@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ inline constexpr int K = 7;
 // Descrambles a text in place and returns it: each code c becomes c + 255 - K when c <= K,
 // else c - K. Over the codes 1 to 255 this is a rotation by K; code 0 reads as code 255.
 std::string& fixx(std::string& text);
+// The same for `size` bytes at `data`.
+void fixx(char* data, std::size_t size);
 
 // The inverse rotation, used to write a file: each plain code p (0 reads as 255) becomes p + K,
 // wrapping past 255 to 1. fixx(scramble(t)) == t for every text without code 0.

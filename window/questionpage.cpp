@@ -13,7 +13,7 @@ namespace quillane {
 namespace {
 
 // Questionnaire texts are 8-bit; the title is read as Hebrew, everything else as Western.
-QString shown(const std::string& text) {
+QString shown(std::string_view text) {
     return QString::fromStdString(cp1252ToUtf8(text));
 }
 QString shownTitle(const std::string& text) {

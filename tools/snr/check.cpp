@@ -49,11 +49,11 @@ void lintAnswers(const Questionnaire& q, int i, Problems& out) {
 }
 
 void lintScores(const Questionnaire& q, int i, Problems& out) {
-    const std::string& scores = q.List2.item(i);
+    const std::string_view scores = q.List2.item(i);
     for (int k = 0; k < quillane::kShownAnswers; ++k) {
         if (!q.choosable(i, k)) continue;
         const size_t at = 2 * static_cast<size_t>(k);
-        const std::string pair = at < scores.size() ? scores.substr(at, 2) : "";
+        const std::string_view pair = at < scores.size() ? scores.substr(at, 2) : "";
         const std::string reads = showNumber(quillane::pairPoints(scores, k));
         if (pair.empty())
             out.push_back(warning(answerName(i, k), "the score string " + showText(scores) +
@@ -68,7 +68,7 @@ void lintScores(const Questionnaire& q, int i, Problems& out) {
     }
 }
 
-void lintBand(const std::string& line, int b, Problems& out) {
+void lintBand(std::string_view line, int b, Problems& out) {
     const std::string where = "band " + std::to_string(b + 1);
     if (line.size() < 8) {
         out.push_back(warning(where, "the line " + showText(line) +
@@ -76,8 +76,8 @@ void lintBand(const std::string& line, int b, Problems& out) {
                                          "characters (4 for the low bound, 4 for the high bound)"));
     }
     const quillane::Band band = quillane::readBand(line);
-    const std::string low = line.substr(0, 4);
-    const std::string high = line.size() > 4 ? line.substr(4, 4) : "";
+    const std::string_view low = line.substr(0, 4);
+    const std::string_view high = line.size() > 4 ? line.substr(4, 4) : "";
     if (!low.empty() && !looksLikeItsValue(low))
         out.push_back(
             warning(where, "low bound " + showText(low) + " reads as " + showNumber(band.low)));

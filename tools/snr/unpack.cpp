@@ -33,7 +33,7 @@ std::string tomlString(std::string_view plain) {
 }
 
 // The points of each answer when writing them back gives exactly this score string.
-std::optional<std::vector<double>> friendlyPoints(const std::string& scores, int answers) {
+std::optional<std::vector<double>> friendlyPoints(std::string_view scores, int answers) {
     std::vector<double> points;
     std::string rebuilt;
     for (int k = 0; k < answers; ++k) {
@@ -49,7 +49,7 @@ std::optional<std::vector<double>> friendlyPoints(const std::string& scores, int
 
 void writeQuestion(std::ostream& out, const Questionnaire& q, int i) {
     const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
-    const std::string& scores = q.List2.item(i);
+    const std::string_view scores = q.List2.item(i);
     const auto points = friendlyPoints(scores, answers.listCount());
     out << "\n[[question]]  # " << i + 1 << "\n";
     out << "text = " << tomlString(q.qu[static_cast<size_t>(i)]) << "\n";
@@ -70,7 +70,7 @@ void writeQuestion(std::ostream& out, const Questionnaire& q, int i) {
     out << "]\n";
 }
 
-void writeBand(std::ostream& out, const std::string& line, int b) {
+void writeBand(std::ostream& out, std::string_view line, int b) {
     out << "\n[[band]]  # " << b + 1 << "\n";
     const std::string_view low = std::string_view(line).substr(0, std::min<size_t>(4, line.size()));
     const std::string_view high = line.size() > 4 ? std::string_view(line).substr(4, 4) : "";

@@ -1,0 +1,46 @@
+#include "itemlist.h"
+
+#include <gtest/gtest.h>
+
+namespace quillane {
+namespace {
+
+TEST(ItemList, FollowsTheListRules) {
+    ItemList list{"a", "bb"};
+    list.setItem(2, "ccc");  // one past the end appends
+    list.setItem(0, "");     // below the count replaces
+    list.setItem(1, "longer than before");
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"", "longer than before", "ccc"}));
+    EXPECT_EQ(list.item(-1), "");
+    EXPECT_EQ(list.item(3), "");
+
+    list.setListIndex(2);
+    list.setListIndex(3);   // no such item: the choice stays
+    list.setListIndex(-2);
+    EXPECT_EQ(list.listIndex(), 2);
+    list.clear();
+    EXPECT_EQ(list.listCount(), 0);
+    EXPECT_EQ(list.listIndex(), -1);
+}
+
+TEST(ItemList, CopiesItsOwnItemsSafely) {
+    ItemList list;
+    list.addItem("first item, long enough to need the heap");
+    for (int i = 0; i < 20; ++i) list.addItem(list.item(0));  // the buffer moves as it grows
+    list.setItem(1, list.item(20));
+    EXPECT_EQ(list.listCount(), 21);
+    for (int i = 0; i < list.listCount(); ++i)
+        EXPECT_EQ(list.item(i), "first item, long enough to need the heap") << i;
+}
+
+TEST(ItemList, EqualListsCompareEqualHoweverTheyWereBuilt) {
+    ItemList built;
+    built.addItem("x");
+    built.addItem("yy");
+    built.setItem(0, "zzz");
+    EXPECT_EQ(built, (ItemList{"zzz", "yy"}));
+    EXPECT_NE(built, (ItemList{"zz", "zyy"}));
+}
+
+}  // namespace
+}  // namespace quillane
