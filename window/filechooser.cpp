@@ -32,11 +32,16 @@ std::string enginePath(const QString& path) {
 
 }  // namespace
 
+// The lists and Cancel are built the first time they are shown; until then there is nothing of
+// them to hide.
 void Form1::showfl(bool show) {
-    Drive->setVisible(show);
-    Dir->setVisible(show);
-    File->setVisible(show);
-    Command2->setVisible(show);
+    if (show && !Drive) createPanel();
+    if (Drive) {
+        Drive->setVisible(show);
+        Dir->setVisible(show);
+        File->setVisible(show);
+        Command2->setVisible(show);
+    }
     Label4->setVisible(show);
 }
 

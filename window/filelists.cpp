@@ -77,8 +77,10 @@ private:
 DriveListBox::DriveListBox(FileSystem& fs, QWidget* parent) : QComboBox(parent), fs_(fs) {
     setAccessibleName(QStringLiteral("Drives"));
     setFocusPolicy(Qt::StrongFocus);
-    shown_ = fs_.driveOf(fs_.currentFolder());
-    refill();
+    // The volumes are read once here; on a system without drive letters that is the costly part.
+    const QStringList drives = fs_.drives();
+    shown_ = fs_.driveAmong(fs_.currentFolder(), drives);
+    refill(drives);
     if (shown_.isEmpty()) shown_ = currentText();
     // One signal covers the mouse, the keyboard and the wheel; the comparison with the drive on
     // show keeps a repeated pick and a quiet refill from raising Change.
@@ -102,13 +104,12 @@ void DriveListBox::setDrive(const QString& drive) {
 // Volumes come and go (a memory stick is plugged in), so the list is read afresh each time it
 // opens; the drive on show stays selected.
 void DriveListBox::showPopup() {
-    refill();
+    refill(fs_.drives());
     QComboBox::showPopup();
 }
 
-void DriveListBox::refill() {
+void DriveListBox::refill(QStringList drives) {
     const QScopedValueRollback<bool> quiet(refilling_, true);
-    QStringList drives = fs_.drives();
     if (!shown_.isEmpty() && !drives.contains(shown_)) drives << shown_;
     clear();
     addItems(drives);
@@ -197,8 +198,9 @@ void DirListBox::keyPressEvent(QKeyEvent* event) {
 
 // ---- FileListBox
 
-FileListBox::FileListBox(FileSystem& fs, QWidget* parent)
-    : QListWidget(parent), fs_(fs), path_(fs.currentFolder()), pattern_(QStringLiteral("*")) {
+// The pattern comes with the list, so the start folder is read once, already filtered.
+FileListBox::FileListBox(FileSystem& fs, QWidget* parent, const QString& pattern)
+    : QListWidget(parent), fs_(fs), path_(fs.currentFolder()), pattern_(pattern) {
     setAccessibleName(QStringLiteral("Questionnaire files"));
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);

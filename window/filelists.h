@@ -28,7 +28,7 @@ signals:
     void Change();
 
 private:
-    void refill();
+    void refill(QStringList drives);
     void onIndexChanged(int index);
 
     FileSystem& fs_;
@@ -68,7 +68,8 @@ private:
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
-    explicit FileListBox(FileSystem& fs, QWidget* parent = nullptr);
+    explicit FileListBox(FileSystem& fs, QWidget* parent = nullptr,
+                         const QString& pattern = QStringLiteral("*"));
 
     QString path() const;
     bool setPath(const QString& path);

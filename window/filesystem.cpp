@@ -76,6 +76,9 @@ public:
     QStringList drives() const override;
     QString driveOf(const QString& path) const override;
     QString startFolder(const QString& drive) const override;
+#ifndef Q_OS_WIN
+    QString driveAmong(const QString& path, const QStringList& drives) const override;
+#endif
     bool readable(const QString& folder) const override;
     QStringList folders(const QString& folder) const override;
     QStringList files(const QString& folder, const QString& pattern) const override;
@@ -118,9 +121,14 @@ QStringList SystemFileSystem::drives() const {
 }
 
 QString SystemFileSystem::driveOf(const QString& path) const {
+    return driveAmong(path, drives());
+}
+
+// The volume a path lies on is the deepest one holding it.
+QString SystemFileSystem::driveAmong(const QString& path, const QStringList& drives) const {
     const QString clean = QDir::cleanPath(path);
     QString best;
-    for (const QString& drive : drives()) {
+    for (const QString& drive : drives) {
         if (liesOn(clean, drive) && drive.size() > best.size()) best = drive;
     }
     return best;

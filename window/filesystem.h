@@ -19,6 +19,11 @@ public:
     // current folder when that lies on it).
     virtual QString driveOf(const QString& path) const = 0;
     virtual QString startFolder(const QString& drive) const = 0;
+    // driveOf for a caller that has just read drives(): where the drives are mounted volumes,
+    // reading them is the costly part, and this answers from the list instead of a second read.
+    virtual QString driveAmong(const QString& path, const QStringList& /*drives*/) const {
+        return driveOf(path);
+    }
     // Whether a folder can be listed.
     virtual bool readable(const QString& folder) const = 0;
     // Sub-folder names of a folder, and the names of its files matching pattern in any letter

@@ -33,7 +33,6 @@ Form1::Form1(FileSystem& fs, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     loadArtwork();
     createLabels();
-    createPanel();
     bindHotSpots();
     stackControls();
     if (QScreen* where = screen()) move(where->availableGeometry().center() - rect().center());
@@ -101,6 +100,10 @@ void Form1::createLabels() {
     Line2->setGeometry(24, 96, 296 - 24 + 1, 1);
 }
 
+// The panel's lists and button are built the first time OPEN shows them, not with the window:
+// reading the volumes and the start folder, and building four more native-looking controls,
+// were most of what the window cost to start beyond its picture. They start at the process's
+// current drive and folder as they would have at start-up, and keep their place from then on.
 void Form1::createPanel() {
     Drive = new DriveListBox(fs_, this);
     Drive->setObjectName(QStringLiteral("Drive"));
@@ -108,11 +111,11 @@ void Form1::createPanel() {
     Dir = new DirListBox(fs_, this);
     Dir->setObjectName(QStringLiteral("Dir"));
     Dir->setGeometry(pixelRect(720, 1920, 1695, 2565));
-    File = new FileListBox(fs_, this);
+    File = new FileListBox(fs_, this, QStringLiteral("*.SNR"));
     File->setObjectName(QStringLiteral("File"));
     File->setGeometry(pixelRect(2520, 1920, 1575, 2040));
-    File->setPattern(QStringLiteral("*.SNR"));
-    File->setPath(Dir->path());
+    // Both lists start at the current folder; the file list follows the folder list.
+    if (File->path() != Dir->path()) File->setPath(Dir->path());
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -129,6 +132,11 @@ void Form1::createPanel() {
     setTabOrder(File, Dir);
     setTabOrder(Dir, Drive);
     setTabOrder(Drive, Command2);
+    // Later raised lies in front: the lists and the button lie in front of every label.
+    Command2->raise();
+    File->raise();
+    Dir->raise();
+    Drive->raise();
 }
 
 // Each hot spot is a label without a caption over a painted element; its name decides the
@@ -163,13 +171,13 @@ void Form1::bindHotSpots() {
     connect(moveLabel_, &FormLabel::MouseMove, this, &Form1::move_MouseMove);
 }
 
-// Later raised lies in front: the labels and the line back to front, then the lists and the
-// button, which lie in front of every label.
+// Later raised lies in front: the labels and the line back to front. The panel's lists and
+// button, built later, are raised in front of them all (createPanel).
 void Form1::stackControls() {
     QList<QWidget*> backToFront = {moveLabel_, Label13, Label14, Label16, Label17,
                                    Label1,     Line2,   Label3,  Label4,  QUEST};
     for (int i = 0; i < kShownAnswers; ++i) backToFront.append(answ[i]);
-    backToFront << Label6 << Label7 << Label8 << Label2 << Command2 << File << Dir << Drive;
+    backToFront << Label6 << Label7 << Label8 << Label2;
     for (QWidget* control : backToFront) control->raise();
 }
 

@@ -6,7 +6,8 @@
 // and the event. The window owns the questionnaire and its own variables as a plain
 // quillane::Player; each procedure makes one call into the engine and refreshes what it shows.
 //
-// The flow: OPEN shows the file chooser panel (drive, folder and file lists); a double click on
+// The flow: OPEN shows the file chooser panel (drive, folder and file lists, built the first
+// time it is shown, so a start that never opens a file reads no folder); a double click on
 // a file loads it and shows question 1 of the question page; clicks on answers choose them, the
 // arrows step between the eleven questions and SUBMIT scores the answers in a message box. The
 // frame's hot spots drag, minimise and close the window and show the help and about messages.
@@ -102,7 +103,7 @@ class Form1 : public QWidget {
     FormLabel* QUEST = nullptr;
     std::array<FormLabel*, kShownAnswers> answ{};
     FormLine* Line2 = nullptr;
-    // The file chooser panel's lists and button.
+    // The file chooser panel's lists and button: null until the first OPEN builds them.
     DriveListBox* Drive = nullptr;
     DirListBox* Dir = nullptr;
     FileListBox* File = nullptr;

@@ -48,11 +48,14 @@ class RandomEvents : public FormTest {
   protected:
     void SetUp() override {
         writeFiles();
-        // The lists read the folder when the window started, before the files were there.
+        // The lists read the folder when OPEN first shows them: once now, and back to the start.
+        form->Label17_Click();
+        form->Command2_Click();
         const QString home = QDir(dir.path()).canonicalPath();
-        ASSERT_TRUE(control<DirListBox>("Dir")->setPath(home));
-        ASSERT_TRUE(control<FileListBox>("File")->setPath(home));
+        ASSERT_EQ(control<DirListBox>("Dir")->path(), home);
+        ASSERT_EQ(control<FileListBox>("File")->path(), home);
         // Listed, then removed before anyone double-clicks it.
+        ASSERT_EQ(control<FileListBox>("File")->findItems("gone.snr", Qt::MatchExactly).size(), 1);
         QFile::remove(dir.filePath("gone.snr"));
         showWindow();
     }

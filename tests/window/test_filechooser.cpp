@@ -16,8 +16,15 @@ namespace {
 
 using FileChooserTest = FormTest;
 
+// A control of the panel that the first OPEN has not built yet is not shown either.
 bool shown(QWidget* w) {
-    return w->isVisibleTo(w->parentWidget());
+    return w && w->isVisibleTo(w->parentWidget());
+}
+
+QStringList texts(const QListWidget& list) {
+    QStringList result;
+    for (int row = 0; row < list.count(); ++row) result << list.item(row)->text();
+    return result;
 }
 
 TEST_F(FileChooserTest, OpenAndCancelSwapThePanelAndThePage) {
@@ -43,6 +50,31 @@ TEST_F(FileChooserTest, OpenAndCancelSwapThePanelAndThePage) {
     expectShown(false, true, "Cancel with a questionnaire brings the page back: ");
     EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  5/ 11");
     EXPECT_EQ(control<FormLabel>("answ(1)")->foreColor(), QColor(0, 255, 0));
+}
+
+TEST_F(FileChooserTest, TheListsOpenAtTheCurrentFolderAndKeepTheirPlaceWhileHidden) {
+    // Written after the window was built: the lists read the folder when OPEN first shows them.
+    writeSnr(dir, "quiz.SNR", makeQuestionnaire("Q", std::vector<int>(11, 1), {}));
+    writeSnr(dir, "notes.txt", makeQuestionnaire("N", std::vector<int>(11, 1), {}));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    form->Label17_Click();
+    auto* drive = control<DriveListBox>("Drive");
+    auto* folders = control<DirListBox>("Dir");
+    auto* files = control<FileListBox>("File");
+    const QString start = fs->currentFolder();
+    EXPECT_EQ(drive->drive(), fs->driveOf(start));
+    EXPECT_EQ(folders->path(), start);
+    EXPECT_EQ(folders->currentItem()->data(Qt::UserRole).toString(), start);
+    EXPECT_EQ(files->path(), start);
+    EXPECT_EQ(texts(*files), QStringList({"quiz.SNR"})) << "questionnaire files only";
+
+    ASSERT_TRUE(folders->setPath(start + "/sub"));
+    EXPECT_EQ(files->path(), start + "/sub") << "the file list follows the folder list";
+    form->Command2_Click();
+    form->Label17_Click();
+    EXPECT_EQ(control<DirListBox>("Dir"), folders) << "OPEN again shows the same lists";
+    EXPECT_EQ(folders->path(), start + "/sub") << "the folder list keeps its place while hidden";
+    EXPECT_EQ(files->path(), start + "/sub");
 }
 
 TEST_F(FileChooserTest, AFailedLoadBringsThePanelBackAndKeepsTheQuestionnaire) {
