@@ -390,10 +390,50 @@ TEST(SystemFileSystem, TheCurrentFolderLiesOnAnOfferedDrive) {
     const QString current = fs.currentFolder();
     const QString drive = fs.driveOf(current);
     EXPECT_TRUE(fs.drives().contains(drive)) << drive.toStdString();
+    EXPECT_EQ(fs.driveAmong(current, fs.drives()), drive);
     EXPECT_EQ(fs.startFolder(drive), current);
     EXPECT_TRUE(fs.readable(current));
     EXPECT_FALSE(fs.readable(current + "/no such folder here"));
 }
+
+#ifndef Q_OS_WIN
+// Given the drives just read, the real file system names a path's drive from them alone: the
+// deepest drive holding it, whatever the volumes mounted on this machine. (Drive letters need
+// no list.)
+TEST(SystemFileSystem, DriveAmongGivenDrivesIsTheDeepestHoldingThePath) {
+    struct Row {
+        const char* proves;
+        QStringList drives;
+        QString path;
+        QString drive;
+    } rows[] = {
+        {"a path below a volume lies on it",
+         {"/", "/media/usb", "/media/usb2"},
+         "/media/usb/forms",
+         "/media/usb"},
+        {"a volume's own folder lies on it",
+         {"/", "/media/usb", "/media/usb2"},
+         "/media/usb2",
+         "/media/usb2"},
+        {"a name that only starts like a volume lies on the root",
+         {"/", "/media/usb"},
+         "/media/usbx/forms",
+         "/"},
+        {"the path is cleaned first",
+         {"/", "/media/usb", "/media/usb2"},
+         "/media/usb/../usb2/forms/",
+         "/media/usb2"},
+        {"the order of the list does not matter",
+         {"/home/ann", "/", "/home"},
+         "/home/ann/docs",
+         "/home/ann"},
+        {"a path on none of the drives has none", {"/home/ann"}, "/srv/forms", ""},
+    };
+    const FileSystem& fs = systemFileSystem();
+    for (const Row& row : rows)
+        EXPECT_EQ(fs.driveAmong(row.path, row.drives), row.drive) << row.proves;
+}
+#endif
 
 }  // namespace
 }  // namespace quillane
