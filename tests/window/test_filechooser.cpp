@@ -1,5 +1,6 @@
-// The file chooser panel: OPEN and Cancel, loads that fail and succeed, a volume that cannot be
-// read, and one whole run from OPEN to the results through the window's own clicks.
+// The file chooser panel: OPEN and Cancel, where the lists start and that they keep their place,
+// loads that fail and succeed, a volume that cannot be read, and one whole run from OPEN to the
+// results through the window's own clicks.
 
 #include <QDir>
 #include <QFile>
