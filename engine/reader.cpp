@@ -140,8 +140,10 @@ private:
         const auto value = readAnswerCount(f->value);
         if (!value) {
             const bool number = decimalValue(trimmed(f->value)).has_value();
-            fail(name, number ? "\"" + shown(f->value) + "\" is out of range (-32768 to 32766)"
-                              : "\"" + shown(f->value) + "\" is not a number");
+            std::string reason = "\"";
+            reason += shown(f->value);
+            reason += number ? "\" is out of range (-32768 to 32766)" : "\" is not a number";
+            fail(name, std::move(reason));
             return false;
         }
         count = *value;
