@@ -51,7 +51,10 @@ class RunWriter {
     RunWriter(double* sums, std::uint64_t* counts) : sums_(sums), counts_(counts) {}
 
     void add(double sum, std::uint64_t count) {
-        const bool same = sum == lastSum_;  // never true for the first sum: NaN equals nothing
+        // Sums arrive ascending, so "not above the last" means equal to it; this test compiles
+        // to one comparison where == needs more to deal with NaN. The first sum, finite, is
+        // above the -infinity the writer starts from.
+        const bool same = sum <= lastSum_;
         size_ -= same;
         lastCount_ = count + (lastCount_ & (0 - std::uint64_t{same}));
         lastSum_ = sum;
@@ -65,7 +68,7 @@ class RunWriter {
     double* sums_;
     std::uint64_t* counts_;
     size_t size_ = 0;
-    double lastSum_ = std::numeric_limits<double>::quiet_NaN();
+    double lastSum_ = -std::numeric_limits<double>::infinity();
     std::uint64_t lastCount_ = 0;
 };
 
@@ -136,14 +139,15 @@ struct RunBuffer {
     }
 };
 
-// One layer of the dynamic programme: every partial sum after some questions, ascending and
-// each once, with its count. Sums of all layers are kept to find examples afterwards.
-struct Layer {
-    std::vector<double> sums;
-    std::vector<std::uint64_t> counts;
+// The layers of the dynamic programme: after each question, every partial sum, ascending and
+// each once, with how many answer sets lead to it. The sums of every layer are kept to find
+// examples afterwards, the counts only of the latest.
+struct Layers {
+    std::vector<std::vector<double>> sums{{0.0}};
+    std::vector<std::uint64_t> counts{1};
 
-    RunView view(double shift) const {
-        return RunView{sums.data(), counts.data(), sums.size(), shift};
+    RunView last(double shift) const {
+        return RunView{sums.back().data(), counts.data(), counts.size(), shift};
     }
 };
 
@@ -152,16 +156,16 @@ struct Layer {
 // pairs, level by level, which touches each sum a few times instead of once per choice. Runs of
 // nearby points are paired first, as they meet on the most equal sums, which shrinks what the
 // next level merges.
-Layer extend(const Layer& layer, const std::vector<std::pair<int, double>>& options,
-             std::array<RunBuffer, 2>& buffers) {
-    const size_t capacity = layer.sums.size() * options.size();
+void extend(Layers& layers, const std::vector<std::pair<int, double>>& options,
+            std::array<RunBuffer, 2>& buffers) {
+    const size_t capacity = layers.counts.size() * options.size();
     std::vector<double> shifts;
     for (const auto& option : options) shifts.push_back(option.second);
     std::sort(shifts.begin(), shifts.end());
     buffers[0].prepare(capacity);
     for (size_t k = 0; k < shifts.size(); k += 2) {
-        const RunView second = k + 1 < shifts.size() ? layer.view(shifts[k + 1]) : RunView{};
-        buffers[0].mergeAppend(layer.view(shifts[k]), second);
+        const RunView second = k + 1 < shifts.size() ? layers.last(shifts[k + 1]) : RunView{};
+        buffers[0].mergeAppend(layers.last(shifts[k]), second);
     }
     int from = 0;
     while (buffers[from].runs.size() > 1) {
@@ -173,8 +177,8 @@ Layer extend(const Layer& layer, const std::vector<std::pair<int, double>>& opti
         from = 1 - from;
     }
     const RunView& merged = buffers[from].runs.front();
-    return Layer{{merged.sums, merged.sums + merged.size},
-                 {merged.counts, merged.counts + merged.size}};
+    layers.sums.emplace_back(merged.sums, merged.sums + merged.size);
+    layers.counts.assign(merged.counts, merged.counts + merged.size);
 }
 
 // The first of the ascending `sums` that reaches `target` with `points` added: fl(x + points)
@@ -232,21 +236,20 @@ std::vector<Overlap> overlaps(const Analysis& a) {
 
 std::vector<ReachableTotal> reachableTotals(const Questionnaire& q) {
     std::vector<std::vector<std::pair<int, double>>> options;
-    std::vector<std::vector<double>> sums{{0.0}};
-    Layer layer{{0.0}, {1}};
+    Layers layers;
     std::array<RunBuffer, 2> buffers;
     for (int i = 0; i < quillane::kQuestions; ++i) {
         options.push_back(choices(q, i));
         if (options.back().empty()) return {};
-        layer = extend(layer, options.back(), buffers);
-        sums.push_back(layer.sums);
+        extend(layers, options.back(), buffers);
     }
     std::vector<ReachableTotal> out;
-    for (size_t s = 0; s < layer.sums.size(); ++s) {
-        const std::int16_t total = playerTotal(layer.sums[s]);
+    const std::vector<double>& sums = layers.sums.back();
+    for (size_t s = 0; s < sums.size(); ++s) {
+        const std::int16_t total = playerTotal(sums[s]);
         if (out.empty() || out.back().total != total)
-            out.push_back(ReachableTotal{total, 0, exampleOf(sums, options, layer.sums[s])});
-        out.back().combinations += layer.counts[s];
+            out.push_back(ReachableTotal{total, 0, exampleOf(layers.sums, options, sums[s])});
+        out.back().combinations += layers.counts[s];
     }
     return out;
 }
