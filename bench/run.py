@@ -188,7 +188,8 @@ def main():
            if source["uncommitted"] else ""))
     if args.json:
         with open(args.json, "w") as f:
-            json.dump({"machine": [before, after], "source": source, "loading": load,
+            json.dump({"machine": [before, after], "source": source, "rounds": args.rounds,
+                       "loading": load,
                        "scoring": score, "analysis": analysis, "startup": start}, f, indent=1)
 
 
