@@ -189,8 +189,8 @@ def main():
     if args.json:
         with open(args.json, "w") as f:
             json.dump({"machine": [before, after], "source": source, "rounds": args.rounds,
-                       "loading": load,
-                       "scoring": score, "analysis": analysis, "startup": start}, f, indent=1)
+                       "loading": load, "scoring": score, "analysis": analysis,
+                       "startup": start}, f, indent=1)
 
 
 if __name__ == "__main__":
