@@ -150,8 +150,15 @@ bool SystemFileSystem::readable(const QString& folder) const {
 #endif
 }
 
+// A link is listed by its own name; only one that leads to a folder is a folder to open.
 QStringList SystemFileSystem::folders(const QString& folder) const {
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    const auto entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) names << entry.fileName();
+    }
+    return names;
 }
 
 // Without QDir::CaseSensitive the name filters match in any letter case. A pattern may hold

@@ -195,6 +195,20 @@ TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
         << r.err;
 }
 
+#ifndef _WIN32
+// A source that is a device, reached through a link with a source's name, is refused before it
+// is read: reading it would never end.
+TEST(Commands, PackRefusesADeviceBehindASourceName) {
+    const fs::path link = fs::path(testing::TempDir()) / "snr_zero.toml";
+    fs::remove(link);
+    fs::create_symlink("/dev/zero", link);
+    const Outcome r = snr({"pack", link.string(), "-o", (link.parent_path() / "z.snr").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("is a device or a pipe, not a file"), std::string::npos) << r.err;
+    fs::remove(link);
+}
+#endif
+
 TEST(Commands, UnpackThenPackGivesTheSameFile) {
     const fs::path original = scratch("orig.snr", contents(scoredFile()));
     const Outcome unpacked = snr({"unpack", original.string()});

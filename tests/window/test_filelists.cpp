@@ -445,3 +445,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+#ifndef Q_OS_WIN
+// A link that leads to a device, however it is named, is no folder to open; a link to a folder
+// is one.
+TEST(SystemFileSystem, FoldersAreOnlyWhatLeadsToAFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    ASSERT_TRUE(QFile::link("/dev/null", dir.filePath("zero.snr")));
+    ASSERT_TRUE(QFile::link(dir.filePath("real"), dir.filePath("alias")));
+    EXPECT_EQ(quillane::systemFileSystem().folders(dir.path()), (QStringList{"alias", "real"}));
+}
+#endif

@@ -24,8 +24,14 @@ bool isSourcePath(const std::filesystem::path& path) {
 
 std::optional<std::string> readBytes(const std::filesystem::path& path, std::string& reason) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
         reason = "is a folder, not a file";
+        return std::nullopt;
+    }
+    // A device or a pipe would block the read or never end, as the player's reader knows too.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        reason = "is a device or a pipe, not a file";
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
