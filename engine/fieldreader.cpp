@@ -22,7 +22,6 @@ std::optional<FieldReader::Field> FieldReader::next() {
     pos_ = scan(bytes_, pos_, [](char c) { return c != ' ' && c != '\t'; });
     Field field;
     if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
-        field.quoted = true;
         field.value = quotedValue();
         skipToSeparator();
     } else {

@@ -16,7 +16,6 @@ class FieldReader {
 public:
     struct Field {
         std::string_view value;
-        bool quoted = false;
     };
 
     explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}

@@ -18,18 +18,15 @@ bool has(std::string_view s, std::string_view chars) {
 class Writer {
 public:
     bool text(const std::string& name, std::string_view plain) {
+        switch (textForm(plain)) {
+            case TextForm::quoted: out_ += '"' + scramble(plain) + "\"\r\n"; return true;
+            case TextForm::unquoted: out_ += scramble(plain) + "\r\n"; return true;
+            case TextForm::unstorable: break;
+        }
         if (plain.find('\0') != std::string_view::npos)
             return fail(name + ": holds code 0, which no file can store");
-        const std::string s = scramble(plain);
-        if (!has(s, "\"\r\n")) {
-            out_ += '"' + s + "\"\r\n";
-        } else if (!has(s, ",\r\n") && s[0] != ' ' && s[0] != '\t' && s[0] != '"') {
-            out_ += s + "\r\n";  // a scrambled double quote can still stand in an unquoted field
-        } else {
-            return fail(name + ": holds a character that cannot be stored (code " +
-                        std::to_string(unstorable(plain)) + ")");
-        }
-        return true;
+        return fail(name + ": holds a character that cannot be stored (code " +
+                    std::to_string(unstorable(plain)) + ")");
     }
 
     void count(int n) { out_ += std::to_string(n) + "\r\n"; }
@@ -83,6 +80,14 @@ bool writeAll(Writer& w, const Questionnaire& q) {
 }
 
 }  // namespace
+
+TextForm textForm(std::string_view plain) {
+    if (plain.find('\0') != std::string_view::npos) return TextForm::unstorable;
+    const std::string s = scramble(plain);
+    if (!has(s, "\"\r\n")) return TextForm::quoted;
+    if (!has(s, ",\r\n") && s[0] != ' ' && s[0] != '\t' && s[0] != '"') return TextForm::unquoted;
+    return TextForm::unstorable;
+}
 
 std::optional<std::string> formatQuestionnaire(const Questionnaire& q, std::string* error) {
     Writer w;

@@ -2,10 +2,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "questionnaire.h"
 
 namespace quillane {
+
+// How a text can stand in a file: quoted, the usual form; unquoted, when its scrambled form holds
+// a double quote but nothing that would end or open an unquoted field; or not at all (a line
+// end after scrambling, code 0, or a double quote together with what an unquoted field cannot
+// hold).
+enum class TextForm { quoted, unquoted, unstorable };
+TextForm textForm(std::string_view plain);
 
 // Writes a questionnaire as the bytes of a file that reads back to the same texts: each text
 // scrambled and quoted, counts as plain decimals, one field a line, CR LF line ends.

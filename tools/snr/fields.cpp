@@ -7,7 +7,7 @@
 
 #include "codepage.h"
 #include "numbers.h"
-#include "scrambler.h"
+#include "writer.h"
 
 namespace snr {
 
@@ -90,22 +90,16 @@ bool looksLikeItsValue(std::string_view field) {
 }
 
 std::optional<std::string> unstorableReason(std::string_view plain) {
-    bool needsUnquoted = false;
     for (char ch : plain) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == 0) return "holds U+0000, which no questionnaire file can store";
         if (c == 3 || c == 6)
             return "holds the control character " + std::string(c == 3 ? "U+0003" : "U+0006") +
                    ", which scrambles to a line end and cannot be stored";
-        if (!quillane::storableInQuotes(c)) needsUnquoted = true;
     }
-    if (!needsUnquoted) return std::nullopt;
-    // U+001B scrambles to a double quote, so the text must stand unquoted: then it cannot hold
-    // what would end or open a field there.
-    const std::string s = quillane::scramble(plain);
-    const bool fits =
-        s.find_first_of(",\r\n") == std::string::npos && s[0] != ' ' && s[0] != '\t' && s[0] != '"';
-    if (fits) return std::nullopt;
+    if (quillane::textForm(plain) != quillane::TextForm::unstorable) return std::nullopt;
+    // What is left is U+001B, which scrambles to a double quote: the text must stand unquoted,
+    // and then it cannot hold what would end or open a field there.
     return "holds U+001B (ESC), which can only be stored in a text that has no % and does not "
            "start with ESC, U+0002 or U+0019";
 }
