@@ -79,8 +79,8 @@ quillane::Questionnaire typicalQuestionnaire() {
             std::fprintf(stderr, "%s: %s\n", example, loaded.error.message().c_str());
             std::abort();
         }
-        chooseSome(*loaded.questionnaire);
-        return std::move(*loaded.questionnaire);
+        chooseSome(*loaded.value);
+        return std::move(*loaded.value);
     }
     quillane::Questionnaire q = madeUp(4, 6, 1);
     chooseSome(q);
@@ -116,13 +116,12 @@ quillane::Questionnaire analysisWorstCase() {
 }
 
 std::string fileBytes(const quillane::Questionnaire& q) {
-    std::string error;
-    auto bytes = quillane::formatQuestionnaire(q, &error);
-    if (!bytes) {
-        std::fprintf(stderr, "cannot write the benchmark questionnaire: %s\n", error.c_str());
+    auto bytes = quillane::formatQuestionnaire(q);
+    if (!bytes.ok()) {
+        std::fprintf(stderr, "cannot write the benchmark questionnaire: %s\n", bytes.error.c_str());
         std::abort();
     }
-    return std::move(*bytes);
+    return std::move(*bytes.value);
 }
 
 std::string typicalFileBytes() {

@@ -227,7 +227,7 @@ void openfile(Player& player, const std::string& path) {
         player.fileerr = true;
         return;
     }
-    player.q = std::move(*result.questionnaire);
+    player.q = std::move(*result.value);
     player.loaded = true;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "questionnaire.h"
+#include "result.h"
 
 namespace quillane {
 
@@ -22,12 +23,7 @@ struct LoadError {
 };
 
 // The outcome of reading a file: a complete questionnaire, or the error that stopped the read.
-struct LoadResult {
-    std::optional<Questionnaire> questionnaire;
-    LoadError error;
-
-    bool ok() const { return questionnaire.has_value(); }
-};
+using LoadResult = Result<Questionnaire, LoadError>;
 
 // Reads a whole questionnaire file from its bytes in one pass, descrambling every text.
 // Every chosen answer of the result is -1.

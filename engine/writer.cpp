@@ -89,11 +89,10 @@ TextForm textForm(std::string_view plain) {
     return TextForm::unstorable;
 }
 
-std::optional<std::string> formatQuestionnaire(const Questionnaire& q, std::string* error) {
+Result<std::string> formatQuestionnaire(const Questionnaire& q) {
     Writer w;
-    if (writeAll(w, q)) return std::move(w.out());
-    if (error) *error = w.error();
-    return std::nullopt;
+    if (writeAll(w, q)) return Result<std::string>::success(std::move(w.out()));
+    return Result<std::string>::failure(w.error());
 }
 
 }  // namespace quillane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include "result.h"
 #include <string>
 #include <string_view>
 
@@ -20,8 +20,8 @@ TextForm textForm(std::string_view plain);
 //
 // A text holding a plain code whose scrambled form is a double quote is written unquoted when
 // that is still readable (no line end, no comma after scrambling, no leading blank); a text that
-// fits neither form, or a title/answer list the reader could not represent, yields no value and
-// a one-line reason naming the field in *error.
-std::optional<std::string> formatQuestionnaire(const Questionnaire& q, std::string* error = nullptr);
+// fits neither form, or a title/answer list the reader could not represent, fails with a
+// one-line reason naming the field.
+Result<std::string> formatQuestionnaire(const Questionnaire& q);
 
 }  // namespace quillane

@@ -53,21 +53,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)first.error.message();
         return 0;
     }
-    const Questionnaire& q = *first.questionnaire;
+    const Questionnaire& q = *first.value;
     check(q.List.listCount() == kBands, "a loaded questionnaire has 30 bands");
     check(q.List2.listCount() == kQuestions, "a loaded questionnaire has 11 score strings");
     for (int i = 0; i < kQuestions; ++i)
         check(q.ans[static_cast<size_t>(i)].listIndex() == -1, "a load chooses nothing");
 
-    std::string why;
-    const auto written = formatQuestionnaire(q, &why);
-    if (!written) {
-        std::fprintf(stderr, "fuzz_reader: cannot write a loaded questionnaire: %s\n", why.c_str());
+    const auto written = formatQuestionnaire(q);
+    if (!written.ok()) {
+        std::fprintf(stderr, "fuzz_reader: cannot write a loaded questionnaire: %s\n",
+                     written.error.c_str());
         std::abort();
     }
-    const LoadResult again = parseQuestionnaire(*written);
+    const LoadResult again = parseQuestionnaire(*written.value);
     check(again.ok(), "the written file loads");
-    check(*again.questionnaire == q, "the written file loads to the same questionnaire");
+    check(*again.value == q, "the written file loads to the same questionnaire");
     answerAndSubmit(q, bytes);
     return 0;
 }

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(source.complete && !source.bytes.empty(), "a source without errors packs");
     const quillane::LoadResult packed = quillane::parseQuestionnaire(source.bytes);
     check(packed.ok(), "the packed file loads");
-    check(*packed.questionnaire == source.questionnaire, "the packed file loads to the source");
+    check(*packed.value == source.questionnaire, "the packed file loads to the source");
 
     const snr::SourceResult again = snr::readSource(snr::writeSource(source.questionnaire), "u");
     check(again.ok(), "the unpacked source reads without errors");

@@ -25,12 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const quillane::LoadResult loaded = quillane::parseQuestionnaire(bytes);
     if (!loaded.ok()) return 0;
-    const snr::SourceResult source = snr::readSource(snr::writeSource(*loaded.questionnaire), "u");
+    const snr::SourceResult source = snr::readSource(snr::writeSource(*loaded.value), "u");
     for (const snr::Problem& p : source.problems)
         std::fprintf(stderr, "%s\n", p.message("unpacked.toml").c_str());
     check(source.ok(), "the unpacked source reads without errors");
-    check(source.questionnaire == *loaded.questionnaire, "the unpacked source reads to the same");
+    check(source.questionnaire == *loaded.value, "the unpacked source reads to the same");
     const quillane::LoadResult packed = quillane::parseQuestionnaire(source.bytes);
-    check(packed.ok() && *packed.questionnaire == source.questionnaire, "it packs back");
+    check(packed.ok() && *packed.value == source.questionnaire, "it packs back");
     return 0;
 }

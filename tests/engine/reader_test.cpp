@@ -90,8 +90,8 @@ TEST(ReadAnswerCount, ConvertsToA16BitWholeNumber) {
 TEST(Reader, ReadsAWholeFile) {
     const LoadResult r = parseQuestionnaire(sampleFile());
     ASSERT_TRUE(r.ok()) << r.error.message();
-    EXPECT_EQ(*r.questionnaire, sampleQuestionnaire());
-    for (const ItemList& answers : r.questionnaire->ans) EXPECT_EQ(answers.listIndex(), -1);
+    EXPECT_EQ(*r.value, sampleQuestionnaire());
+    for (const ItemList& answers : r.value->ans) EXPECT_EQ(answers.listIndex(), -1);
 }
 
 TEST(Reader, FailsOnAFileCutAtAnyFieldAndNamesTheMissingField) {
@@ -113,7 +113,7 @@ TEST(Reader, FailsOnAFileCutAtAnyFieldAndNamesTheMissingField) {
 TEST(Reader, IgnoresEverythingAfterTheLastBand) {
     const LoadResult r = parseQuestionnaire(sampleFile() + "\"more\",junk\r\n\x01\x02");
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(*r.questionnaire, sampleQuestionnaire());
+    EXPECT_EQ(*r.value, sampleQuestionnaire());
 }
 
 TEST(Reader, LastFieldMayEndAtTheEndOfTheFile) {
@@ -152,8 +152,8 @@ TEST(Reader, AnswerCountDecidesHowManyAnswersFollow) {
     for (const auto& c : cases) {
         const LoadResult r = parseQuestionnaire(withFirstSlot(c.count, c.answers));
         ASSERT_TRUE(r.ok()) << c.name << ": " << r.error.message();
-        EXPECT_EQ(r.questionnaire->ans[0].items(), c.answers) << c.name;
-        EXPECT_EQ(r.questionnaire->qu[1], "Q2 text") << c.name;
+        EXPECT_EQ(r.value->ans[0].items(), c.answers) << c.name;
+        EXPECT_EQ(r.value->qu[1], "Q2 text") << c.name;
     }
 }
 

@@ -27,10 +27,9 @@ Questionnaire sampleQuestionnaire() {
 }
 
 std::string sampleFile() {
-    std::string error;
-    auto bytes = formatQuestionnaire(sampleQuestionnaire(), &error);
-    EXPECT_TRUE(bytes) << error;
-    return bytes.value_or("");
+    auto bytes = formatQuestionnaire(sampleQuestionnaire());
+    EXPECT_TRUE(bytes.ok()) << bytes.error;
+    return bytes.value.value_or("");
 }
 
 std::string quotedField(std::string_view plain) { return '"' + scramble(plain) + '"'; }

@@ -26,12 +26,11 @@ TEST(Writer, EveryStorableTextReadsBack) {
     q.ans[1] = ItemList{"a\x1b" "b"};  // code 27 can only stand unquoted
     q.ans[2] = ItemList{};
     q.List2.setItem(3, "  ,5");
-    std::string error;
-    const auto bytes = formatQuestionnaire(q, &error);
-    ASSERT_TRUE(bytes) << error;
-    const LoadResult back = parseQuestionnaire(*bytes);
+    const auto bytes = formatQuestionnaire(q);
+    ASSERT_TRUE(bytes.ok()) << bytes.error;
+    const LoadResult back = parseQuestionnaire(*bytes.value);
     ASSERT_TRUE(back.ok()) << back.error.message();
-    EXPECT_EQ(*back.questionnaire, q);
+    EXPECT_EQ(*back.value, q);
 }
 
 TEST(Writer, RefusesWhatNoFileCanHold) {
@@ -57,9 +56,9 @@ TEST(Writer, RefusesWhatNoFileCanHold) {
     for (const auto& c : cases) {
         Questionnaire q = test::sampleQuestionnaire();
         c.change(q);
-        std::string error;
-        EXPECT_FALSE(formatQuestionnaire(q, &error)) << c.name;
-        EXPECT_EQ(error, c.error) << c.name;
+        const auto bytes = formatQuestionnaire(q);
+        EXPECT_FALSE(bytes.ok()) << c.name;
+        EXPECT_EQ(bytes.error, c.error) << c.name;
     }
 }
 

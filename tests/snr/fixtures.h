@@ -28,7 +28,7 @@ inline quillane::Questionnaire uniform(const std::vector<std::string>& answers,
 }
 
 inline std::string fileOf(const quillane::Questionnaire& q) {
-    return quillane::formatQuestionnaire(q).value();
+    return quillane::formatQuestionnaire(q).value.value();
 }
 
 // A source with eleven questions of two answers (0 and 1 points) and one band over all

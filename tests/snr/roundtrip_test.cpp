@@ -21,13 +21,13 @@ void expectRoundTrip(const Questionnaire& original) {
     ASSERT_TRUE(packed.ok()) << packed.problems.front().message("unpacked.toml") << "\n" << toml;
     const quillane::LoadResult loaded = quillane::parseQuestionnaire(packed.bytes);
     ASSERT_TRUE(loaded.ok()) << loaded.error.message();
-    EXPECT_EQ(*loaded.questionnaire, original) << toml;
+    EXPECT_EQ(*loaded.value, original) << toml;
 }
 
 Questionnaire load(const std::string& bytes) {
     quillane::LoadResult r = quillane::parseQuestionnaire(bytes);
     EXPECT_TRUE(r.ok()) << r.error.message();
-    return r.ok() ? *r.questionnaire : Questionnaire{};
+    return r.ok() ? *r.value : Questionnaire{};
 }
 
 TEST(RoundTrip, OddQuestionnairesComeBackIdentical) {

@@ -46,7 +46,7 @@ TEST(Source, FileHasQuotedScrambledTextsPlainCountsAndCrLf) {
     EXPECT_EQ(r.bytes.substr(r.bytes.size() - 2), "\r\n");
     const quillane::LoadResult loaded = quillane::parseQuestionnaire(r.bytes);
     ASSERT_TRUE(loaded.ok()) << loaded.error.message();
-    EXPECT_EQ(*loaded.questionnaire, r.questionnaire);
+    EXPECT_EQ(*loaded.value, r.questionnaire);
 }
 
 TEST(Source, TextsAreStoredAsWindows1252AndRawFormsAsWritten) {
@@ -125,7 +125,7 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         ASSERT_TRUE(first.ok()) << allMessages(first.problems);
         const quillane::LoadResult loaded = quillane::parseQuestionnaire(first.bytes);
         ASSERT_TRUE(loaded.ok()) << loaded.error.message();
-        const SourceResult second = readSource(writeSource(*loaded.questionnaire), "unpacked");
+        const SourceResult second = readSource(writeSource(*loaded.value), "unpacked");
         ASSERT_TRUE(second.ok()) << allMessages(second.problems);
         EXPECT_EQ(second.questionnaire, first.questionnaire);
         EXPECT_EQ(second.bytes, first.bytes);
@@ -134,7 +134,7 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         const std::string committed = readFile(fs::path(entry.path()).replace_extension(".snr"));
         const quillane::LoadResult file = quillane::parseQuestionnaire(committed);
         ASSERT_TRUE(file.ok()) << file.error.message();
-        EXPECT_EQ(readSource(writeSource(*file.questionnaire), "unpacked").bytes, committed);
+        EXPECT_EQ(readSource(writeSource(*file.value), "unpacked").bytes, committed);
     }
     EXPECT_GE(examples, 3);
 }

@@ -35,9 +35,9 @@ Questionnaire makeQuestionnaire(const std::string& title, const std::vector<int>
 }
 
 QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionnaire& q) {
-    std::string error;
-    const auto bytes = formatQuestionnaire(q, &error);
-    EXPECT_TRUE(bytes.has_value()) << error;
+    const auto written = formatQuestionnaire(q);
+    EXPECT_TRUE(written.ok()) << written.error;
+    const auto& bytes = written.value;
     const QString path = dir.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));

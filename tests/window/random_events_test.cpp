@@ -100,7 +100,7 @@ void RandomEvents::writeFiles() {
     writeSnr(dir, "alpha.snr", alpha);
     writeSnr(dir, "BETA.SNR", beta);
     writeSnr(dir, "gone.snr", alpha);
-    const std::string good = formatQuestionnaire(alpha).value_or("");
+    const std::string good = formatQuestionnaire(alpha).value.value_or("");
     writeBytes("empty.snr", "");
     writeBytes("half.snr", good.substr(0, good.size() / 2));
     writeBytes("bands29.snr", good.substr(0, good.rfind("\r\n", good.size() - 3) + 2));
@@ -201,7 +201,7 @@ void RandomEvents::doubleClickFile() {
     doubleClickAt(list, item);
     SCOPED_TRACE(path.toStdString());
     if (expected.ok()) {
-        model.q = *expected.questionnaire;
+        model.q = *expected.value;
         model.qnum = 0;
         model.loaded = true;
         model.screen = Screen::Page;

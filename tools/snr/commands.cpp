@@ -64,7 +64,7 @@ int unpack(const Arguments& a, std::ostream& out, std::ostream& err) {
         return fail(err, a.file, "is a source already: unpack reads questionnaire files (.snr)");
     const quillane::LoadResult loaded = quillane::readQuestionnaire(a.file);
     if (!loaded.ok()) return fail(err, a.file, loadFailure(loaded.error));
-    const std::string source = writeSource(*loaded.questionnaire);
+    const std::string source = writeSource(*loaded.value);
     if (a.output.empty()) {
         out << source;
         return kOk;
@@ -141,9 +141,10 @@ int check(const Arguments& a, std::ostream& out) {
     if (input.analysable) {
         const Questionnaire& q = *input.questionnaire;
         for (Problem& p : lint(q)) problems.push_back(std::move(p));
-        std::string reason;
-        if (!input.fromSource && !quillane::formatQuestionnaire(q, &reason))
-            problems.push_back(Problem{Problem::Severity::error, "", reason, 0});
+        if (!input.fromSource) {
+            if (auto written = quillane::formatQuestionnaire(q); !written.ok())
+                problems.push_back(Problem{Problem::Severity::error, "", written.error, 0});
+        }
         analysis = analyse(q);
         for (Problem& p : bandProblems(*analysis)) problems.push_back(std::move(p));
     }

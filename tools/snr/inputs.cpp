@@ -74,7 +74,7 @@ Input loadInput(const std::filesystem::path& path) {
     quillane::LoadResult result = quillane::readQuestionnaire(path);
     input.analysable = result.ok();
     if (result.ok())
-        input.questionnaire = std::move(result.questionnaire);
+        input.questionnaire = std::move(result.value);
     else
         input.problems.push_back(
             Problem{Problem::Severity::error, "", loadFailure(result.error), 0});

@@ -224,11 +224,10 @@ class SourceReader {
     SourceResult finish() {
         SourceResult result{std::move(q_), {}, std::move(problems_), complete_};
         if (!result.ok()) return result;
-        std::string reason;
-        if (auto bytes = quillane::formatQuestionnaire(result.questionnaire, &reason))
-            result.bytes = std::move(*bytes);
+        if (auto written = quillane::formatQuestionnaire(result.questionnaire); written.ok())
+            result.bytes = std::move(*written.value);
         else
-            result.problems.push_back(Problem{Severity::error, "", reason, 0});
+            result.problems.push_back(Problem{Severity::error, "", written.error, 0});
         return result;
     }
 
