@@ -35,17 +35,4 @@ struct Questionnaire {
 // answers, no title, no score strings and no bands.
 Questionnaire builtinQuestionnaire();
 
-// Everything the player remembers while it runs: the questionnaire on show, the results of
-// the last scoring and the window's form-level variables. It holds no window objects.
-struct Player {
-    Questionnaire q = builtinQuestionnaire();
-    ItemList List1;          // result texts matched by the last scoring, in band order
-    std::int16_t qnum = 0;   // slot on show, 0 to 10
-    bool loaded = false;     // a questionnaire file has been loaded completely at least once
-    bool fileerr = false;    // the load just attempted failed
-    float mx = 0;            // drag anchor, in twips within the drag handle
-    float my = 0;
-    std::int32_t msgres = 0; // code of the button that closed the last message box
-};
-
 }  // namespace quillane

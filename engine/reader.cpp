@@ -221,14 +221,4 @@ LoadResult readQuestionnaire(const std::filesystem::path& path) {
     }
 }
 
-void openfile(Player& player, const std::string& path) {
-    LoadResult result = readQuestionnaire(std::filesystem::path(path));
-    if (!result.ok()) {
-        player.fileerr = true;
-        return;
-    }
-    player.q = std::move(*result.value);
-    player.loaded = true;
-}
-
 }  // namespace quillane

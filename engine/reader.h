@@ -37,10 +37,4 @@ LoadResult readQuestionnaire(const std::filesystem::path& path);
 // or above 32766, has no value.
 std::optional<int> readAnswerCount(std::string_view field);
 
-// Loads the file at path into the player. On success the new questionnaire replaces the old
-// one whole and loaded becomes true; on failure fileerr becomes true and nothing else changes,
-// so the questionnaire on show keeps its texts, answers, choices and bands. Never clears
-// fileerr, never touches qnum or List1.
-void openfile(Player& player, const std::string& path);
-
 }  // namespace quillane

@@ -53,9 +53,4 @@ std::string resultsText(const ItemList& results) {
     return text;
 }
 
-std::string showyou(Player& player) {
-    matchBands(player.q, countpnts(player.q), player.List1);
-    return resultsText(player.List1);
-}
-
 }  // namespace quillane

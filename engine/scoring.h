@@ -37,8 +37,4 @@ void matchBands(const Questionnaire& q, std::int16_t total, ItemList& results);
 // text, every line ended by a line feed.
 std::string resultsText(const ItemList& results);
 
-// One scoring run: refills player.List1 and returns the results message to show. The caller
-// has made sure of choosedall first.
-std::string showyou(Player& player);
-
 }  // namespace quillane

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "player.h"
 #include "reader.h"
 #include "scoring.h"
 #include "writer.h"
@@ -26,19 +27,21 @@ void check(bool ok, const char* what) {
 
 // Chooses in each slot what a click could choose, picked by the file's own bytes, and scores.
 void answerAndSubmit(const Questionnaire& q, std::string_view bytes) {
-    Player player;
-    player.q = q;
+    Player player(q);
     for (int i = 0; i < kQuestions; ++i) {
         const int k =
             bytes.empty() ? 0 : static_cast<unsigned char>(bytes[i % bytes.size()]) % 9 - 1;
-        if (k == -1 || q.choosable(i, k)) player.q.ans[static_cast<size_t>(i)].setListIndex(k);
+        check(player.choose(k) == q.choosable(i, k), "a click chooses what a person could");
+        if (i < kQuestions - 1) player.next();
     }
-    const std::int16_t total = countpnts(player.q);
+    const std::int16_t total = countpnts(player.questionnaire());
     check(total >= -99 && total <= 1089, "eleven point pairs add up to -99 to 1089");
-    if (!choosedall(player.q)) return;
-    const std::string message = showyou(player);
-    check(player.List1.listCount() <= kBands, "at most every band matches");
-    check(message.rfind("Results :\n", 0) == 0, "the results message starts with its heading");
+    const Submission submission = player.submit();
+    check(submission.allAnswered == choosedall(player.questionnaire()), "submit asks choosedall");
+    if (!submission.allAnswered) return;
+    check(player.List1().listCount() <= kBands, "at most every band matches");
+    check(submission.results.rfind("Results :\n", 0) == 0,
+          "the results message starts with its heading");
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 // questionnaire file loads it and shows its first question.
 
 #include <QDir>
+#include <QFile>
+#include <filesystem>
 #include <QPushButton>
 
 #include "filelists.h"
 #include "form1.h"
 #include "formlabel.h"
-#include "reader.h"
 #include "runtime.h"
 
 namespace quillane {
@@ -21,12 +22,14 @@ const QString kFallbackDrive = QStringLiteral("c:");
 const QString kFallbackDrive = QStringLiteral("/");
 #endif
 
-// The path as the engine opens it: UTF-8 here, the ANSI code page on Windows.
-std::string enginePath(const QString& path) {
+// The path as the engine opens it: wide characters on Windows, so names outside the ANSI code
+// page open too; the file system's own bytes elsewhere.
+std::filesystem::path enginePath(const QString& path) {
 #ifdef Q_OS_WIN
-    return path.toLocal8Bit().toStdString();
+    return std::filesystem::path(path.toStdWString());
 #else
-    return path.toStdString();
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
 #endif
 }
 
@@ -59,7 +62,7 @@ void Form1::Drive_Change() {
 #ifdef Q_OS_WIN
     if (drive != QLatin1String("a:")) return;
 #endif
-    player_.msgres =
+    msgres =
         Runtime::msgBox("error reading drive " + drive, Buttons::Ok, QStringLiteral("Error"), this);
     Drive->setDrive(kFallbackDrive);
 }
@@ -68,14 +71,13 @@ void Form1::Dir_Change() {
     File->setPath(Dir->path());
 }
 
+// The player clears fileerr, loads the file and, when it loads, puts question 1 on show.
 void Form1::File_dblClick() {
     showfl(false);
-    player_.fileerr = false;
     const QString path =
         QDir::toNativeSeparators(Dir->path()) + QDir::separator() + File->fileName();
-    openfile(player_, enginePath(path));
-    if (!player_.fileerr) {
-        player_.qnum = 0;
+    player_.open(enginePath(path));
+    if (!player_.fileerr()) {
         showqu(true);
     } else {
         showfl(true);
@@ -85,7 +87,7 @@ void Form1::File_dblClick() {
 
 void Form1::Command2_Click() {
     showfl(false);
-    showqu(player_.loaded);
+    showqu(player_.loaded());
 }
 
 }  // namespace quillane

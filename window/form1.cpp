@@ -9,19 +9,13 @@
 #include "filelists.h"
 #include "fonts.h"
 #include "formlabel.h"
+#include "twips.h"
 
 namespace quillane {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kWidth = 435;   // 6525 twips
-constexpr int kHeight = 411;  // 6165 twips
-
-// A rectangle given in twips, in pixels: each edge goes to the nearest pixel.
-QRect pixelRect(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; };
-    return QRect(QPoint(px(left), px(top)), QPoint(px(left + width) - 1, px(top + height) - 1));
-}
+constexpr int kWidth = 6525 / kTwipsPerPixel;   // 435 pixels
+constexpr int kHeight = 6165 / kTwipsPerPixel;  // 411 pixels
 
 }  // namespace
 
@@ -97,7 +91,7 @@ void Form1::createLabels() {
 
     Line2 = new FormLine(colorFromBgr(0x808080), this);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setGeometry(24, 96, 296 - 24 + 1, 1);
+    Line2->setGeometry(horizontalLine(360, 1440, 4440));
 }
 
 // The panel's lists and button are built the first time OPEN shows them, not with the window:

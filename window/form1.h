@@ -3,8 +3,10 @@
 // The player's one window. Form1 is a borderless, fixed-size window whose background picture
 // paints its frame, buttons and screen; transparent labels (hot spots) lie over the painted
 // buttons and marks, and their clicks run the event procedures below, named after the control
-// and the event. The window owns the questionnaire and its own variables as a plain
-// quillane::Player; each procedure makes one call into the engine and refreshes what it shows.
+// and the event. Each procedure makes one call into the engine and refreshes what it shows.
+//
+// The window owns the questionnaire as a plain quillane::Player, which applies the page's rules;
+// the window only asks it and shows the outcome.
 //
 // The flow: OPEN shows the file chooser panel (drive, folder and file lists, built the first
 // time it is shown, so a start that never opens a file reads no folder); a double click on
@@ -20,7 +22,7 @@
 #include <array>
 #include <cstdint>
 
-#include "questionnaire.h"
+#include "player.h"
 
 class QPushButton;
 
@@ -38,9 +40,14 @@ class Form1 : public QWidget {
   public:
     explicit Form1(FileSystem& fs, QWidget* parent = nullptr);
 
-    // The questionnaire and the form-level variables (qnum, loaded, fileerr, mx, my, msgres).
-    Player& player() { return player_; }
+    // The questionnaire on show and the page's state (qnum, loaded, fileerr, the results).
     const Player& player() const { return player_; }
+
+    // The window's own form-level variables: the drag anchor in twips within the drag handle,
+    // and the code of the button that closed the last message box.
+    float mx = 0;
+    float my = 0;
+    std::int32_t msgres = 0;
 
     // Start-up and the frame.
     void Form_Load();

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "twips.h"
+
 namespace quillane {
 
 QColor colorFromBgr(std::uint32_t bgr) {
@@ -150,7 +152,7 @@ void FormLabel::mouseMoveEvent(QMouseEvent* event) {
     const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
                       (mods & Qt::AltModifier ? 4 : 0);
     const QPointF at = event->position();
-    emit MouseMove(button, shift, float(at.x() * 15), float(at.y() * 15));
+    emit MouseMove(button, shift, toTwips(at.x()), toTwips(at.y()));
 }
 
 FormLine::FormLine(const QColor& color, QWidget* parent) : QWidget(parent), color_(color) {

@@ -7,11 +7,12 @@
 #include "about.h"
 #include "form1.h"
 #include "runtime.h"
+#include "twips.h"
 
 namespace quillane {
 
+// The player starts with nothing loaded; both pages start hidden.
 void Form1::Form_Load() {
-    player_.loaded = false;
     showqu(false);
     showfl(false);
 }
@@ -20,25 +21,25 @@ void Form1::Form_Load() {
 // shifts the window by the pointer's offset from it, Top first, then Left.
 void Form1::move_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     if (Button == 0) {
-        player_.mx = X;
-        player_.my = Y;
+        mx = X;
+        my = Y;
     } else if (Button == 1) {
         // Where windows may not place themselves (Wayland), the compositor drags instead.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
             if (windowHandle()) windowHandle()->startSystemMove();
             return;
         }
-        setTop(float(float(y() * 15) + Y) - player_.my);
-        setLeft(float(float(x() * 15) + X) - player_.mx);
+        setTop(float(toTwips(y()) + Y) - my);
+        setLeft(float(toTwips(x()) + X) - mx);
     }
 }
 
 void Form1::setTop(float twips) {
-    move(x(), qRound(twips / 15));
+    move(x(), qRound(twips / kTwipsPerPixel));
 }
 
 void Form1::setLeft(float twips) {
-    move(qRound(twips / 15), y());
+    move(qRound(twips / kTwipsPerPixel), y());
 }
 
 void Form1::Label14_Click() {
@@ -46,14 +47,14 @@ void Form1::Label14_Click() {
 }
 
 void Form1::Label13_Click() {
-    player_.msgres = Runtime::msgBox(QStringLiteral("    Are you sure you want to exit?"),
+    msgres = Runtime::msgBox(QStringLiteral("    Are you sure you want to exit?"),
                                      Buttons::YesNo, QStringLiteral("Quillane"), this);
-    if (player_.msgres == kYes) Runtime::endProgram();
+    if (msgres == kYes) Runtime::endProgram();
 }
 
 void Form1::Label1_Click() {
     const QString prompt = QStringLiteral("For help go to ") + about::kHelpPage + "  ";
-    player_.msgres = Runtime::msgBox(prompt, Buttons::Ok, QStringLiteral("Help"), this);
+    msgres = Runtime::msgBox(prompt, Buttons::Ok, QStringLiteral("Help"), this);
 }
 
 void Form1::Label16_Click() {
@@ -64,7 +65,7 @@ void Form1::Label16_Click() {
         QString(),
         QString(17, u' ') + about::kAuthors,
     };
-    player_.msgres = Runtime::msgBox(lines.join(u'\n'), Buttons::Ok, QStringLiteral("About"), this);
+    msgres = Runtime::msgBox(lines.join(u'\n'), Buttons::Ok, QStringLiteral("About"), this);
 }
 
 }  // namespace quillane

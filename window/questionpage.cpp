@@ -7,7 +7,6 @@
 #include "form1.h"
 #include "formlabel.h"
 #include "runtime.h"
-#include "scoring.h"
 
 namespace quillane {
 namespace {
@@ -28,15 +27,14 @@ QString number(int n) {
 }  // namespace
 
 void Form1::showqu(bool show) {
-    const Questionnaire& q = player_.q;
-    const ItemList& answers = q.ans[player_.qnum];
+    const ItemList& answers = player_.answers();
     // The title label follows the questionnaire whenever the page comes back, so a title
     // blanked by a failed load returns with the questionnaire that was kept.
-    if (show) Label3->setCaption(shownTitle(q.title));
+    if (show) Label3->setCaption(shownTitle(player_.questionnaire().title));
     Label2->setVisible(show);
-    Label6->setCaption("Question " + number(player_.qnum + 1) + "/" + number(kQuestions));
+    Label6->setCaption("Question " + number(player_.qnum() + 1) + "/" + number(kQuestions));
     Label6->setVisible(show);
-    QUEST->setCaption(shown(q.qu[player_.qnum]));
+    QUEST->setCaption(shown(player_.question()));
     QUEST->setVisible(show);
     for (int i = 0; i < kShownAnswers; ++i) {
         if (i < answers.listCount()) {
@@ -57,32 +55,29 @@ void Form1::choose(int index) {
     }
 }
 
+// An answer a person cannot choose (no text on its label) changes nothing.
 void Form1::answ_Click(int Index) {
-    if (answ[Index]->caption().isEmpty()) return;
-    choose(Index);
-    player_.q.ans[player_.qnum].setListIndex(Index);
+    if (player_.choose(Index)) choose(Index);
 }
 
+// At the first or the last question the arrow that points out of the range does nothing.
 void Form1::Label7_Click() {
-    if (player_.qnum <= 0) return;
-    --player_.qnum;
-    showqu(true);
+    if (player_.previous()) showqu(true);
 }
 
 void Form1::Label8_Click() {
-    if (player_.qnum >= kQuestions - 1) return;
-    ++player_.qnum;
-    showqu(true);
+    if (player_.next()) showqu(true);
 }
 
+// SUBMIT changes nothing on the page: the same question, the same choices.
 void Form1::Label2_Click() {
-    if (choosedall(player_.q)) {
-        const QString results = shown(showyou(player_));
-        player_.msgres =
-            Runtime::msgBox(results, Buttons::Ok, QStringLiteral("Query results"), this);
+    const Submission submission = player_.submit();
+    if (submission.allAnswered) {
+        msgres = Runtime::msgBox(shown(submission.results), Buttons::Ok,
+                                 QStringLiteral("Query results"), this);
         return;
     }
-    player_.msgres = Runtime::msgBox(
+    msgres = Runtime::msgBox(
         QStringLiteral("You didnt answered all the questions\n"
                        "in order to confirm the form you have to CHOOSE and MARK all answers"),
         Buttons::Ok, QStringLiteral("Quillane - Problem"), this);

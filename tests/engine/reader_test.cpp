@@ -192,59 +192,5 @@ TEST(Reader, ReportsFilesThatCannotBeRead) {
     EXPECT_EQ(folder.error.reason, "is a folder, not a file");
 }
 
-TEST(Openfile, ReplacesTheQuestionnaireWholeOnSuccess) {
-    Player player;
-    player.qnum = 4;
-    player.List1.addItem("earlier result");
-    const TempFile file(sampleFile());
-    openfile(player, file.path().string());
-    EXPECT_TRUE(player.loaded);
-    EXPECT_FALSE(player.fileerr);
-    EXPECT_EQ(player.q, sampleQuestionnaire());
-    EXPECT_EQ(player.qnum, 4);
-    EXPECT_EQ(player.List1.items(), std::vector<std::string>{"earlier result"});
-
-    player.q.ans[2].setListIndex(1);
-    openfile(player, file.path().string());
-    EXPECT_EQ(player.q.ans[2].listIndex(), -1);
-    EXPECT_EQ(player.q.List2.listCount(), 11);
-}
-
-TEST(Openfile, AFailedLoadChangesNothingButFileerr) {
-    Player player;
-    const TempFile good(sampleFile());
-    openfile(player, good.path().string());
-    player.q.ans[0].setListIndex(2);
-    const Questionnaire before = player.q;
-
-    const std::string file = sampleFile();
-    const std::string broken[] = {
-        "",
-        file.substr(0, file.size() / 2),
-        withFirstSlot("many", {}),
-        file.substr(0, file.rfind("\r\n", file.size() - 3) + 2),  // 29 bands
-    };
-    for (const auto& bytes : broken) {
-        const TempFile bad(bytes);
-        player.fileerr = false;
-        openfile(player, bad.path().string());
-        EXPECT_TRUE(player.fileerr);
-        EXPECT_TRUE(player.loaded);
-        EXPECT_EQ(player.q, before);
-    }
-    player.fileerr = false;
-    openfile(player, (good.path().parent_path() / "missing.snr").string());
-    EXPECT_TRUE(player.fileerr);
-    EXPECT_EQ(player.q, before);
-}
-
-TEST(Openfile, FailureBeforeAnyLoadKeepsTheBuiltInContent) {
-    Player player;
-    openfile(player, "/nonexistent/q.snr");
-    EXPECT_TRUE(player.fileerr);
-    EXPECT_FALSE(player.loaded);
-    EXPECT_EQ(player.q, builtinQuestionnaire());
-}
-
 }  // namespace
 }  // namespace quillane

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "player.h"
 #include "reader.h"
 #include "sample.h"
 
@@ -38,12 +39,11 @@ TEST(Regression, ADeviceBehindAQuestionnaireNameIsRefusedUnread) {
         EXPECT_NE(result.error.reason.find("device"), std::string::npos) << result.error.reason;
 
         Player player;
-        openfile(player, file.path().string());
-        ASSERT_TRUE(player.loaded);
-        const Questionnaire before = player.q;
-        openfile(player, c.path.string());
-        EXPECT_TRUE(player.fileerr);
-        EXPECT_EQ(player.q, before);
+        ASSERT_TRUE(player.open(file.path()).ok());
+        const Questionnaire before = player.questionnaire();
+        EXPECT_FALSE(player.open(c.path).ok());
+        EXPECT_TRUE(player.fileerr());
+        EXPECT_EQ(player.questionnaire(), before);
     }
     std::filesystem::remove(link);
 #endif

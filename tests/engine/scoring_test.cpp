@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "player.h"
 #include "sample.h"
 
 namespace quillane {
@@ -96,18 +97,23 @@ TEST(Choosedall, NeedsAChosenAnswerWithTextInEverySlot) {
 }
 
 TEST(Showyou, ListsEveryMatchingBandInBandOrder) {
-    Player player;
-    player.q = allFirstAnswers("02");  // 22 points
-    player.q.List.setItem(3, "  22  22Exactly");
-    player.q.List.setItem(4, "  20  22");
-    player.q.List.setItem(5, "  30  20Reversed bands never match");
-    player.List1.addItem("stale");
+    Questionnaire q = allFirstAnswers("02");  // 22 points
+    q.List.setItem(3, "  22  22Exactly");
+    q.List.setItem(4, "  20  22");
+    q.List.setItem(5, "  30  20Reversed bands never match");
+    Player player(q);
+    player.submit();
+    player.choose(1);  // 20 points: the next submission replaces this one's results
+    EXPECT_EQ(player.submit().results, "Results :\n-----------------------------------\nMiddle\n\n");
+    player.choose(0);
 
-    const std::string text = showyou(player);
-    EXPECT_EQ(player.List1.items(), (std::vector<std::string>{"Middle", "Exactly", ""}));
-    EXPECT_EQ(text,
+    const Submission first = player.submit();
+    EXPECT_TRUE(first.allAnswered);
+    EXPECT_EQ(player.List1().items(), (std::vector<std::string>{"Middle", "Exactly", ""}));
+    EXPECT_EQ(first.results,
               "Results :\n-----------------------------------\nMiddle\nExactly\n\n");
-    EXPECT_EQ(showyou(player), text) << "a second submission gives the same message";
+    EXPECT_EQ(player.submit().results, first.results) << "a second submission, the same message";
+    EXPECT_EQ(player.questionnaire(), q) << "scoring changes no choice";
 }
 
 TEST(Showyou, BoundsAreInclusiveAndNoMatchGivesAnEmptyList) {
@@ -122,10 +128,9 @@ TEST(Showyou, BoundsAreInclusiveAndNoMatchGivesAnEmptyList) {
         {"04", {}},          // 44, no band
     };
     for (const auto& c : cases) {
-        Player player;
-        player.q = allFirstAnswers(c.pair);
-        const std::string text = showyou(player);
-        EXPECT_EQ(player.List1.items(), c.results) << c.pair;
+        Player player(allFirstAnswers(c.pair));
+        const std::string text = player.submit().results;
+        EXPECT_EQ(player.List1().items(), c.results) << c.pair;
         if (c.results.empty()) {
             EXPECT_EQ(text, "Results :\n-----------------------------------\n");
         }
@@ -133,12 +138,12 @@ TEST(Showyou, BoundsAreInclusiveAndNoMatchGivesAnEmptyList) {
 }
 
 TEST(Showyou, FractionalBoundsCompareAsNumbers) {
-    Player player;
-    player.q = allFirstAnswers("01");  // 11
-    player.q.List.setItem(0, "10.911.1Inside");
-    player.q.List.setItem(1, "11.1  12Above");
-    showyou(player);
-    EXPECT_EQ(player.List1.items(), std::vector<std::string>{"Inside"});
+    Questionnaire q = allFirstAnswers("01");  // 11
+    q.List.setItem(0, "10.911.1Inside");
+    q.List.setItem(1, "11.1  12Above");
+    Player player(q);
+    player.submit();
+    EXPECT_EQ(player.List1().items(), std::vector<std::string>{"Inside"});
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Thousands of events in a random but fixed order over the window: clicks on every hot spot and
 // answer label, OPEN and Cancel, double clicks on good, broken and vanished files, folder and
 // drive changes, drags with every button combination and message boxes answered both ways.
-// After each event the window must agree with a small model of what a person expects: the page
-// and the panel never shown together, every choice one a person could make, the counter on the
-// question on show, a failed load leaving the questionnaire alone and SUBMIT changing nothing.
+// The page's rules are the player's and are tested without a window; here, after each event,
+// the screen must show what the player holds: the page and the panel never together and each
+// shown whole, the counter, question and answers of the question on show, the choice marked.
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +30,8 @@ constexpr int kEvents = 5000;
 
 enum class Screen { None, Page, Panel };
 
-// What a person expects the window to hold after each event.
+// What a person expects the window to show after each event.
 struct Model {
-    Questionnaire q = builtinQuestionnaire();
-    int qnum = 0;
-    bool loaded = false;
     Screen screen = Screen::None;
     int programEnds = 0;
 };
@@ -145,14 +142,7 @@ void RandomEvents::click() {
     if (name == "Label17") {
         model.screen = Screen::Panel;
     } else if (name == "Command2") {
-        model.screen = model.loaded ? Screen::Page : Screen::None;
-    } else if (name == "Label7" && model.qnum > 0) {
-        --model.qnum;
-    } else if (name == "Label8" && model.qnum < kQuestions - 1) {
-        ++model.qnum;
-    } else if (name.startsWith("answ(")) {
-        const int k = name.mid(5, 1).toInt();
-        if (model.q.choosable(model.qnum, k)) model.q.ans[model.qnum].setListIndex(k);
+        model.screen = form->player().loaded() ? Screen::Page : Screen::None;
     } else if (name == "Label13") {
         ASSERT_EQ(boxes, 1);
         EXPECT_EQ(Runtime::messages().front().buttons, Buttons::YesNo);
@@ -160,7 +150,8 @@ void RandomEvents::click() {
         (yes ? exitsConfirmed : exitsRefused)++;
     } else if (name == "Label2") {
         ASSERT_EQ(boxes, 1);
-        const char* title = choosedall(model.q) ? "Query results" : "Quillane - Problem";
+        const bool all = choosedall(form->player().questionnaire());
+        const char* title = all ? "Query results" : "Quillane - Problem";
         EXPECT_EQ(Runtime::messages().front().title, QString::fromLatin1(title));
     } else if (name == "Label14") {
         EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
@@ -189,7 +180,7 @@ void RandomEvents::drag() {
     EXPECT_EQ(form->size(), QSize(435, 411));
 }
 
-// A real double click on a listed file; the model loads the same bytes with the engine.
+// A real double click on a listed file: the player holds what the engine reads from it.
 void RandomEvents::doubleClickFile() {
     auto* list = control<FileListBox>("File");
     if (!list->isVisible() || list->count() == 0) return;
@@ -200,10 +191,9 @@ void RandomEvents::doubleClickFile() {
     const LoadResult expected = readQuestionnaire(path.toStdString());
     doubleClickAt(list, item);
     SCOPED_TRACE(path.toStdString());
+    EXPECT_EQ(form->player().fileerr(), !expected.ok());
     if (expected.ok()) {
-        model.q = *expected.value;
-        model.qnum = 0;
-        model.loaded = true;
+        EXPECT_EQ(form->player().questionnaire(), *expected.value);
         model.screen = Screen::Page;
         ++goodLoads;
     } else {
@@ -240,19 +230,14 @@ void RandomEvents::checkWindow(int event, const char* what) {
     ASSERT_FALSE(page && panel) << "page and panel shown together";
     ASSERT_EQ(page, model.screen == Screen::Page);
     ASSERT_EQ(panel, model.screen == Screen::Panel);
-    for (int i = 0; i < kQuestions; ++i) {
-        const int k = p.q.ans[i].listIndex();
-        ASSERT_TRUE(k == -1 || p.q.choosable(i, k)) << "slot " << i << " chose " << k;
-    }
-    ASSERT_EQ(p.q, model.q) << "the questionnaire differs from what the events should leave";
-    ASSERT_EQ(p.qnum, model.qnum);
-    ASSERT_EQ(p.loaded, model.loaded);
     ASSERT_EQ(programEnds, model.programEnds);
     ASSERT_EQ(control<FormLabel>("Label6")->caption(),
-              QStringLiteral("Question  %1/ 11").arg(model.qnum + 1));
+              QStringLiteral("Question  %1/ 11").arg(p.qnum() + 1));
     if (!page) return;
-    const ItemList& answers = p.q.ans[p.qnum];
-    EXPECT_EQ(control<FormLabel>("QUEST")->caption().toStdString(), cp1252ToUtf8(p.q.qu[p.qnum]));
+    const ItemList& answers = p.answers();
+    EXPECT_EQ(control<FormLabel>("QUEST")->caption().toStdString(), cp1252ToUtf8(p.question()));
+    EXPECT_EQ(control<FormLabel>("Label3")->caption().toStdString(),
+              cp1255ToUtf8(p.questionnaire().title));
     for (int i = 0; i < kShownAnswers; ++i) {
         auto* label = control<FormLabel>(("answ(" + std::to_string(i) + ")").c_str());
         ASSERT_EQ(label->isVisible(), i < answers.listCount()) << "answer label " << i;

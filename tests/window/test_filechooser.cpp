@@ -91,7 +91,7 @@ TEST_F(FileChooserTest, AFailedLoadBringsThePanelBackAndKeepsTheQuestionnaire) {
     form->Label8_Click();
     form->Label8_Click();
     form->answ_Click(2);
-    const Questionnaire before = form->player().q;
+    const Questionnaire before = form->player().questionnaire();
 
     Runtime::clearMessages();
     form->Label17_Click();
@@ -99,11 +99,11 @@ TEST_F(FileChooserTest, AFailedLoadBringsThePanelBackAndKeepsTheQuestionnaire) {
     list->setPath(control<DirListBox>("Dir")->path());
     list->setCurrentItem(list->findItems("broken.snr", Qt::MatchExactly).value(0));
     form->File_dblClick();
-    EXPECT_TRUE(form->player().fileerr);
+    EXPECT_TRUE(form->player().fileerr());
     EXPECT_TRUE(shown(control("File"))) << "the panel comes back";
     EXPECT_FALSE(shown(control("QUEST")));
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "") << "the title label is blanked";
-    EXPECT_EQ(form->player().q, before) << "a failed load leaves the questionnaire untouched";
+    EXPECT_EQ(form->player().questionnaire(), before) << "a failed load leaves the questionnaire untouched";
     EXPECT_TRUE(Runtime::messages().isEmpty()) << "a failed load shows no message";
 
     form->Command2_Click();
@@ -127,8 +127,8 @@ TEST_F(FileChooserTest, AFailedFirstLoadLeavesNothingLoaded) {
         list->setCurrentItem(c.select ? list->findItems(c.select, Qt::MatchExactly).value(0)
                                       : nullptr);
         form->File_dblClick();
-        EXPECT_TRUE(form->player().fileerr) << c.why;
-        EXPECT_FALSE(form->player().loaded) << c.why;
+        EXPECT_TRUE(form->player().fileerr()) << c.why;
+        EXPECT_FALSE(form->player().loaded()) << c.why;
         EXPECT_TRUE(shown(control("File"))) << c.why;
         form->Command2_Click();
         EXPECT_FALSE(shown(control("QUEST"))) << c.why << ": Cancel shows no page";
@@ -141,11 +141,11 @@ TEST_F(FileChooserTest, ASuccessfulLoadStartsAtTheFirstQuestion) {
     for (int i = 0; i < 6; ++i) form->Label8_Click();
     form->answ_Click(1);
     loadThroughPanel(makeQuestionnaire("Two", std::vector<int>(11, 4), {}), "two.snr");
-    EXPECT_EQ(form->player().qnum, 0);
-    EXPECT_FALSE(form->player().fileerr);
+    EXPECT_EQ(form->player().qnum(), 0);
+    EXPECT_FALSE(form->player().fileerr());
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Two");
     EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  1/ 11");
-    EXPECT_EQ(form->player().q.ans[6].listIndex(), -1) << "the new questionnaire has no choices";
+    EXPECT_EQ(form->player().questionnaire().ans[6].listIndex(), -1) << "the new questionnaire has no choices";
 }
 
 TEST_F(FileChooserTest, AnUnreadableVolumeIsNamedAndTheListsGoBackToTheRoot) {
@@ -179,14 +179,14 @@ TEST_F(FileChooserTest, FromOpenToTheResultsByClicks) {
     const QPoint onFile =
         list->viewport()->mapTo(form.get(), list->visualItemRect(found.first()).center());
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onFile);
-    ASSERT_TRUE(form->player().loaded);
+    ASSERT_TRUE(form->player().loaded());
     ASSERT_TRUE(shown(control("QUEST")));
 
     for (int i = 0; i < kQuestions; ++i) {
         clickAt({160, 184 + 8});  // the second answer
         clickAt({200, 360});      // next
     }
-    EXPECT_EQ(form->player().qnum, 10);
+    EXPECT_EQ(form->player().qnum(), 10);
     Runtime::setNextAnswer(kOk);
     clickAt({300, 384});  // SUBMIT
     ASSERT_EQ(Runtime::messages().size(), 1);

@@ -56,8 +56,8 @@ const DragCase kDrags[] = {
 TEST_F(FrameTest, DragFollowsTheAnchorTopFirstThenLeft) {
     showWindow();
     for (const DragCase& drag : kDrags) {
-        form->player().mx = 0;
-        form->player().my = 0;
+        form->mx = 0;
+        form->my = 0;
         form->move(100, 100);
         if (drag.anchorFirst) form->move_MouseMove(0, 0, 3000, 225);
         MoveRecorder recorder;
@@ -66,8 +66,8 @@ TEST_F(FrameTest, DragFollowsTheAnchorTopFirstThenLeft) {
         form->removeEventFilter(&recorder);
         const QPoint target = QPoint(100, 100) + drag.shift_px;
         EXPECT_EQ(form->pos(), target) << drag.why;
-        EXPECT_EQ(form->player().mx, drag.mx) << drag.why;
-        EXPECT_EQ(form->player().my, drag.my) << drag.why;
+        EXPECT_EQ(form->mx, drag.mx) << drag.why;
+        EXPECT_EQ(form->my, drag.my) << drag.why;
         if (drag.shift_px.x() != 0 && drag.shift_px.y() != 0) {
             EXPECT_EQ(recorder.places, QList<QPoint>({{100, target.y()}, target}))
                 << drag.why << ": Top moves before Left";
@@ -151,7 +151,7 @@ TEST_F(FrameTest, EveryMessageHasItsExactPromptTitleAndButtons) {
         EXPECT_EQ(shown.prompt, QString::fromUtf8(c.prompt)) << c.why;
         EXPECT_EQ(shown.title, c.title) << c.why;
         EXPECT_EQ(shown.buttons, c.buttons) << c.why;
-        EXPECT_EQ(form->player().msgres, c.buttons == Buttons::YesNo ? kNo : kOk) << c.why;
+        EXPECT_EQ(form->msgres, c.buttons == Buttons::YesNo ? kNo : kOk) << c.why;
     }
 }
 
@@ -160,20 +160,20 @@ TEST_F(FrameTest, ExitAnsweredNoChangesNothingAndYesEndsTheProgram) {
     loadThroughPanel(q);
     form->Label8_Click();
     form->answ_Click(2);
-    const Player before = form->player();
+    const Questionnaire before = form->player().questionnaire();
 
     Runtime::setNextAnswer(kNo);
     form->Label13_Click();
     EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(form->player().q, before.q);
-    EXPECT_EQ(form->player().qnum, 1);
-    EXPECT_EQ(form->player().msgres, kNo);
+    EXPECT_EQ(form->player().questionnaire(), before);
+    EXPECT_EQ(form->player().qnum(), 1);
+    EXPECT_EQ(form->msgres, kNo);
     EXPECT_TRUE(control<QWidget>("QUEST")->isVisibleTo(form.get()));
 
     Runtime::setNextAnswer(kYes);
     form->Label13_Click();
     EXPECT_EQ(programEnds, 1);
-    EXPECT_EQ(form->player().msgres, kYes);
+    EXPECT_EQ(form->msgres, kYes);
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ TEST_F(QuestionPageTest, ShowsOneLabelPerAnswerUpToEight) {
         {"a ninth answer is never shown", 3, 8},
     };
     for (const Case& c : cases) {
-        form->player().qnum = std::int16_t(c.qnum);
-        form->showqu(true);
+        while (form->player().qnum() < c.qnum) form->Label8_Click();
         EXPECT_EQ(control<FormLabel>("QUEST")->caption(),
                   QString("Question number %1").arg(c.qnum + 1))
             << c.why;
@@ -56,13 +55,13 @@ TEST_F(QuestionPageTest, CounterAndArrowsStayWithinTheElevenQuestions) {
     auto* counter = control<FormLabel>("Label6");
     EXPECT_EQ(counter->caption(), "Question  1/ 11");
     form->Label7_Click();
-    EXPECT_EQ(form->player().qnum, 0) << "previous on the first question is ignored";
+    EXPECT_EQ(form->player().qnum(), 0) << "previous on the first question is ignored";
     for (int i = 0; i < 10; ++i) form->Label8_Click();
     EXPECT_EQ(counter->caption(), "Question  11/ 11");
     // At the end nothing is redrawn: a caption changed by hand stays.
     counter->setCaption("untouched");
     form->Label8_Click();
-    EXPECT_EQ(form->player().qnum, 10);
+    EXPECT_EQ(form->player().qnum(), 10);
     EXPECT_EQ(counter->caption(), "untouched");
     form->Label7_Click();
     EXPECT_EQ(counter->caption(), "Question  10/ 11");
@@ -75,7 +74,7 @@ TEST_F(QuestionPageTest, ChoiceIsMarkedKeptAndReplaced) {
     form->answ_Click(2);
     EXPECT_EQ(third->foreColor(), kBright);
     EXPECT_EQ(first->foreColor(), kDark);
-    EXPECT_EQ(form->player().q.ans[0].listIndex(), 2);
+    EXPECT_EQ(form->player().questionnaire().ans[0].listIndex(), 2);
 
     form->Label8_Click();
     EXPECT_EQ(control<FormLabel>("answ(2)")->foreColor(), kDark)
@@ -84,20 +83,19 @@ TEST_F(QuestionPageTest, ChoiceIsMarkedKeptAndReplaced) {
     EXPECT_EQ(third->foreColor(), kBright) << "coming back shows the choice again";
 
     form->answ_Click(2);
-    EXPECT_EQ(form->player().q.ans[0].listIndex(), 2) << "clicking the chosen one keeps it";
+    EXPECT_EQ(form->player().questionnaire().ans[0].listIndex(), 2) << "clicking the chosen one keeps it";
     form->answ_Click(0);
-    EXPECT_EQ(form->player().q.ans[0].listIndex(), 0);
+    EXPECT_EQ(form->player().questionnaire().ans[0].listIndex(), 0);
     EXPECT_EQ(first->foreColor(), kBright);
     EXPECT_EQ(third->foreColor(), kDark);
 }
 
 TEST_F(QuestionPageTest, AnEmptyAnswerCannotBeChosen) {
     loadThroughPanel(pageQuestionnaire());
-    form->player().qnum = 4;
-    form->showqu(true);
+    for (int i = 0; i < 4; ++i) form->Label8_Click();
     form->answ_Click(0);
     form->answ_Click(1);
-    EXPECT_EQ(form->player().q.ans[4].listIndex(), 0);
+    EXPECT_EQ(form->player().questionnaire().ans[4].listIndex(), 0);
     EXPECT_EQ(control<FormLabel>("answ(0)")->foreColor(), kBright);
     EXPECT_EQ(control<FormLabel>("answ(1)")->foreColor(), kDark);
 }
@@ -114,7 +112,7 @@ TEST_F(QuestionPageTest, SubmitScoresOnlyWhenEveryQuestionIsAnswered) {
     ASSERT_EQ(Runtime::messages().size(), 1);
     EXPECT_EQ(Runtime::messages().back().title, "Quillane - Problem")
         << "the last question is still open";
-    EXPECT_EQ(form->player().qnum, 10) << "the page stays where it was";
+    EXPECT_EQ(form->player().qnum(), 10) << "the page stays where it was";
 
     form->answ_Click(0);
     Runtime::setNextAnswer(kOk);
@@ -124,7 +122,7 @@ TEST_F(QuestionPageTest, SubmitScoresOnlyWhenEveryQuestionIsAnswered) {
     EXPECT_EQ(results.title, "Query results");
     EXPECT_EQ(results.buttons, Buttons::Ok);
     EXPECT_EQ(results.prompt, "Results :\n" + QString(35, u'-') + "\nEleven or fewer\n");
-    EXPECT_EQ(form->player().msgres, kOk);
+    EXPECT_EQ(form->msgres, kOk);
 }
 
 TEST_F(QuestionPageTest, AQuestionWithoutAnswersAlwaysBlocksSubmit) {
