@@ -1,6 +1,5 @@
 #include "itemlist.h"
 
-#include <cassert>
 #include <functional>
 
 namespace quillane {
@@ -22,7 +21,6 @@ std::vector<std::string> ItemList::items() const {
 }
 
 void ItemList::setItem(int i, std::string_view text) {
-    assert(i >= 0 && i <= listCount());
     if (i == listCount()) {
         addItem(text);
     } else if (i >= 0 && i < listCount()) {

@@ -10,6 +10,8 @@ TEST(ItemList, FollowsTheListRules) {
     list.setItem(2, "ccc");  // one past the end appends
     list.setItem(0, "");     // below the count replaces
     list.setItem(1, "longer than before");
+    list.setItem(4, "gap");  // further out, or below 0: nothing changes
+    list.setItem(-1, "before");
     EXPECT_EQ(list.items(), (std::vector<std::string>{"", "longer than before", "ccc"}));
     EXPECT_EQ(list.item(-1), "");
     EXPECT_EQ(list.item(3), "");
