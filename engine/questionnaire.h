@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "itemlist.h"
 
@@ -11,6 +12,10 @@ namespace quillane {
 inline constexpr int kQuestions = 11;     // question slots, indexed 0 to 10
 inline constexpr int kShownAnswers = 8;   // answers the page can show and a person can choose
 inline constexpr int kBands = 30;         // result bands after every complete load
+
+// A band line that never matches, its low bound above its high bound: what fills the bands of a
+// questionnaire that needs fewer than thirty.
+inline constexpr std::string_view kNeverMatchingBand = "9999-999";
 
 // One questionnaire: its title, eleven question slots and the result bands. Texts are 8-bit
 // strings in the questionnaire's code page; nothing here converts them for display.

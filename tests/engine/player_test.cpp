@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "reader.h"
-#include "sample.h"
-#include "writer.h"
+#include "testdata.h"
 
 namespace quillane {
 namespace {
@@ -139,7 +138,7 @@ struct Expected {
 // Questionnaires whose answer k is worth k + 1 points, with a band for every total from 0 to
 // 99 in steps of 10 and one overlapping band; slot shapes that test the choosing rule.
 struct Shape {
-    std::array<int, kQuestions> answers;
+    std::vector<int> answers;
     int emptyAnswer;  // an answer of slot 0 without a text, or -1
 };
 const Shape kShapes[] = {
@@ -155,21 +154,11 @@ std::string bandLine(int low, int high, const std::string& text) {
 }
 
 Questionnaire shaped(const Shape& shape, int n) {
-    Questionnaire q;
-    q.title = "Shape " + std::to_string(n);
-    for (int i = 0; i < kQuestions; ++i) {
-        q.qu[i] = "Question " + std::to_string(i + 1) + " of shape " + std::to_string(n);
-        std::string scores;
-        for (int k = 0; k < shape.answers[i]; ++k) {
-            q.ans[i].addItem(k == shape.emptyAnswer && i == 0 ? "" : "answer " + std::to_string(k));
-            scores += (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
-        }
-        q.List2.addItem(scores);
-    }
-    for (int b = 0; b < 10; ++b)
-        q.List.addItem(bandLine(b * 10, b * 10 + 9, "tens " + std::to_string(b)));
-    q.List.addItem(bandLine(15, 25, "overlap"));
-    while (q.List.listCount() < kBands) q.List.addItem(bandLine(500, 400, "never"));
+    std::vector<std::string> bands;
+    for (int b = 0; b < 10; ++b) bands.push_back(bandLine(b * 10, b * 10 + 9, "tens " + std::to_string(b)));
+    bands.push_back(bandLine(15, 25, "overlap"));
+    Questionnaire q = test::makeQuestionnaire("Shape " + std::to_string(n), shape.answers, bands);
+    if (shape.emptyAnswer >= 0) q.ans[0].setItem(shape.emptyAnswer, "");
     return q;
 }
 
@@ -187,7 +176,7 @@ TEST(PlayerWalk, AHundredThousandActionsFollowThePageRules) {
     std::vector<std::unique_ptr<TempFile>> paths;
     for (const Shape& shape : kShapes) {
         files.push_back(shaped(shape, int(files.size())));
-        paths.push_back(std::make_unique<TempFile>(*formatQuestionnaire(files.back()).value));
+        paths.push_back(std::make_unique<TempFile>(test::fileBytes(files.back())));
     }
     const TempFile broken(test::sampleFile().substr(0, 300));
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fieldreader.h"
-#include "sample.h"
+#include "testdata.h"
 #include "scrambler.h"
 
 namespace quillane {

@@ -7,7 +7,7 @@
 
 #include "player.h"
 #include "reader.h"
-#include "sample.h"
+#include "testdata.h"
 
 namespace quillane {
 namespace {

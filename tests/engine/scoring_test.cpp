@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "player.h"
-#include "sample.h"
+#include "testdata.h"
 
 namespace quillane {
 namespace {

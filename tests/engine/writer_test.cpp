@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reader.h"
-#include "sample.h"
+#include "testdata.h"
 #include "scrambler.h"
 
 namespace quillane {

@@ -11,37 +11,12 @@
 
 namespace quillane::test {
 
-Questionnaire makeQuestionnaire(const std::string& title, const std::vector<int>& answerCounts,
-                                const std::vector<std::string>& bands) {
-    Questionnaire q;
-    q.title = title;
-    for (int i = 0; i < kQuestions; ++i) {
-        q.qu[i] = "Question number " + std::to_string(i + 1);
-        q.ans[i].clear();
-        std::string scores;
-        for (int k = 0; k < answerCounts.at(i); ++k) {
-            q.ans[i].addItem("Answer " + std::to_string(i + 1) + "." + std::to_string(k + 1));
-            scores += (k + 1 < 10 ? " " : "") + std::to_string(k + 1);
-        }
-        q.List2.setItem(i, scores);
-    }
-    for (int b = 0; b < kBands; ++b) {
-        q.List.addItem(b < int(bands.size()) ? bands[b]
-                                             : "9000"
-                                               "9001"
-                                               "Never");
-    }
-    return q;
-}
-
 QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionnaire& q) {
-    const auto written = formatQuestionnaire(q);
-    EXPECT_TRUE(written.ok()) << written.error;
-    const auto& bytes = written.value;
+    const std::string bytes = fileBytes(q);
     const QString path = dir.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.value_or("").data(), qint64(bytes.value_or("").size()));
+    file.write(bytes.data(), qint64(bytes.size()));
     return path;
 }
 

@@ -11,13 +11,9 @@
 #include "filesystem.h"
 #include "form1.h"
 #include "questionnaire.h"
+#include "testdata.h"
 
 namespace quillane::test {
-
-// A questionnaire whose slot i has answerCounts[i] answers, answer k of any slot worth k + 1
-// points, titled title, with these band lines first and never-matching bands after them.
-Questionnaire makeQuestionnaire(const std::string& title, const std::vector<int>& answerCounts,
-                                const std::vector<std::string>& bands);
 
 // Writes q as a questionnaire file named name into dir and returns its path.
 QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionnaire& q);

@@ -97,7 +97,7 @@ void RandomEvents::writeFiles() {
     writeSnr(dir, "alpha.snr", alpha);
     writeSnr(dir, "BETA.SNR", beta);
     writeSnr(dir, "gone.snr", alpha);
-    const std::string good = formatQuestionnaire(alpha).value.value_or("");
+    const std::string good = fileBytes(alpha);
     writeBytes("empty.snr", "");
     writeBytes("half.snr", good.substr(0, good.size() / 2));
     writeBytes("bands29.snr", good.substr(0, good.rfind("\r\n", good.size() - 3) + 2));

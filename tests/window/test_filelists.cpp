@@ -438,13 +438,6 @@ TEST(SystemFileSystem, DriveAmongGivenDrivesIsTheDeepestHoldingThePath) {
 }  // namespace
 }  // namespace quillane
 
-// Listing the tests (as CTest does when it discovers them) needs no display.
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
 
 #ifndef Q_OS_WIN
 // A link that leads to a device, however it is named, is no folder to open; a link to a folder

@@ -1,3 +1,4 @@
+// The main of the tests that need a Qt application: the window and its file lists.
 #include <gtest/gtest.h>
 
 #include <QApplication>
