@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include "artwork.h"
+#include "version.h"
 
 namespace artwork {
 
@@ -59,7 +60,7 @@ void paintTitle(QPainter &p) {
     red.setColorAt(0, QColor(255, 120, 96));
     red.setColorAt(0.45, QColor(238, 16, 10));
     red.setColorAt(1, QColor(150, 0, 0));
-    const QString title = QStringLiteral("QUILLANE 0.93 BETA");
+    const QString title = QStringLiteral("QUILLANE " QUILLANE_VERSION " BETA");
     drawFittedText(p, rect.translated(2, 2), title, titleFont(), QColor(0, 0, 0, 140), Qt::NoPen);
     drawFittedText(p, rect, title, titleFont(), red, QPen(QColor(40, 0, 0), 2.6));
 }

@@ -1,8 +1,9 @@
 # Installs the build into a scratch prefix and checks that everything a desktop and a
 # packager need is in its place: both programs, the menu entry and the icon it names in every
-# size, the metainfo, the manual pages and every example questionnaire.
+# size, the metainfo, the manual pages, the copyright and changelog (and the third-party notices
+# where the tree has them) and every example questionnaire.
 # Run as: cmake -D BUILD_DIR=... -D PROGRAMS=,quillane,snr -D PREFIX=... -D DATADIR=... -D BINDIR=... -D MANDIR=...
-#         -D EXAMPLES=... -P check-install.cmake
+#         -D DOCDIR=... -D NOTICES=... -D EXAMPLES=... -P check-install.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -15,7 +16,12 @@ set(expected
     ${DATADIR}/applications/org.quillane.Quillane.desktop
     ${DATADIR}/metainfo/org.quillane.Quillane.metainfo.xml
     ${MANDIR}/man1/quillane.1.gz
-    ${MANDIR}/man1/snr.1.gz)
+    ${MANDIR}/man1/snr.1.gz
+    ${DOCDIR}/copyright
+    ${DOCDIR}/changelog.gz)
+if(EXISTS ${NOTICES})
+  list(APPEND expected ${DOCDIR}/THIRD-PARTY-NOTICES)
+endif()
 string(REPLACE "," ";" programs "${PROGRAMS}")
 foreach(program IN LISTS programs)
   if(program)

@@ -1,0 +1,88 @@
+# Checks that every place naming the releases agrees with the version CMake states: the releases
+# of CHANGELOG.md, of the AppStream metainfo and of the Debian changelog must be the same
+# versions with the same dates, newest first, and the newest must be the project's version.
+# Run as: cmake -D VERSION=... -D CHANGELOG=... -D METAINFO=... -D DEBIAN_CHANGELOG=...
+#         -P check-version.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# CHANGELOG.md: "## [0.93] - 2026-12-13" headings; the Unreleased section names no version.
+function(changelog_releases path out)
+  file(STRINGS ${path} headings REGEX "^## \\[")
+  set(releases "")
+  foreach(heading IN LISTS headings)
+    if(heading MATCHES "^## \\[([0-9][^]]*)\\] - ([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])$")
+      list(APPEND releases "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+    elseif(NOT heading STREQUAL "## [Unreleased]")
+      message(FATAL_ERROR "${path}: a release heading is not \"## [VERSION] - YYYY-MM-DD\": "
+                          "${heading}")
+    endif()
+  endforeach()
+  set(${out} "${releases}" PARENT_SCOPE)
+endfunction()
+
+# The metainfo: <release version="0.93" date="2026-12-13"/>, the attributes in either order.
+function(metainfo_releases path out)
+  file(READ ${path} text)
+  string(REGEX MATCHALL "<release[ \t\n][^>]*>" tags "${text}")
+  set(releases "")
+  foreach(tag IN LISTS tags)
+    if(NOT tag MATCHES "version=\"([^\"]+)\"")
+      message(FATAL_ERROR "${path}: a release without a version: ${tag}")
+    endif()
+    set(version ${CMAKE_MATCH_1})
+    if(NOT tag MATCHES "date=\"([^\"]+)\"")
+      message(FATAL_ERROR "${path}: release ${version} has no date")
+    endif()
+    list(APPEND releases "${version} ${CMAKE_MATCH_1}")
+  endforeach()
+  set(${out} "${releases}" PARENT_SCOPE)
+endfunction()
+
+# The Debian changelog: "quillane (0.93) ..." opens an entry, and its trailer line ends with the
+# date as "Sun, 13 Dec 2026 00:00:00 +0000".
+function(debian_releases path out)
+  file(STRINGS ${path} lines REGEX "^(quillane \\(| -- )")
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  set(releases "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^quillane \\(([^)]+)\\)")
+      set(version ${CMAKE_MATCH_1})
+    elseif(line MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+      list(FIND months ${CMAKE_MATCH_2} month)
+      math(EXPR month "${month} + 1")
+      set(day ${CMAKE_MATCH_1})
+      foreach(part day month)
+        string(LENGTH "${${part}}" length)
+        if(length EQUAL 1)
+          set(${part} "0${${part}}")
+        endif()
+      endforeach()
+      list(APPEND releases "${version} ${CMAKE_MATCH_3}-${month}-${day}")
+    endif()
+  endforeach()
+  set(${out} "${releases}" PARENT_SCOPE)
+endfunction()
+
+changelog_releases(${CHANGELOG} changelog)
+metainfo_releases(${METAINFO} metainfo)
+debian_releases(${DEBIAN_CHANGELOG} debian)
+if(NOT changelog)
+  message(FATAL_ERROR "${CHANGELOG} names no release")
+endif()
+foreach(other METAINFO DEBIAN_CHANGELOG)
+  string(REGEX REPLACE "_.*" "" list ${other})
+  string(TOLOWER ${list} list)
+  if(NOT "${${list}}" STREQUAL "${changelog}")
+    message(FATAL_ERROR "the releases of ${${other}} (${${list}}) differ from those of "
+                        "${CHANGELOG} (${changelog})")
+  endif()
+endforeach()
+list(GET changelog 0 newest)
+string(REPLACE " " ";" newest "${newest}")
+list(GET newest 0 newest)
+if(NOT newest STREQUAL VERSION)
+  message(FATAL_ERROR "CMake states version ${VERSION}, but the newest release in ${CHANGELOG} "
+                      "is ${newest}")
+endif()
+list(LENGTH changelog count)
+message(STATUS "${count} release(s) agree; the newest is ${VERSION}")
