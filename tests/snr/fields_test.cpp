@@ -1,4 +1,4 @@
-// How snr writes points and bounds, and which texts it lets into a file.
+// How snr writes points and bounds so the player reads them back.
 #include "fields.h"
 
 #include <gtest/gtest.h>
@@ -102,26 +102,6 @@ TEST(Fields, OnlyPlainNumbersLookLikeTheirValue) {
         {"1 2", false}, {"  ", false}, {"1..", false}, {"+", false},
     };
     for (const auto& c : cases) EXPECT_EQ(looksLikeItsValue(c.field), c.plain) << c.field;
-}
-
-TEST(Fields, TextsThatNoFileCanHoldAreNamed) {
-    const struct {
-        const char* name;
-        std::string plain;
-        bool storable;
-    } cases[] = {
-        {"ordinary text", "Hello, world", true},
-        {"code 3 scrambles to a line feed", "a\x03", false},
-        {"code 6 scrambles to a carriage return", "\x06", false},
-        {"code 0 reads back as 255", std::string("a\0b", 3), false},
-        {"escape inside a text stands unquoted", "a\x1b", true},
-        {"escape cannot open a text",
-         "\x1b"
-         "a",
-         false},
-        {"escape with a percent sign, which scrambles to a comma", "a\x1b%", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(!unstorableReason(c.plain), c.storable) << c.name;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "codepage.h"
-#include "numbers.h"
 #include "scoring.h"
 
 namespace snr {
@@ -52,8 +51,7 @@ void lintScores(const Questionnaire& q, int i, Problems& out) {
     const std::string_view scores = q.List2.item(i);
     for (int k = 0; k < quillane::kShownAnswers; ++k) {
         if (!q.choosable(i, k)) continue;
-        const size_t at = 2 * static_cast<size_t>(k);
-        const std::string_view pair = at < scores.size() ? scores.substr(at, 2) : "";
+        const std::string_view pair = quillane::pairField(scores, k);
         const std::string reads = showNumber(quillane::pairPoints(scores, k));
         if (pair.empty())
             out.push_back(warning(answerName(i, k), "the score string " + showText(scores) +
@@ -76,8 +74,9 @@ void lintBand(std::string_view line, int b, Problems& out) {
                                          "characters (4 for the low bound, 4 for the high bound)"));
     }
     const quillane::Band band = quillane::readBand(line);
-    const std::string_view low = line.substr(0, 4);
-    const std::string_view high = line.size() > 4 ? line.substr(4, 4) : "";
+    const quillane::BandFields fields = quillane::bandFields(line);
+    const std::string_view low = fields.low;
+    const std::string_view high = fields.high;
     if (!low.empty() && !looksLikeItsValue(low))
         out.push_back(
             warning(where, "low bound " + showText(low) + " reads as " + showNumber(band.low)));

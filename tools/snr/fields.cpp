@@ -7,7 +7,6 @@
 
 #include "codepage.h"
 #include "numbers.h"
-#include "writer.h"
 
 namespace snr {
 
@@ -87,21 +86,6 @@ bool looksLikeItsValue(std::string_view field) {
             return false;
     }
     return digits > 0 && stops <= 1;
-}
-
-std::optional<std::string> unstorableReason(std::string_view plain) {
-    for (char ch : plain) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == 0) return "holds U+0000, which no questionnaire file can store";
-        if (c == 3 || c == 6)
-            return "holds the control character " + std::string(c == 3 ? "U+0003" : "U+0006") +
-                   ", which scrambles to a line end and cannot be stored";
-    }
-    if (quillane::textForm(plain) != quillane::TextForm::unstorable) return std::nullopt;
-    // What is left is U+001B, which scrambles to a double quote: the text must stand unquoted,
-    // and then it cannot hold what would end or open a field there.
-    return "holds U+001B (ESC), which can only be stored in a text that has no % and does not "
-           "start with ESC, U+0002 or U+0019";
 }
 
 std::string showNumber(double value) {

@@ -44,10 +44,6 @@ inline constexpr std::string_view kPaddingBand = "9999-999";
 // and decimal digits with at most one full stop. "1E", "&H", "-", "A5" or "1 2" do not.
 bool looksLikeItsValue(std::string_view field);
 
-// Why a plain text (Windows-1252) cannot be stored in a questionnaire file, or nothing when it
-// can. Mirrors the rule of the engine's writer so every bad text is named, not just the first.
-std::optional<std::string> unstorableReason(std::string_view plain);
-
 // A number as a person writes it: "3", "-1", "0.5", "12.25".
 std::string showNumber(double value);
 

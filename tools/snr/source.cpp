@@ -195,7 +195,8 @@ class SourceReader {
             failText(lineOf(node), where,
                      "\"" + shown + "\" (" + codePoint(bad) +
                          ") has no Windows-1252 code and cannot be stored");
-        } else if (const auto reason = unstorableReason(std::string(storedAfter) + plain)) {
+        } else if (const auto reason =
+                       quillane::unstorableReason(std::string(storedAfter) + plain)) {
             failText(lineOf(node), where, *reason);
         }
         return plain;
