@@ -48,15 +48,14 @@ int fail(std::ostream& err, const std::string& file, const std::string& what) {
 }
 
 int pack(const Arguments& a, std::ostream& err) {
-    std::string reason;
-    const auto text = readBytes(a.file, reason);
-    if (!text) return fail(err, a.file, reason);
-    const SourceResult source = readSource(*text, a.file);
+    const auto text = readBytes(a.file);
+    if (!text.ok()) return fail(err, a.file, text.error);
+    const SourceResult source = readSource(*text.value, a.file);
     if (report(err, a.file, source.problems) != kOk) return kBadInput;
     const fs::path output =
         a.output.empty() ? fs::path(a.file).replace_extension(".snr") : fs::path(a.output);
-    if (!writeBytes(output, source.bytes, reason)) return fail(err, output.string(), reason);
-    return kOk;
+    const auto written = writeBytes(output, source.bytes);
+    return written.ok() ? kOk : fail(err, output.string(), written.error);
 }
 
 int unpack(const Arguments& a, std::ostream& out, std::ostream& err) {
@@ -69,8 +68,8 @@ int unpack(const Arguments& a, std::ostream& out, std::ostream& err) {
         out << source;
         return kOk;
     }
-    std::string reason;
-    return writeBytes(a.output, source, reason) ? kOk : fail(err, a.output, reason);
+    const auto written = writeBytes(a.output, source);
+    return written.ok() ? kOk : fail(err, a.output, written.error);
 }
 
 // The questionnaire of a file or source, or the reasons why there is none to use.

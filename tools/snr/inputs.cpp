@@ -22,50 +22,40 @@ bool isSourcePath(const std::filesystem::path& path) {
     return ext == ".toml";
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& path, std::string& reason) {
+quillane::Result<std::string> readBytes(const std::filesystem::path& path) {
+    using R = quillane::Result<std::string>;
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        reason = "is a folder, not a file";
-        return std::nullopt;
-    }
+    if (std::filesystem::is_directory(status)) return R::failure("is a folder, not a file");
     // A device or a pipe would block the read or never end, as the player's reader knows too.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        reason = "is a device or a pipe, not a file";
-        return std::nullopt;
-    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return R::failure("is a device or a pipe, not a file");
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        reason = "cannot be opened";
-        return std::nullopt;
-    }
+    if (!file) return R::failure("cannot be opened");
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        reason = "cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
+    if (file.bad()) return R::failure("cannot be read");
+    return R::success(std::move(bytes));
 }
 
-bool writeBytes(const std::filesystem::path& path, std::string_view bytes, std::string& reason) {
+quillane::Result<std::size_t> writeBytes(const std::filesystem::path& path,
+                                         std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (file) file.close();
-    if (!file) reason = "cannot be written";
-    return static_cast<bool>(file);
+    if (!file) return quillane::Result<std::size_t>::failure("cannot be written");
+    return quillane::Result<std::size_t>::success(bytes.size());
 }
 
 Input loadInput(const std::filesystem::path& path) {
     Input input;
     if (isSourcePath(path)) {
         input.fromSource = true;
-        std::string reason;
-        const auto text = readBytes(path, reason);
-        if (!text) {
-            input.problems.push_back(Problem{Problem::Severity::error, "", reason, 0});
+        const auto text = readBytes(path);
+        if (!text.ok()) {
+            input.problems.push_back(Problem{Problem::Severity::error, "", text.error, 0});
             return input;
         }
-        SourceResult source = readSource(*text, path.string());
+        SourceResult source = readSource(*text.value, path.string());
         input.questionnaire = std::move(source.questionnaire);
         input.problems = std::move(source.problems);
         input.analysable = source.complete;

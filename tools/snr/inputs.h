@@ -7,6 +7,7 @@
 #include "fields.h"
 #include "questionnaire.h"
 #include "reader.h"
+#include "result.h"
 
 namespace snr {
 
@@ -29,8 +30,9 @@ std::string loadFailure(const quillane::LoadError& error);
 
 Input loadInput(const std::filesystem::path& path);
 
-// Whole-file reading and writing in binary mode; on failure a reason for a person.
-std::optional<std::string> readBytes(const std::filesystem::path& path, std::string& reason);
-bool writeBytes(const std::filesystem::path& path, std::string_view bytes, std::string& reason);
+// Whole-file reading and writing in binary mode; on failure a reason for a person. Writing
+// gives the number of bytes written.
+quillane::Result<std::string> readBytes(const std::filesystem::path& path);
+quillane::Result<std::size_t> writeBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace snr
