@@ -105,6 +105,51 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
     }
 }
 
+std::string repeated(std::string_view part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// Sources built to exhaust the TOML parser's stack are refused with the line where the nesting
+// goes too deep, whatever construct nests; brackets and dots inside strings and comments count
+// for nothing.
+TEST(Source, HostileNestingIsRefusedWithItsLine) {
+    constexpr int kParts = 50000;
+    const std::string start = "title = \"T\"\n# two lines before\n";
+    const struct {
+        const char* name;
+        std::string toml;
+        int line;  // 0: the source is not refused for its nesting
+    } cases[] = {
+        {"dotted key", start + "a" + repeated(".a", kParts) + " = 1\n", 3},
+        {"table header", start + "[a" + repeated(".a", kParts) + "]\n", 3},
+        {"array of tables header", start + "[[a" + repeated(".a", kParts) + "]]\n", 3},
+        {"quoted parts of a key", start + "\"a\"" + repeated(".\"a\"", kParts) + " = 1\n", 3},
+        {"arrays", start + "x = " + repeated("[", kParts) + "\n", 3},
+        {"arrays over lines", start + "x = [\n" + repeated("[\n", kParts), 35},
+        {"inline tables", start + "x = " + repeated("{ a = ", kParts) + "\n", 3},
+        {"dotted key in an inline table", start + "x = { a" + repeated(".a", kParts) + " = 1 }", 3},
+        {"after a multi-line string", "title = \"\"\"\n\n\"\"\"\n" + repeated("[", kParts), 4},
+        {"brackets in a string", start + "x = \"" + repeated("[{", kParts) + "\"\n", 0},
+        {"dots in a comment", start + "# " + repeated("a.", kParts) + "\n", 0},
+        {"dots in numbers", start + "x = [" + repeated("0.5, ", kParts) + "]\n", 0},
+        {"a questionnaire", source(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceResult r = readSource(c.toml, "src.toml");
+        const std::string messages = allMessages(r.problems);
+        const std::string refusal = "src.toml:" + std::to_string(c.line) + ": error: ";
+        const bool refused = messages.find("nested too deeply") != std::string::npos;
+        EXPECT_EQ(refused, c.line != 0) << messages.substr(0, 300);
+        if (c.line != 0) {
+            EXPECT_EQ(messages.rfind(refusal, 0), 0u) << messages.substr(0, 300);
+            EXPECT_TRUE(r.bytes.empty());
+        }
+    }
+}
+
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& path) {

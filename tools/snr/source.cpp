@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "codepage.h"
+#include "nesting.h"
 #include "writer.h"
 
 namespace snr {
@@ -32,6 +33,12 @@ class SourceReader {
   public:
     SourceResult run(std::string_view source, std::string_view name) {
         for (int i = 0; i < quillane::kQuestions; ++i) q_.List2.addItem("");
+        if (const auto line = tooDeeplyNested(source)) {
+            fail(*line, "",
+                 "keys, tables or lists are nested too deeply here (more than " +
+                     std::to_string(kDeepestNesting) + " levels; a questionnaire needs 3)");
+            return finish();
+        }
         try {
             const toml::table root = toml::parse(source, name);
             readRoot(root);
