@@ -41,11 +41,15 @@ bool choosedall(const Questionnaire& q) {
                        [](const ItemList& a) { return !a.item(a.listIndex()).empty(); });
 }
 
-std::int16_t countpnts(const Questionnaire& q) {
-    double total = 0;
+double pointsSum(const Questionnaire& q) {
+    double sum = 0;
     for (int i = 0; i < kQuestions; ++i)
-        total += pairPoints(q.List2.item(i), q.ans[static_cast<size_t>(i)].listIndex());
-    return roundedTotal(total);
+        sum += pairPoints(q.List2.item(i), q.ans[static_cast<size_t>(i)].listIndex());
+    return sum;
+}
+
+std::int16_t countpnts(const Questionnaire& q) {
+    return roundedTotal(pointsSum(q));
 }
 
 void matchBands(const Questionnaire& q, std::int16_t total, ItemList& results) {

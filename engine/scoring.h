@@ -42,8 +42,11 @@ std::int16_t roundedTotal(double sum);
 // Whether every slot has a chosen answer with a non-empty text.
 bool choosedall(const Questionnaire& q);
 
-// The points total of the chosen answers, summed in double precision and rounded half to even.
-// Slots without a choice count 0.
+// The points of the chosen answers summed in double precision, in question order, before any
+// rounding. Slots without a choice count 0.
+double pointsSum(const Questionnaire& q);
+
+// The points total of the chosen answers: their sum, rounded half to even.
 std::int16_t countpnts(const Questionnaire& q);
 
 // Fills results with the text of every band whose bounds contain total, in band order.
