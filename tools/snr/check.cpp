@@ -5,6 +5,7 @@
 
 #include "codepage.h"
 #include "scoring.h"
+#include "writer.h"
 
 namespace snr {
 
@@ -169,6 +170,21 @@ Problems bandProblems(const Analysis& a) {
                     "both match " + std::string(o.totals.size() == 1 ? "total " : "totals ") +
                         showTotals(o.totals) + ", where respondents see both texts"));
     return out;
+}
+
+Findings examine(const Input& input) {
+    Findings found{input.problems, std::nullopt};
+    if (!input.analysable) return found;
+    const Questionnaire& q = *input.questionnaire;
+    for (Problem& p : lint(q)) found.problems.push_back(std::move(p));
+    // A source has been through the writer already; a file may hold what no file can.
+    if (!input.fromSource) {
+        if (auto written = quillane::formatQuestionnaire(q); !written.ok())
+            found.problems.push_back(Problem{Severity::error, "", written.error, 0});
+    }
+    found.analysis = analyse(q);
+    for (Problem& p : bandProblems(*found.analysis)) found.problems.push_back(std::move(p));
+    return found;
 }
 
 }  // namespace snr

@@ -51,4 +51,10 @@ std::string showNumber(double value);
 // long texts cut.
 std::string showText(std::string_view plain);
 
+// UTF-8 text as it may reach a terminal: every control code made visible, so nothing from a
+// file can move the cursor, ring or recolour anything. C0 codes and DEL become "\x1b", C1
+// codes "\u009b", bytes that are not UTF-8 "\xff"; line feeds and tabs stay when
+// keepLineBreaks is set. JSON needs none of this: its own escapes are exact.
+std::string forTerminal(std::string_view utf8, bool keepLineBreaks = true);
+
 }  // namespace snr

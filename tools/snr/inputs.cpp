@@ -1,34 +1,46 @@
 #include "inputs.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
 
-#include "reader.h"
+#include "nesting.h"
 #include "source.h"
 
 namespace snr {
 
-std::string loadFailure(const quillane::LoadError& error) {
-    // A file that cannot be opened has no field and no position worth naming.
-    return error.field == "file" ? error.reason : error.message();
-}
+namespace {
 
-bool isSourcePath(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
+namespace fs = std::filesystem;
+
+bool hasSourceName(const std::string& file) {
+    std::string ext = fs::path(file).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".toml";
 }
 
-quillane::Result<std::string> readBytes(const std::filesystem::path& path) {
+// Whether the bytes are a TOML document with something in it. A document too deep for the
+// parser is taken as a source, so that reading it as one names the line.
+bool isTomlDocument(std::string_view bytes) {
+    if (tooDeeplyNested(bytes)) return true;
+    try {
+        return !toml::parse(bytes).empty();
+    } catch (const toml::parse_error&) {
+        return false;
+    }
+}
+
+quillane::Result<std::string> readBytes(const fs::path& path) {
     using R = quillane::Result<std::string>;
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) return R::failure("is a folder, not a file");
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) return R::failure("is a folder, not a file");
     // A device or a pipe would block the read or never end, as the player's reader knows too.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    if (fs::exists(status) && !fs::is_regular_file(status))
         return R::failure("is a device or a pipe, not a file");
     std::ifstream file(path, std::ios::binary);
     if (!file) return R::failure("cannot be opened");
@@ -37,37 +49,62 @@ quillane::Result<std::string> readBytes(const std::filesystem::path& path) {
     return R::success(std::move(bytes));
 }
 
-quillane::Result<std::size_t> writeBytes(const std::filesystem::path& path,
-                                         std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) return quillane::Result<std::size_t>::failure("cannot be written");
-    return quillane::Result<std::size_t>::success(bytes.size());
+}  // namespace
+
+std::optional<Kind> contentKind(std::string_view bytes) {
+    // A questionnaire file opens with a quoted, scrambled title and a line end, which no TOML
+    // document does; so TOML is tried first.
+    if (isTomlDocument(bytes)) return Kind::source;
+    if (quillane::parseQuestionnaire(bytes).ok()) return Kind::questionnaire;
+    return std::nullopt;
 }
 
-Input loadInput(const std::filesystem::path& path) {
+Kind kindOf(std::string_view bytes, const std::string& file) {
+    return contentKind(bytes).value_or(hasSourceName(file) ? Kind::source : Kind::questionnaire);
+}
+
+std::string shownName(const std::string& file, const char* stream) {
+    return file == "-" ? stream : file;
+}
+
+std::string loadFailure(const quillane::LoadError& error) {
+    // A file that cannot be opened has no field and no position worth naming.
+    return error.field == "file" ? error.reason : error.message();
+}
+
+quillane::Result<std::string> readInput(const std::string& file, std::istream& in) {
+    if (file != "-") return readBytes(file);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return quillane::Result<std::string>::failure("cannot be read");
+    return quillane::Result<std::string>::success(std::move(bytes));
+}
+
+Input loadBytes(const std::string& bytes, const std::string& file) {
     Input input;
-    if (isSourcePath(path)) {
+    const std::string name = shownName(file);
+    if (kindOf(bytes, file) == Kind::source) {
         input.fromSource = true;
-        const auto text = readBytes(path);
-        if (!text.ok()) {
-            input.problems.push_back(Problem{Problem::Severity::error, "", text.error, 0});
-            return input;
-        }
-        SourceResult source = readSource(*text.value, path.string());
+        SourceResult source = readSource(bytes, name);
         input.questionnaire = std::move(source.questionnaire);
         input.problems = std::move(source.problems);
         input.analysable = source.complete;
         return input;
     }
-    quillane::LoadResult result = quillane::readQuestionnaire(path);
+    quillane::LoadResult result = quillane::parseQuestionnaire(bytes);
     input.analysable = result.ok();
     if (result.ok())
         input.questionnaire = std::move(result.value);
     else
         input.problems.push_back(
             Problem{Problem::Severity::error, "", loadFailure(result.error), 0});
+    return input;
+}
+
+Input loadInput(const std::string& file, std::istream& in) {
+    const auto bytes = readInput(file, in);
+    if (bytes.ok()) return loadBytes(*bytes.value, file);
+    Input input;
+    input.problems.push_back(Problem{Problem::Severity::error, "", bytes.error, 0});
     return input;
 }
 

@@ -27,9 +27,12 @@ class NestingScan {
         if (c == '"' || c == '\'') return skipString(c), true;
         ++at_;
         switch (c) {
-            case '\n': return newLine(), true;
-            case '#': return skipComment(), true;
-            default: return inKey_ ? keyCharacter(c) : valueCharacter(c);
+            case '\n':
+                return newLine(), true;
+            case '#':
+                return skipComment(), true;
+            default:
+                return inKey_ ? keyCharacter(c) : valueCharacter(c);
         }
     }
 
