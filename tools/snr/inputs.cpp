@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 
+#include "filebytes.h"
 #include "nesting.h"
 #include "source.h"
 
@@ -34,21 +34,6 @@ bool isTomlDocument(std::string_view bytes) {
     }
 }
 
-quillane::Result<std::string> readBytes(const fs::path& path) {
-    using R = quillane::Result<std::string>;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::is_directory(status)) return R::failure("is a folder, not a file");
-    // A device or a pipe would block the read or never end, as the player's reader knows too.
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return R::failure("is a device or a pipe, not a file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return R::failure("cannot be opened");
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return R::failure("cannot be read");
-    return R::success(std::move(bytes));
-}
-
 }  // namespace
 
 std::optional<Kind> contentKind(std::string_view bytes) {
@@ -73,7 +58,7 @@ std::string loadFailure(const quillane::LoadError& error) {
 }
 
 quillane::Result<std::string> readInput(const std::string& file, std::istream& in) {
-    if (file != "-") return readBytes(file);
+    if (file != "-") return quillane::readFileBytes(file);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return quillane::Result<std::string>::failure("cannot be read");
     return quillane::Result<std::string>::success(std::move(bytes));
