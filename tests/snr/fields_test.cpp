@@ -104,5 +104,30 @@ TEST(Fields, OnlyPlainNumbersLookLikeTheirValue) {
     for (const auto& c : cases) EXPECT_EQ(looksLikeItsValue(c.field), c.plain) << c.field;
 }
 
+TEST(Fields, ControlCodesAreMadeVisibleForTheTerminal) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        bool keepLineBreaks;
+        const char* shown;
+    } cases[] = {
+        {"plain text", "Caf\u00e9 \u20ac", true, "Caf\u00e9 \u20ac"},
+        {"escape", "a\x1b[31mb", true, "a\\x1b[31mb"},
+        {"bell and delete", "\x07\x7f", true, "\\x07\\x7f"},
+        {"carriage return", "a\rb", true, "a\\x0db"},
+        {"line breaks kept", "a\n\tb", true, "a\n\tb"},
+        {"line breaks escaped", "a\n\tb", false, "a\\x0a\\x09b"},
+        {"C1 code", "\u009b2J", true, "\\u009b2J"},
+        {"a byte that is not UTF-8", "a\xff\xc3", true, "a\\xff\\xc3"},
+        {"an overlong form", "\xc0\x9b", true, "\\xc0\\x9b"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(forTerminal(c.utf8, c.keepLineBreaks), c.shown) << c.name;
+}
+
+TEST(Fields, ShownTextsAreQuotedEscapedAndCut) {
+    EXPECT_EQ(showText("a\x1b\x9d\xe9"), "\"a\\x1b\\u009d\u00e9\"");
+    EXPECT_EQ(showText(std::string(50, 'x')), "\"" + std::string(40, 'x') + "...\"");
+}
+
 }  // namespace
 }  // namespace snr

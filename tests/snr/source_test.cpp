@@ -94,6 +94,22 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         {"a band text outside Windows-1252",
          source("", "[[band]]\nlow = 1\nhigh = 1\ntext = \"\u4e2d\"\n"), "band 2 text:"},
         {"TOML that does not parse", source("", "x = \n"), "src.toml:39: error:"},
+        {"points without a digit before the point",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = .5 }]"),
+         "src.toml:4: error: write 0.5, not .5: a number needs a digit before its point"},
+        {"negative points without a digit before the point",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = -.5 }]"),
+         "src.toml:4: error: write -0.5, not -.5"},
+        {"points with a decimal comma",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = 0,5 }]"),
+         "src.toml:4: error: 0,5: a decimal comma is not allowed, write 0.5"},
+        {"a bound with a decimal comma", source("", "[[band]]\nlow = 12,5\nhigh = 20\n"),
+         "src.toml:40: error: 12,5: a decimal comma is not allowed, write 12.5"},
+        {"a negative fraction of a point",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = -0.5 }]"),
+         "points -0.5 do not fit in the two characters a file keeps for them: points run from -9 "
+         "to 99 in whole numbers, or from 0.1 to 0.9 in tenths; a negative fraction would need "
+         "three characters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,11 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool hasSourceName(const std::string& file) {
+bool hasExtension(const std::string& file, std::string_view wanted) {
     std::string ext = fs::path(file).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".toml";
+    return ext == wanted;
+}
+
+bool hasSourceName(const std::string& file) {
+    return hasExtension(file, ".toml");
 }
 
 // Whether the bytes are a TOML document with something in it. A document too deep for the
@@ -45,7 +49,14 @@ std::optional<Kind> contentKind(std::string_view bytes) {
 }
 
 Kind kindOf(std::string_view bytes, const std::string& file) {
-    return contentKind(bytes).value_or(hasSourceName(file) ? Kind::source : Kind::questionnaire);
+    if (const auto kind = contentKind(bytes)) return *kind;
+    if (hasSourceName(file)) return Kind::source;
+    if (hasExtension(file, ".snr")) return Kind::questionnaire;
+    // Neither name says: a questionnaire file starts with the quote of its title, a source
+    // with a key, a table or a comment.
+    const size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos || bytes[first] == '"' ? Kind::questionnaire
+                                                                  : Kind::source;
 }
 
 std::string shownName(const std::string& file, const char* stream) {

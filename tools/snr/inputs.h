@@ -29,7 +29,7 @@ struct Input {
 enum class Kind { questionnaire, source };
 // By content alone; nothing when the bytes are neither.
 std::optional<Kind> contentKind(std::string_view bytes);
-// By content, else by the name.
+// By content, else by the name (.toml or .snr), else by the first character.
 Kind kindOf(std::string_view bytes, const std::string& file);
 
 // The name of an input or output in messages: "<stdin>" or "<stdout>" for "-".
