@@ -62,6 +62,9 @@ TEST(Source, TextsAreStoredAsWindows1252AndRawFormsAsWritten) {
 }
 
 TEST(Source, ProblemsNameTheirPlaceAndLine) {
+    const auto points = [](const std::string& value) {
+        return source("text = \"Q\"\nanswers = [{ text = \"A\", points = " + value + " }]");
+    };
     std::string manyBands;
     for (int b = 0; b < 30; ++b) manyBands += "[[band]]\nlow = 0\nhigh = 1\n";
     std::string tenQuestions = source();
@@ -110,6 +113,18 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
          "points -0.5 do not fit in the two characters a file keeps for them: points run from -9 "
          "to 99 in whole numbers, or from 0.1 to 0.9 in tenths; a negative fraction would need "
          "three characters"},
+        // What a stranger could hand over.
+        {"not UTF-8", "title = \"\xff\"\n", "src.toml:1: error: "},
+        {"a NUL byte in a string", std::string("title = \"a\0b\"\n", 14), "src.toml:1: error: "},
+        {"a string left open", "title = \"\"\"abc\n", "src.toml:1: error: "},
+        {"points not a number", points("nan"),
+         "src.toml:4: error: question 1 answer 1: points nan"},
+        {"infinite points", points("-inf"), "src.toml:4: error: question 1 answer 1: points -inf"},
+        {"points past 64 bits", points("99999999999999999999"), "src.toml:4: error: "},
+        {"points past a double", points("1e400"), "src.toml:4: error: "},
+        {"points that are a date", points("1979-05-27"), "\"points\" must be a number"},
+        {"a bound not a number", source("", "[[band]]\nlow = nan\nhigh = 1\n"),
+         "band 2: low bound nan does not fit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
