@@ -15,6 +15,9 @@ struct BandFields {
     std::string_view low;
     std::string_view high;
     std::string_view text;
+
+    // Whether both bounds are there in full: the line holds at least 8 characters.
+    bool boundsComplete() const { return high.size() == 4; }
 };
 BandFields bandFields(std::string_view line);
 

@@ -65,6 +65,7 @@ TEST(BandFields, CutsTheLineWithoutReadingIt) {
     };
     for (const auto& c : cases) {
         const BandFields f = bandFields(c.line);
+        EXPECT_EQ(f.boundsComplete(), std::string_view(c.high).size() == 4) << c.line;
         EXPECT_EQ(f.low, c.low) << c.line;
         EXPECT_EQ(f.high, c.high) << c.line;
         EXPECT_EQ(f.text, c.text) << c.line;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "fields.h"
 #include "questionnaire.h"
 #include "writer.h"
 
@@ -28,7 +29,7 @@ inline quillane::Questionnaire uniform(const std::vector<std::string>& answers,
         q.List2.addItem(scores);
     }
     for (const std::string& b : bands) q.List.addItem(b);
-    while (q.List.listCount() < quillane::kBands) q.List.addItem("9999-999");
+    while (q.List.listCount() < quillane::kBands) q.List.addItem(std::string(kPaddingBand));
     return q;
 }
 

@@ -69,13 +69,13 @@ void lintScores(const Questionnaire& q, int i, Problems& out) {
 
 void lintBand(std::string_view line, int b, Problems& out) {
     const std::string where = "band " + std::to_string(b + 1);
-    if (line.size() < 8) {
+    const quillane::BandFields fields = quillane::bandFields(line);
+    if (!fields.boundsComplete()) {
         out.push_back(warning(where, "the line " + showText(line) +
                                          " is shorter than 8 "
                                          "characters (4 for the low bound, 4 for the high bound)"));
     }
     const quillane::Band band = quillane::readBand(line);
-    const quillane::BandFields fields = quillane::bandFields(line);
     const std::string_view low = fields.low;
     const std::string_view high = fields.high;
     if (!low.empty() && !looksLikeItsValue(low))

@@ -73,7 +73,7 @@ void writeBand(std::ostream& out, std::string_view line, int b) {
     out << "\n[[band]]  # " << b + 1 << "\n";
     const quillane::BandFields fields = quillane::bandFields(line);
     const quillane::Band band = quillane::readBand(line);
-    if (line.size() < 8 || formatBound(band.low) != fields.low ||
+    if (!fields.boundsComplete() || formatBound(band.low) != fields.low ||
         formatBound(band.high) != fields.high) {
         out << "line = " << tomlString(line) << "  # raw: low (4 characters), high (4), text\n";
         return;
