@@ -14,13 +14,26 @@ std::string_view slice(std::string_view s, size_t from, size_t count) {
 }
 }  // namespace
 
+BandFields bandFields(std::string_view line) {
+    return BandFields{slice(line, 0, 4), slice(line, 4, 4), slice(line, 8, std::string_view::npos)};
+}
+
 Band readBand(std::string_view line) {
-    return Band{readNumber(slice(line, 0, 4)), readNumber(slice(line, 4, 4)),
-                std::string(slice(line, 8, std::string_view::npos))};
+    const BandFields f = bandFields(line);
+    return Band{readNumber(f.low), readNumber(f.high), std::string(f.text)};
+}
+
+std::string_view pairField(std::string_view scores, int k) {
+    return k < 0 ? std::string_view{} : slice(scores, 2 * static_cast<size_t>(k), 2);
 }
 
 double pairPoints(std::string_view scores, int k) {
-    return k < 0 ? 0.0 : readNumber(slice(scores, 2 * static_cast<size_t>(k), 2));
+    return readNumber(pairField(scores, k));
+}
+
+std::int16_t roundedTotal(double sum) {
+    // Each pair reads -9 to 99, so eleven of them always fit; the clamp only guards the cast.
+    return static_cast<std::int16_t>(std::clamp(roundHalfEven(sum), -32768.0, 32767.0));
 }
 
 bool choosedall(const Questionnaire& q) {
@@ -28,22 +41,24 @@ bool choosedall(const Questionnaire& q) {
                        [](const ItemList& a) { return !a.item(a.listIndex()).empty(); });
 }
 
-std::int16_t countpnts(const Questionnaire& q) {
-    double total = 0;
+double pointsSum(const Questionnaire& q) {
+    double sum = 0;
     for (int i = 0; i < kQuestions; ++i)
-        total += pairPoints(q.List2.item(i), q.ans[static_cast<size_t>(i)].listIndex());
-    // Each pair reads -9 to 99, so eleven of them always fit; the clamp only guards the cast.
-    return static_cast<std::int16_t>(std::clamp(roundHalfEven(total), -32768.0, 32767.0));
+        sum += pairPoints(q.List2.item(i), q.ans[static_cast<size_t>(i)].listIndex());
+    return sum;
+}
+
+std::int16_t countpnts(const Questionnaire& q) {
+    return roundedTotal(pointsSum(q));
 }
 
 void matchBands(const Questionnaire& q, std::int16_t total, ItemList& results) {
     results.clear();
     for (int b = 0; b < kBands; ++b) {
         // Only the bounds are read here: the text is copied only for a band that matches.
-        const std::string_view line = q.List.item(b);
-        const double low = readNumber(slice(line, 0, 4));
-        const double high = readNumber(slice(line, 4, 4));
-        if (low <= total && total <= high) results.addItem(slice(line, 8, std::string_view::npos));
+        const BandFields f = bandFields(q.List.item(b));
+        const double low = readNumber(f.low);
+        if (low <= total && total <= readNumber(f.high)) results.addItem(f.text);
     }
 }
 

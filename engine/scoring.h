@@ -8,8 +8,20 @@
 
 namespace quillane {
 
-// One result-band line read apart: characters 1 to 4 are the low bound, 5 to 8 the high bound,
-// the rest the result text. Missing characters count as empty.
+// The characters of a result-band line, as they stand: 1 to 4 the low bound, 5 to 8 the high
+// bound, 9 to the end the result text. Missing characters count as empty. The views point into
+// the line they were cut from.
+struct BandFields {
+    std::string_view low;
+    std::string_view high;
+    std::string_view text;
+
+    // Whether both bounds are there in full: the line holds at least 8 characters.
+    bool boundsComplete() const { return high.size() == 4; }
+};
+BandFields bandFields(std::string_view line);
+
+// One result-band line read apart: the bounds read as numbers, the text copied.
 struct Band {
     double low = 0;
     double high = 0;
@@ -19,15 +31,25 @@ struct Band {
 };
 Band readBand(std::string_view line);
 
-// The points of answer k of a score string: characters 2k+1 and 2k+2 read as a number; what is
-// missing counts as empty, so a string too short gives 0.
+// The characters of answer k's pair in a score string, 2k+1 and 2k+2: two, one when the string
+// ends in the middle of the pair, none when it is shorter or k is negative (no choice).
+std::string_view pairField(std::string_view scores, int k);
+
+// The points of answer k of a score string: its pair read as a number; what is missing counts
+// as empty, so a string too short gives 0.
 double pairPoints(std::string_view scores, int k);
+
+// The player's total for a sum of points: rounded half to even into a 16-bit whole number.
+std::int16_t roundedTotal(double sum);
 
 // Whether every slot has a chosen answer with a non-empty text.
 bool choosedall(const Questionnaire& q);
 
-// The points total of the chosen answers, summed in double precision and rounded half to even.
-// Slots without a choice count 0.
+// The points of the chosen answers summed in double precision, in question order, before any
+// rounding. Slots without a choice count 0.
+double pointsSum(const Questionnaire& q);
+
+// The points total of the chosen answers: their sum, rounded half to even.
 std::int16_t countpnts(const Questionnaire& q);
 
 // Fills results with the text of every band whose bounds contain total, in band order.

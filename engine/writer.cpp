@@ -1,7 +1,8 @@
 #include "writer.h"
 
-#include <algorithm>
+#include <cstdio>
 
+#include "codepage.h"
 #include "scrambler.h"
 
 namespace quillane {
@@ -16,17 +17,19 @@ bool has(std::string_view s, std::string_view chars) {
 
 // Builds the file text field by field and remembers the first field that cannot be written.
 class Writer {
-public:
+  public:
     bool text(const std::string& name, std::string_view plain) {
         switch (textForm(plain)) {
-            case TextForm::quoted: out_ += '"' + scramble(plain) + "\"\r\n"; return true;
-            case TextForm::unquoted: out_ += scramble(plain) + "\r\n"; return true;
-            case TextForm::unstorable: break;
+            case TextForm::quoted:
+                out_ += '"' + scramble(plain) + "\"\r\n";
+                return true;
+            case TextForm::unquoted:
+                out_ += scramble(plain) + "\r\n";
+                return true;
+            case TextForm::unstorable:
+                break;
         }
-        if (plain.find('\0') != std::string_view::npos)
-            return fail(name + ": holds code 0, which no file can store");
-        return fail(name + ": holds a character that cannot be stored (code " +
-                    std::to_string(unstorable(plain)) + ")");
+        return fail(name + ": " + unstorableReason(plain).value_or("cannot be stored"));
     }
 
     void count(int n) { out_ += std::to_string(n) + "\r\n"; }
@@ -39,14 +42,7 @@ public:
     std::string& out() { return out_; }
     const std::string& error() const { return error_; }
 
-private:
-    static int unstorable(std::string_view plain) {
-        const auto bad = std::find_if(plain.begin(), plain.end(), [](char c) {
-            return !storableInQuotes(static_cast<unsigned char>(c));
-        });
-        return bad == plain.end() ? 0 : static_cast<unsigned char>(*bad);
-    }
-
+  private:
     std::string out_;
     std::string error_;
 };
@@ -54,8 +50,7 @@ private:
 bool writeSlot(Writer& w, const Questionnaire& q, int i) {
     const std::string slot = "question " + std::to_string(i + 1);
     const ItemList& answers = q.ans[static_cast<size_t>(i)];
-    if (answers.listCount() > kMostAnswers)
-        return w.fail(slot + ": more than 32766 answers");
+    if (answers.listCount() > kMostAnswers) return w.fail(slot + ": more than 32766 answers");
     if (!w.text(slot + " text", q.qu[static_cast<size_t>(i)])) return false;
     if (!w.text(slot + " scores", q.List2.item(i))) return false;
     w.count(answers.listCount());
@@ -79,6 +74,20 @@ bool writeAll(Writer& w, const Questionnaire& q) {
     return true;
 }
 
+// The plain character that scrambles to `scrambled`.
+unsigned char plainOf(char scrambled) {
+    std::string s(1, scrambled);
+    return static_cast<unsigned char>(fixx(s)[0]);
+}
+
+// "U+001B" for a plain code, or the character itself when it is printable ASCII.
+std::string nameOf(unsigned char plain) {
+    if (plain > 32 && plain < 127) return std::string(1, static_cast<char>(plain));
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp1252ToUnicode(plain)));
+    return name;
+}
+
 }  // namespace
 
 TextForm textForm(std::string_view plain) {
@@ -87,6 +96,22 @@ TextForm textForm(std::string_view plain) {
     if (!has(s, "\"\r\n")) return TextForm::quoted;
     if (!has(s, ",\r\n") && s[0] != ' ' && s[0] != '\t' && s[0] != '"') return TextForm::unquoted;
     return TextForm::unstorable;
+}
+
+std::optional<std::string> unstorableReason(std::string_view plain) {
+    if (textForm(plain) != TextForm::unstorable) return std::nullopt;
+    for (char ch : plain) {
+        if (ch == '\0') return "holds U+0000, which no questionnaire file can store";
+        const char scrambled = scramble(std::string_view(&ch, 1))[0];
+        if (scrambled == '\r' || scrambled == '\n')
+            return "holds the control character " + nameOf(static_cast<unsigned char>(ch)) +
+                   ", which scrambles to a line end and cannot be stored";
+    }
+    // What is left is the character that scrambles to a double quote: the text must stand
+    // unquoted, and then it cannot hold what would end or open a field there.
+    return "holds " + nameOf(plainOf('"')) + ", which can only be stored in a text that has no " +
+           nameOf(plainOf(',')) + " and does not start with " + nameOf(plainOf('"')) + ", " +
+           nameOf(plainOf('\t')) + " or " + nameOf(plainOf(' '));
 }
 
 Result<std::string> formatQuestionnaire(const Questionnaire& q) {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "result.h"
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "questionnaire.h"
+#include "result.h"
 
 namespace quillane {
 
@@ -14,6 +15,10 @@ namespace quillane {
 // hold).
 enum class TextForm { quoted, unquoted, unstorable };
 TextForm textForm(std::string_view plain);
+
+// Why a plain text is unstorable, in a line for the person who wrote it (which character, and
+// what it would turn into); nothing when the text can stand in a file.
+std::optional<std::string> unstorableReason(std::string_view plain);
 
 // Writes a questionnaire as the bytes of a file that reads back to the same texts: each text
 // scrambled and quoted, counts as plain decimals, one field a line, CR LF line ends.

@@ -51,6 +51,50 @@ TEST(ReadBand, SplitsBoundsAndText) {
     }
 }
 
+TEST(BandFields, CutsTheLineWithoutReadingIt) {
+    const struct {
+        const char* line;
+        const char* low;
+        const char* high;
+        const char* text;
+    } cases[] = {
+        {"  10  20Well done", "  10", "  20", "Well done"},
+        {"-5.5  12", "-5.5", "  12", ""},
+        {"1E", "1E", "", ""},
+        {"  1012", "  10", "12", ""},
+        {"", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const BandFields f = bandFields(c.line);
+        EXPECT_EQ(f.boundsComplete(), std::string_view(c.high).size() == 4) << c.line;
+        EXPECT_EQ(f.low, c.low) << c.line;
+        EXPECT_EQ(f.high, c.high) << c.line;
+        EXPECT_EQ(f.text, c.text) << c.line;
+    }
+}
+
+TEST(PairField, IsTheChosenAnswersCharacters) {
+    const struct {
+        const char* scores;
+        int k;
+        const char* pair;
+    } cases[] = {
+        {"0142", 1, "42"}, {"01027", 2, "7"}, {"0102", 2, ""}, {"99", -1, ""}, {"", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pairField(c.scores, c.k), c.pair) << c.scores << c.k;
+}
+
+TEST(RoundedTotal, RoundsHalfToEvenIntoSixteenBits) {
+    const struct {
+        double sum;
+        int total;
+    } cases[] = {
+        {23.5, 24},           {22.5, 22},   {-2.5, -2},     {-2.6, -3},
+        {0.6 + 0.7 + 0.2, 1}, {1e9, 32767}, {-1e9, -32768},
+    };
+    for (const auto& c : cases) EXPECT_EQ(roundedTotal(c.sum), c.total) << c.sum;
+}
+
 // The sample questionnaire with the given pair standing for answer 0 of every slot, answer 0
 // chosen everywhere.
 Questionnaire allFirstAnswers(const std::string& pair) {
@@ -78,7 +122,8 @@ TEST(Countpnts, SumsInFullAndRoundsHalfToEven) {
     };
     for (const auto& c : cases) {
         Questionnaire q = allFirstAnswers("00");
-        for (size_t i = 0; i < c.pairs.size(); ++i) q.List2.setItem(static_cast<int>(i), c.pairs[i]);
+        for (size_t i = 0; i < c.pairs.size(); ++i)
+            q.List2.setItem(static_cast<int>(i), c.pairs[i]);
         EXPECT_EQ(countpnts(q), c.total) << c.name;
     }
 }

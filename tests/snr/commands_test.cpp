@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "fixtures.h"
 
@@ -15,37 +13,12 @@ namespace snr {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::contents;
+using test::Outcome;
+using test::Scratch;
 
 Outcome snr(std::vector<std::string> args) {
-    args.insert(args.begin(), "snr");
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    Outcome r;
-    r.status = runSnr(static_cast<int>(argv.size()), argv.data(), out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-fs::path scratch(const std::string& name, const std::string& bytes) {
-    const fs::path path = fs::path(testing::TempDir()) / ("snr_" + name);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return test::run(std::move(args));
 }
 
 TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
@@ -61,16 +34,16 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
         {"file ending before its last band", good.substr(0, good.rfind('"', good.size() - 4)),
          "band 30"},
     };
+    const Scratch dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome r = snr({"dump", "--json", scratch("bad.snr", c.bytes).string()});
+        const Outcome r = snr({"dump", "--json", dir.file("bad.snr", c.bytes).string()});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.field), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
-    const Outcome missing =
-        snr({"dump", "--json", (fs::path(testing::TempDir()) / "none.snr").string()});
+    const Outcome missing = snr({"dump", "--json", dir.path("none.snr").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("none.snr: error: cannot be opened"), std::string::npos)
@@ -80,7 +53,8 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
 TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
     quillane::Questionnaire q = test::uniform({"yes", "no"}, "0100", {"00000011Caf\xe9"});
     q.title = "\x81\x9d\x80";
-    const Outcome r = snr({"dump", "--json", scratch("dump.snr", test::fileOf(q)).string()});
+    const Scratch dir;
+    const Outcome r = snr({"dump", "--json", dir.file("dump.snr", test::fileOf(q)).string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(json.begin().key(), "title");
@@ -95,16 +69,17 @@ TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
 }
 
 // Question 1 scores -9, 0.5 or 7; the others 0, 5 or 10; question 7's second answer is empty.
-fs::path scoredFile() {
+fs::path scoredFile(const Scratch& dir) {
     quillane::Questionnaire q =
         test::uniform({"a", "b", "c"}, "000510", {"00000010Low", "00110040Mid", "00300110High"});
     q.List2.setItem(0, "-9.5 7");
     q.ans[6] = {"a", "", "c"};
-    return scratch("score.snr", test::fileOf(q));
+    return dir.file("score.snr", test::fileOf(q));
 }
 
 TEST(Commands, ScoreMatchesHandComputedTotals) {
-    const fs::path file = scoredFile();
+    const Scratch dir;
+    const fs::path file = scoredFile(dir);
     const std::string rule = "Results :\n-----------------------------------\n";
     const struct {
         const char* name;
@@ -144,7 +119,8 @@ TEST(Commands, ScoreMatchesHandComputedTotals) {
 }
 
 TEST(Commands, ScoreAsJsonWithEachQuestionsPoints) {
-    const Outcome r = snr({"score", "--json", "--explain", scoredFile().string(), "3", "3", "3",
+    const Scratch dir;
+    const Outcome r = snr({"score", "--json", "--explain", scoredFile(dir).string(), "3", "3", "3",
                            "2", "1", "1", "1", "1", "1", "1", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
@@ -152,6 +128,7 @@ TEST(Commands, ScoreAsJsonWithEachQuestionsPoints) {
     EXPECT_EQ(json["results"], nlohmann::json::parse(R"(["Mid", "High"])"));
     EXPECT_EQ(json["message"], "Results :\n-----------------------------------\nMid\nHigh\n");
     EXPECT_EQ(json["points"], nlohmann::json::parse("[7, 10, 10, 5, 0, 0, 0, 0, 0, 0, 0]"));
+    EXPECT_EQ(json["sum"], 32);
 }
 
 TEST(Commands, ScoreRefusesAnswersThePlayerWouldNotOffer) {
@@ -170,21 +147,24 @@ TEST(Commands, ScoreRefusesAnswersThePlayerWouldNotOffer) {
          {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
          "question 1: answers are numbered from 1"},
     };
+    const Scratch dir;
+    const fs::path file = scoredFile(dir);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> args{"score", scoredFile().string()};
+        std::vector<std::string> args{"score", file.string()};
         args.insert(args.end(), c.answers.begin(), c.answers.end());
         const Outcome r = snr(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("snr: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
 }
 
 TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
-    const fs::path output = fs::path(testing::TempDir()) / "snr_refused.snr";
-    fs::remove(output);
-    const fs::path source = scratch(
+    const Scratch dir;
+    const fs::path output = dir.path("refused.snr");
+    const fs::path source = dir.file(
         "bad.toml", test::source("text = \"Q\"\nanswers = [{ text = \"\u2603\", points = 120 }]"));
     const Outcome r = snr({"pack", source.string(), "-o", output.string()});
     EXPECT_EQ(r.status, 1);
@@ -199,37 +179,39 @@ TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
 // A source that is a device, reached through a link with a source's name, is refused before it
 // is read: reading it would never end.
 TEST(Commands, PackRefusesADeviceBehindASourceName) {
-    const fs::path link = fs::path(testing::TempDir()) / "snr_zero.toml";
-    fs::remove(link);
+    const Scratch dir;
+    const fs::path link = dir.path("zero.toml");
     fs::create_symlink("/dev/zero", link);
-    const Outcome r = snr({"pack", link.string(), "-o", (link.parent_path() / "z.snr").string()});
+    const Outcome r = snr({"pack", link.string(), "-o", dir.path("z.snr").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("is a device or a pipe, not a file"), std::string::npos) << r.err;
-    fs::remove(link);
 }
 #endif
 
 TEST(Commands, UnpackThenPackGivesTheSameFile) {
-    const fs::path original = scratch("orig.snr", contents(scoredFile()));
+    const Scratch dir;
+    const fs::path original = scoredFile(dir);
     const Outcome unpacked = snr({"unpack", original.string()});
     ASSERT_EQ(unpacked.status, 0) << unpacked.err;
-    const fs::path source = scratch("orig.toml", unpacked.out);
-    const fs::path rebuilt = fs::path(testing::TempDir()) / "snr_rebuilt.snr";
+    const fs::path source = dir.file("orig.toml", unpacked.out);
+    const fs::path rebuilt = dir.path("rebuilt.snr");
     ASSERT_EQ(snr({"pack", source.string(), "-o", rebuilt.string()}).status, 0);
     EXPECT_EQ(contents(rebuilt), contents(original));
 }
 
 TEST(Commands, CheckExitsOneOnErrorsOnly) {
-    const Outcome clean = snr({"check", scratch("clean.toml", test::source()).string()});
-    EXPECT_EQ(clean.status, 0) << clean.out;
+    const Scratch dir;
+    const Outcome clean = snr({"check", dir.file("clean.toml", test::source()).string()});
+    EXPECT_EQ(clean.status, 0) << clean.err;
     EXPECT_NE(clean.out.find("Reachable totals: 0 to 11"), std::string::npos) << clean.out;
     const Outcome unstorable = snr(
-        {"check", scratch("esc.toml", test::source("text = \"\\u0006\"\nanswers = []")).string()});
+        {"check", dir.file("esc.toml", test::source("text = \"\\u0006\"\nanswers = []")).string()});
     EXPECT_EQ(unstorable.status, 1);
-    EXPECT_NE(unstorable.out.find("question 1 text: holds the control character U+0006"),
+    EXPECT_NE(unstorable.err.find("question 1 text: holds the control character U+0006"),
               std::string::npos)
-        << unstorable.out;
-    EXPECT_NE(unstorable.out.find("question 1: has no answers"), std::string::npos);
+        << unstorable.err;
+    EXPECT_NE(unstorable.err.find("question 1: has no answers"), std::string::npos);
+    EXPECT_EQ(unstorable.out.find("error"), std::string::npos) << "problems go to standard error";
 }
 
 TEST(Commands, UsageErrorsExitTwoAndHelpExitsZero) {

@@ -1,4 +1,4 @@
-// How snr writes points and bounds, and which texts it lets into a file.
+// How snr writes points and bounds so the player reads them back.
 #include "fields.h"
 
 #include <gtest/gtest.h>
@@ -104,24 +104,29 @@ TEST(Fields, OnlyPlainNumbersLookLikeTheirValue) {
     for (const auto& c : cases) EXPECT_EQ(looksLikeItsValue(c.field), c.plain) << c.field;
 }
 
-TEST(Fields, TextsThatNoFileCanHoldAreNamed) {
+TEST(Fields, ControlCodesAreMadeVisibleForTheTerminal) {
     const struct {
         const char* name;
-        std::string plain;
-        bool storable;
+        std::string utf8;
+        bool keepLineBreaks;
+        const char* shown;
     } cases[] = {
-        {"ordinary text", "Hello, world", true},
-        {"code 3 scrambles to a line feed", "a\x03", false},
-        {"code 6 scrambles to a carriage return", "\x06", false},
-        {"code 0 reads back as 255", std::string("a\0b", 3), false},
-        {"escape inside a text stands unquoted", "a\x1b", true},
-        {"escape cannot open a text",
-         "\x1b"
-         "a",
-         false},
-        {"escape with a percent sign, which scrambles to a comma", "a\x1b%", false},
+        {"plain text", "Caf\u00e9 \u20ac", true, "Caf\u00e9 \u20ac"},
+        {"escape", "a\x1b[31mb", true, "a\\x1b[31mb"},
+        {"bell and delete", "\x07\x7f", true, "\\x07\\x7f"},
+        {"carriage return", "a\rb", true, "a\\x0db"},
+        {"line breaks kept", "a\n\tb", true, "a\n\tb"},
+        {"line breaks escaped", "a\n\tb", false, "a\\x0a\\x09b"},
+        {"C1 code", "\u009b2J", true, "\\u009b2J"},
+        {"a byte that is not UTF-8", "a\xff\xc3", true, "a\\xff\\xc3"},
+        {"an overlong form", "\xc0\x9b", true, "\\xc0\\x9b"},
     };
-    for (const auto& c : cases) EXPECT_EQ(!unstorableReason(c.plain), c.storable) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(forTerminal(c.utf8, c.keepLineBreaks), c.shown) << c.name;
+}
+
+TEST(Fields, ShownTextsAreQuotedEscapedAndCut) {
+    EXPECT_EQ(showText("a\x1b\x9d\xe9"), "\"a\\x1b\\u009d\u00e9\"");
+    EXPECT_EQ(showText(std::string(50, 'x')), "\"" + std::string(40, 'x') + "...\"");
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 
 // Small questionnaires for the snr tests, built in code so each test shows the one thing it is
 // about.
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "commands.h"
+#include "fields.h"
 #include "questionnaire.h"
 #include "writer.h"
 
@@ -23,7 +29,7 @@ inline quillane::Questionnaire uniform(const std::vector<std::string>& answers,
         q.List2.addItem(scores);
     }
     for (const std::string& b : bands) q.List.addItem(b);
-    while (q.List.listCount() < quillane::kBands) q.List.addItem("9999-999");
+    while (q.List.listCount() < quillane::kBands) q.List.addItem(std::string(kPaddingBand));
     return q;
 }
 
@@ -45,6 +51,63 @@ inline std::string source(const std::string& question = "", const std::string& e
         s += "answers = [{ text = \"No\", points = 0 }, { text = \"Yes\", points = 1 }]\n";
     }
     return s + "[[band]]\nlow = 0\nhigh = 11\ntext = \"All\"\n" + extra;
+}
+
+// A folder of its own in the temporary folder, removed with the object, so tests running side
+// by side never share a file.
+class Scratch {
+  public:
+    Scratch() {
+        std::random_device random;
+        do {
+            dir_ =
+                std::filesystem::temp_directory_path() / ("snr-test-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(dir_));
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::filesystem::path path(const std::string& name) const { return dir_ / name; }
+    // Writes a file of the folder and gives its path.
+    std::filesystem::path file(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        return path(name);
+    }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+inline std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One run of the tool as a shell runs it, with `input` as its standard input.
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome run(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "snr");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Outcome r;
+    r.status = runSnr(static_cast<int>(argv.size()), argv.data(), out, err, in);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
 }
 
 }  // namespace snr::test

@@ -62,6 +62,9 @@ TEST(Source, TextsAreStoredAsWindows1252AndRawFormsAsWritten) {
 }
 
 TEST(Source, ProblemsNameTheirPlaceAndLine) {
+    const auto points = [](const std::string& value) {
+        return source("text = \"Q\"\nanswers = [{ text = \"A\", points = " + value + " }]");
+    };
     std::string manyBands;
     for (int b = 0; b < 30; ++b) manyBands += "[[band]]\nlow = 0\nhigh = 1\n";
     std::string tenQuestions = source();
@@ -94,6 +97,34 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         {"a band text outside Windows-1252",
          source("", "[[band]]\nlow = 1\nhigh = 1\ntext = \"\u4e2d\"\n"), "band 2 text:"},
         {"TOML that does not parse", source("", "x = \n"), "src.toml:39: error:"},
+        {"points without a digit before the point",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = .5 }]"),
+         "src.toml:4: error: write 0.5, not .5: a number needs a digit before its point"},
+        {"negative points without a digit before the point",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = -.5 }]"),
+         "src.toml:4: error: write -0.5, not -.5"},
+        {"points with a decimal comma",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = 0,5 }]"),
+         "src.toml:4: error: 0,5: a decimal comma is not allowed, write 0.5"},
+        {"a bound with a decimal comma", source("", "[[band]]\nlow = 12,5\nhigh = 20\n"),
+         "src.toml:40: error: 12,5: a decimal comma is not allowed, write 12.5"},
+        {"a negative fraction of a point",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = -0.5 }]"),
+         "points -0.5 do not fit in the two characters a file keeps for them: points run from -9 "
+         "to 99 in whole numbers, or from 0.1 to 0.9 in tenths; a negative fraction would need "
+         "three characters"},
+        // What a stranger could hand over.
+        {"not UTF-8", "title = \"\xff\"\n", "src.toml:1: error: "},
+        {"a NUL byte in a string", std::string("title = \"a\0b\"\n", 14), "src.toml:1: error: "},
+        {"a string left open", "title = \"\"\"abc\n", "src.toml:1: error: "},
+        {"points not a number", points("nan"),
+         "src.toml:4: error: question 1 answer 1: points nan"},
+        {"infinite points", points("-inf"), "src.toml:4: error: question 1 answer 1: points -inf"},
+        {"points past 64 bits", points("99999999999999999999"), "src.toml:4: error: "},
+        {"points past a double", points("1e400"), "src.toml:4: error: "},
+        {"points that are a date", points("1979-05-27"), "\"points\" must be a number"},
+        {"a bound not a number", source("", "[[band]]\nlow = nan\nhigh = 1\n"),
+         "band 2: low bound nan does not fit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +133,51 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         EXPECT_TRUE(r.bytes.empty());
         EXPECT_NE(allMessages(r.problems).find(c.expected), std::string::npos)
             << allMessages(r.problems);
+    }
+}
+
+std::string repeated(std::string_view part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// Sources built to exhaust the TOML parser's stack are refused with the line where the nesting
+// goes too deep, whatever construct nests; brackets and dots inside strings and comments count
+// for nothing.
+TEST(Source, HostileNestingIsRefusedWithItsLine) {
+    constexpr int kParts = 50000;
+    const std::string start = "title = \"T\"\n# two lines before\n";
+    const struct {
+        const char* name;
+        std::string toml;
+        int line;  // 0: the source is not refused for its nesting
+    } cases[] = {
+        {"dotted key", start + "a" + repeated(".a", kParts) + " = 1\n", 3},
+        {"table header", start + "[a" + repeated(".a", kParts) + "]\n", 3},
+        {"array of tables header", start + "[[a" + repeated(".a", kParts) + "]]\n", 3},
+        {"quoted parts of a key", start + "\"a\"" + repeated(".\"a\"", kParts) + " = 1\n", 3},
+        {"arrays", start + "x = " + repeated("[", kParts) + "\n", 3},
+        {"arrays over lines", start + "x = [\n" + repeated("[\n", kParts), 35},
+        {"inline tables", start + "x = " + repeated("{ a = ", kParts) + "\n", 3},
+        {"dotted key in an inline table", start + "x = { a" + repeated(".a", kParts) + " = 1 }", 3},
+        {"after a multi-line string", "title = \"\"\"\n\n\"\"\"\n" + repeated("[", kParts), 4},
+        {"brackets in a string", start + "x = \"" + repeated("[{", kParts) + "\"\n", 0},
+        {"dots in a comment", start + "# " + repeated("a.", kParts) + "\n", 0},
+        {"dots in numbers", start + "x = [" + repeated("0.5, ", kParts) + "]\n", 0},
+        {"a questionnaire", source(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceResult r = readSource(c.toml, "src.toml");
+        const std::string messages = allMessages(r.problems);
+        const std::string refusal = "src.toml:" + std::to_string(c.line) + ": error: ";
+        const bool refused = messages.find("nested too deeply") != std::string::npos;
+        EXPECT_EQ(refused, c.line != 0) << messages.substr(0, 300);
+        if (c.line != 0) {
+            EXPECT_EQ(messages.rfind(refusal, 0), 0u) << messages.substr(0, 300);
+            EXPECT_TRUE(r.bytes.empty());
+        }
     }
 }
 

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "fields.h"
-#include "numbers.h"
 
 namespace snr {
 
@@ -22,11 +21,6 @@ std::vector<std::pair<int, double>> choices(const Questionnaire& q, int i) {
         if (q.choosable(i, k)) out.emplace_back(k, quillane::pairPoints(q.List2.item(i), k));
     }
     return out;
-}
-
-// The player's rounding of a finished sum into its 16-bit total.
-std::int16_t playerTotal(double sum) {
-    return static_cast<std::int16_t>(std::clamp(quillane::roundHalfEven(sum), -32768.0, 32767.0));
 }
 
 // Sorted partial sums with how many answer sets lead to each, read or written through plain
@@ -246,7 +240,7 @@ std::vector<ReachableTotal> reachableTotals(const Questionnaire& q) {
     std::vector<ReachableTotal> out;
     const std::vector<double>& sums = layers.sums.back();
     for (size_t s = 0; s < sums.size(); ++s) {
-        const std::int16_t total = playerTotal(sums[s]);
+        const std::int16_t total = quillane::roundedTotal(sums[s]);
         if (out.empty() || out.back().total != total)
             out.push_back(ReachableTotal{total, 0, exampleOf(layers.sums, options, sums[s])});
         out.back().combinations += layers.counts[s];

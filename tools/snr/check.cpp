@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "codepage.h"
-#include "numbers.h"
 #include "scoring.h"
+#include "writer.h"
 
 namespace snr {
 
@@ -52,8 +52,7 @@ void lintScores(const Questionnaire& q, int i, Problems& out) {
     const std::string_view scores = q.List2.item(i);
     for (int k = 0; k < quillane::kShownAnswers; ++k) {
         if (!q.choosable(i, k)) continue;
-        const size_t at = 2 * static_cast<size_t>(k);
-        const std::string_view pair = at < scores.size() ? scores.substr(at, 2) : "";
+        const std::string_view pair = quillane::pairField(scores, k);
         const std::string reads = showNumber(quillane::pairPoints(scores, k));
         if (pair.empty())
             out.push_back(warning(answerName(i, k), "the score string " + showText(scores) +
@@ -70,14 +69,15 @@ void lintScores(const Questionnaire& q, int i, Problems& out) {
 
 void lintBand(std::string_view line, int b, Problems& out) {
     const std::string where = "band " + std::to_string(b + 1);
-    if (line.size() < 8) {
+    const quillane::BandFields fields = quillane::bandFields(line);
+    if (!fields.boundsComplete()) {
         out.push_back(warning(where, "the line " + showText(line) +
                                          " is shorter than 8 "
                                          "characters (4 for the low bound, 4 for the high bound)"));
     }
     const quillane::Band band = quillane::readBand(line);
-    const std::string_view low = line.substr(0, 4);
-    const std::string_view high = line.size() > 4 ? line.substr(4, 4) : "";
+    const std::string_view low = fields.low;
+    const std::string_view high = fields.high;
     if (!low.empty() && !looksLikeItsValue(low))
         out.push_back(
             warning(where, "low bound " + showText(low) + " reads as " + showNumber(band.low)));
@@ -170,6 +170,21 @@ Problems bandProblems(const Analysis& a) {
                     "both match " + std::string(o.totals.size() == 1 ? "total " : "totals ") +
                         showTotals(o.totals) + ", where respondents see both texts"));
     return out;
+}
+
+Findings examine(const Input& input) {
+    Findings found{input.problems, std::nullopt};
+    if (!input.analysable) return found;
+    const Questionnaire& q = *input.questionnaire;
+    for (Problem& p : lint(q)) found.problems.push_back(std::move(p));
+    // A source has been through the writer already; a file may hold what no file can.
+    if (!input.fromSource) {
+        if (auto written = quillane::formatQuestionnaire(q); !written.ok())
+            found.problems.push_back(Problem{Severity::error, "", written.error, 0});
+    }
+    found.analysis = analyse(q);
+    for (Problem& p : bandProblems(*found.analysis)) found.problems.push_back(std::move(p));
+    return found;
 }
 
 }  // namespace snr

@@ -2,6 +2,7 @@
 
 #include "analysis.h"
 #include "fields.h"
+#include "inputs.h"
 #include "questionnaire.h"
 
 namespace snr {
@@ -13,6 +14,14 @@ namespace snr {
 // several bands match. Presenting them is left to the check report.
 Problems lint(const quillane::Questionnaire& q);
 Problems bandProblems(const Analysis& analysis);
+
+// Everything check finds in an input: the problems of reading it, then lint's, then (when the
+// questionnaire could be read) whether a file can hold it and the analysis's band problems.
+struct Findings {
+    Problems problems;
+    std::optional<Analysis> analysis;
+};
+Findings examine(const Input& input);
 
 // "5 to 7, 12": a sorted list of totals as ranges.
 std::string showTotals(const std::vector<std::int16_t>& totals);

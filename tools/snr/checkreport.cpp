@@ -53,11 +53,16 @@ void printBandChart(std::ostream& out, const Analysis& a) {
     for (size_t b = 0; b < a.bands.size(); ++b) {
         if (!a.bands[b].padding) printBand(out, a.bands[b], static_cast<int>(b), a.combinations);
     }
+    std::uint64_t shares = 0;
+    for (const BandShare& s : a.bands) shares += s.padding ? 0 : s.combinations;
     std::uint64_t uncovered = 0;
     for (const ReachableTotal& t : a.uncovered) uncovered += t.combinations;
     if (uncovered > 0)
         out << "   -  no band" << std::string(9, ' ') << bar(uncovered, a.combinations) << ' '
             << percentText(uncovered, a.combinations) << "  (an empty result)\n";
+    if (shares > a.combinations)
+        out << "The shares add up to more than 100% because bands overlap: an answer set whose "
+               "total lies in two bands counts in both.\n";
 }
 
 }  // namespace snr

@@ -7,7 +7,6 @@
 
 #include "codepage.h"
 #include "numbers.h"
-#include "writer.h"
 
 namespace snr {
 
@@ -89,21 +88,6 @@ bool looksLikeItsValue(std::string_view field) {
     return digits > 0 && stops <= 1;
 }
 
-std::optional<std::string> unstorableReason(std::string_view plain) {
-    for (char ch : plain) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == 0) return "holds U+0000, which no questionnaire file can store";
-        if (c == 3 || c == 6)
-            return "holds the control character " + std::string(c == 3 ? "U+0003" : "U+0006") +
-                   ", which scrambles to a line end and cannot be stored";
-    }
-    if (quillane::textForm(plain) != quillane::TextForm::unstorable) return std::nullopt;
-    // What is left is U+001B, which scrambles to a double quote: the text must stand unquoted,
-    // and then it cannot hold what would end or open a field there.
-    return "holds U+001B (ESC), which can only be stored in a text that has no % and does not "
-           "start with ESC, U+0002 or U+0019";
-}
-
 std::string showNumber(double value) {
     if (isWhole(value) && std::fabs(value) < 1e15)
         return std::to_string(static_cast<long long>(value));
@@ -114,18 +98,58 @@ std::string showNumber(double value) {
 
 std::string showText(std::string_view plain) {
     constexpr size_t kLongest = 40;
-    std::string out = "\"";
-    for (char ch : plain.substr(0, kLongest)) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 32 || c == 127) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            out += escaped;
-        } else {
-            quillane::appendUtf8(out, quillane::cp1252ToUnicode(c));
-        }
+    const std::string shown = forTerminal(quillane::cp1252ToUtf8(plain.substr(0, kLongest)), false);
+    return "\"" + shown + (plain.size() > kLongest ? "...\"" : "\"");
+}
+
+namespace {
+
+// The length of the UTF-8 sequence at the start of s and its character, or 0 when it is not a
+// well-formed one.
+size_t utf8Sequence(std::string_view s, char32_t& u) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const size_t length = lead < 0x80   ? 1
+                          : lead < 0xC2 ? 0
+                          : lead < 0xE0 ? 2
+                          : lead < 0xF0 ? 3
+                          : lead < 0xF5 ? 4
+                                        : 0;
+    if (length == 0 || length > s.size()) return 0;
+    u = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) != 0x80) return 0;
+        u = (u << 6) | (c & 0x3F);
     }
-    return out + (plain.size() > kLongest ? "...\"" : "\"");
+    const bool overlong = (length == 3 && u < 0x800) || (length == 4 && u < 0x10000);
+    return overlong || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF) ? 0 : length;
+}
+
+void appendEscape(std::string& out, const char* format, unsigned value) {
+    char escaped[16];
+    std::snprintf(escaped, sizeof escaped, format, value);
+    out += escaped;
+}
+
+}  // namespace
+
+std::string forTerminal(std::string_view utf8, bool keepLineBreaks) {
+    std::string out;
+    while (!utf8.empty()) {
+        char32_t u = 0;
+        const size_t length = utf8Sequence(utf8, u);
+        const bool lineBreak = u == '\n' || u == '\t';
+        if (length == 0)
+            appendEscape(out, "\\x%02x", static_cast<unsigned char>(utf8[0]));
+        else if ((u < 0x20 && !(keepLineBreaks && lineBreak)) || u == 0x7F)
+            appendEscape(out, "\\x%02x", static_cast<unsigned>(u));
+        else if (u >= 0x80 && u <= 0x9F)
+            appendEscape(out, "\\u%04x", static_cast<unsigned>(u));
+        else
+            out.append(utf8.substr(0, length));
+        utf8.remove_prefix(length == 0 ? 1 : length);
+    }
+    return out;
 }
 
 }  // namespace snr

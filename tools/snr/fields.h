@@ -44,15 +44,17 @@ inline constexpr std::string_view kPaddingBand = "9999-999";
 // and decimal digits with at most one full stop. "1E", "&H", "-", "A5" or "1 2" do not.
 bool looksLikeItsValue(std::string_view field);
 
-// Why a plain text (Windows-1252) cannot be stored in a questionnaire file, or nothing when it
-// can. Mirrors the rule of the engine's writer so every bad text is named, not just the first.
-std::optional<std::string> unstorableReason(std::string_view plain);
-
 // A number as a person writes it: "3", "-1", "0.5", "12.25".
 std::string showNumber(double value);
 
 // A plain text (Windows-1252) for a one-line message: UTF-8, quoted, control codes escaped,
 // long texts cut.
 std::string showText(std::string_view plain);
+
+// UTF-8 text as it may reach a terminal: every control code made visible, so nothing from a
+// file can move the cursor, ring or recolour anything. C0 codes and DEL become "\x1b", C1
+// codes "\u009b", bytes that are not UTF-8 "\xff"; line feeds and tabs stay when
+// keepLineBreaks is set. JSON needs none of this: its own escapes are exact.
+std::string forTerminal(std::string_view utf8, bool keepLineBreaks = true);
 
 }  // namespace snr

@@ -1,83 +1,106 @@
 #include "inputs.h"
 
+#include <toml++/toml.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 
-#include "reader.h"
+#include "filebytes.h"
+#include "nesting.h"
 #include "source.h"
 
 namespace snr {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool hasExtension(const std::string& file, std::string_view wanted) {
+    std::string ext = fs::path(file).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == wanted;
+}
+
+bool hasSourceName(const std::string& file) {
+    return hasExtension(file, ".toml");
+}
+
+// Whether the bytes are a TOML document with something in it. A document too deep for the
+// parser is taken as a source, so that reading it as one names the line.
+bool isTomlDocument(std::string_view bytes) {
+    if (tooDeeplyNested(bytes)) return true;
+    try {
+        return !toml::parse(bytes).empty();
+    } catch (const toml::parse_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<Kind> contentKind(std::string_view bytes) {
+    // A questionnaire file opens with a quoted, scrambled title and a line end, which no TOML
+    // document does; so TOML is tried first.
+    if (isTomlDocument(bytes)) return Kind::source;
+    if (quillane::parseQuestionnaire(bytes).ok()) return Kind::questionnaire;
+    return std::nullopt;
+}
+
+Kind kindOf(std::string_view bytes, const std::string& file) {
+    if (const auto kind = contentKind(bytes)) return *kind;
+    if (hasSourceName(file)) return Kind::source;
+    if (hasExtension(file, ".snr")) return Kind::questionnaire;
+    // Neither name says: a questionnaire file starts with the quote of its title, a source
+    // with a key, a table or a comment.
+    const size_t first = bytes.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos || bytes[first] == '"' ? Kind::questionnaire
+                                                                  : Kind::source;
+}
+
+std::string shownName(const std::string& file, const char* stream) {
+    return file == "-" ? stream : file;
+}
 
 std::string loadFailure(const quillane::LoadError& error) {
     // A file that cannot be opened has no field and no position worth naming.
     return error.field == "file" ? error.reason : error.message();
 }
 
-bool isSourcePath(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".toml";
+quillane::Result<std::string> readInput(const std::string& file, std::istream& in) {
+    if (file != "-") return quillane::readFileBytes(file);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return quillane::Result<std::string>::failure("cannot be read");
+    return quillane::Result<std::string>::success(std::move(bytes));
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& path, std::string& reason) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        reason = "is a folder, not a file";
-        return std::nullopt;
-    }
-    // A device or a pipe would block the read or never end, as the player's reader knows too.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        reason = "is a device or a pipe, not a file";
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        reason = "cannot be opened";
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        reason = "cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-bool writeBytes(const std::filesystem::path& path, std::string_view bytes, std::string& reason) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) reason = "cannot be written";
-    return static_cast<bool>(file);
-}
-
-Input loadInput(const std::filesystem::path& path) {
+Input loadBytes(const std::string& bytes, const std::string& file) {
     Input input;
-    if (isSourcePath(path)) {
+    const std::string name = shownName(file);
+    if (kindOf(bytes, file) == Kind::source) {
         input.fromSource = true;
-        std::string reason;
-        const auto text = readBytes(path, reason);
-        if (!text) {
-            input.problems.push_back(Problem{Problem::Severity::error, "", reason, 0});
-            return input;
-        }
-        SourceResult source = readSource(*text, path.string());
+        SourceResult source = readSource(bytes, name);
         input.questionnaire = std::move(source.questionnaire);
         input.problems = std::move(source.problems);
         input.analysable = source.complete;
         return input;
     }
-    quillane::LoadResult result = quillane::readQuestionnaire(path);
+    quillane::LoadResult result = quillane::parseQuestionnaire(bytes);
     input.analysable = result.ok();
     if (result.ok())
         input.questionnaire = std::move(result.value);
     else
         input.problems.push_back(
             Problem{Problem::Severity::error, "", loadFailure(result.error), 0});
+    return input;
+}
+
+Input loadInput(const std::string& file, std::istream& in) {
+    const auto bytes = readInput(file, in);
+    if (bytes.ok()) return loadBytes(*bytes.value, file);
+    Input input;
+    input.problems.push_back(Problem{Problem::Severity::error, "", bytes.error, 0});
     return input;
 }
 

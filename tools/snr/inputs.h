@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 
 #include "fields.h"
 #include "questionnaire.h"
 #include "reader.h"
+#include "result.h"
 
 namespace snr {
 
@@ -21,16 +23,28 @@ struct Input {
     bool analysable = false;
 };
 
-// A path ending in .toml (any case) is a source; anything else is read as the player reads it.
-bool isSourcePath(const std::filesystem::path& path);
+// What a command was given, told apart by its content: a questionnaire source parses as TOML,
+// a questionnaire file loads as the player loads it. Content the name alone can decide on (a
+// broken source ending in .toml) goes by the name.
+enum class Kind { questionnaire, source };
+// By content alone; nothing when the bytes are neither.
+std::optional<Kind> contentKind(std::string_view bytes);
+// By content, else by the name (.toml or .snr), else by the first character.
+Kind kindOf(std::string_view bytes, const std::string& file);
+
+// The name of an input or output in messages: "<stdin>" or "<stdout>" for "-".
+std::string shownName(const std::string& file, const char* stream = "<stdin>");
 
 // One line for a failed load: the field, where it starts and why; just why for the file itself.
 std::string loadFailure(const quillane::LoadError& error);
 
-Input loadInput(const std::filesystem::path& path);
+// The bytes of a file, or of `in` for "-". A folder, a device or a pipe is refused by its name,
+// as reading it would block or never end; standard input is read as given.
+quillane::Result<std::string> readInput(const std::string& file, std::istream& in);
 
-// Whole-file reading and writing in binary mode; on failure a reason for a person.
-std::optional<std::string> readBytes(const std::filesystem::path& path, std::string& reason);
-bool writeBytes(const std::filesystem::path& path, std::string_view bytes, std::string& reason);
+// Reads and loads a file or a source, whichever its content is.
+Input loadInput(const std::string& file, std::istream& in);
+// The same for bytes already read, named `file`.
+Input loadBytes(const std::string& bytes, const std::string& file);
 
 }  // namespace snr

@@ -34,14 +34,91 @@ std::string dumpJson(const quillane::Questionnaire& q) {
     return root.dump(2) + "\n";
 }
 
-std::string scoreJson(std::int16_t total, const quillane::ItemList& results,
-                      const std::string& message, const std::vector<double>* points) {
+std::string scoreJson(const ScoreReport& score) {
     Json root;
-    root["total"] = total;
-    root["results"] = texts(results.items());
-    root["message"] = quillane::cp1252ToUtf8(message);
-    if (points) root["points"] = *points;
+    root["total"] = score.total;
+    root["results"] = texts(score.results.items());
+    root["message"] = quillane::cp1252ToUtf8(score.message);
+    if (score.points) {
+        root["points"] = *score.points;
+        root["sum"] = score.sum;
+    }
     return root.dump(2) + "\n";
+}
+
+namespace {
+
+// An answer set as a person numbers the answers, from 1.
+Json answerNumbers(const AnswerSet& answers) {
+    Json list = Json::array();
+    for (int k : answers) list.push_back(k + 1);
+    return list;
+}
+
+Json problemJson(const Problem& p) {
+    Json item;
+    item["severity"] = p.severity == Problem::Severity::error ? "error" : "warning";
+    if (p.line > 0) item["line"] = p.line;
+    item["where"] = p.where;
+    item["message"] = p.what;
+    return item;
+}
+
+Json bandsJson(const Analysis& a) {
+    Json bands = Json::array();
+    for (size_t b = 0; b < a.bands.size(); ++b) {
+        const BandShare& s = a.bands[b];
+        if (s.padding) continue;
+        Json band;
+        band["band"] = b + 1;
+        band["low"] = s.bounds.low;
+        band["high"] = s.bounds.high;
+        band["text"] = quillane::cp1252ToUtf8(s.bounds.text);
+        band["combinations"] = s.combinations;
+        band["example"] = s.example ? answerNumbers(*s.example) : Json();
+        bands.push_back(std::move(band));
+    }
+    return bands;
+}
+
+Json analysisJson(const Analysis& a) {
+    Json root;
+    root["combinations"] = a.combinations;
+    Json totals = Json::array();
+    for (const ReachableTotal& t : a.totals) {
+        totals.push_back(Json{{"total", t.total},
+                              {"combinations", t.combinations},
+                              {"example", answerNumbers(t.example)}});
+    }
+    root["totals"] = std::move(totals);
+    root["bands"] = bandsJson(a);
+    Json uncovered = Json::array();
+    for (const ReachableTotal& t : a.uncovered) uncovered.push_back(t.total);
+    root["uncovered"] = std::move(uncovered);
+    Json overlaps = Json::array();
+    for (const Overlap& o : a.overlaps)
+        overlaps.push_back(Json{{"bands", {o.first + 1, o.second + 1}}, {"totals", o.totals}});
+    root["overlaps"] = std::move(overlaps);
+    return root;
+}
+
+}  // namespace
+
+std::string checkJson(const std::string& file, const Problems& problems, const Analysis* analysis) {
+    Json root;
+    root["file"] = file;
+    int errors = 0;
+    Json list = Json::array();
+    for (const Problem& p : problems) {
+        errors += p.severity == Problem::Severity::error;
+        list.push_back(problemJson(p));
+    }
+    root["errors"] = errors;
+    root["warnings"] = static_cast<int>(problems.size()) - errors;
+    root["problems"] = std::move(list);
+    root["analysis"] = analysis ? analysisJson(*analysis) : Json();
+    // A message may quote what a broken source holds; bytes that are not UTF-8 become U+FFFD.
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace snr

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
+#include "fields.h"
 #include "questionnaire.h"
 
 namespace snr {
@@ -16,9 +18,22 @@ namespace snr {
 //  "bands": [s, ...]}, scores and bands as the raw descrambled text.
 std::string dumpJson(const quillane::Questionnaire& q);
 
+// What `score` found for one set of answers.
+struct ScoreReport {
+    std::int16_t total = 0;
+    double sum = 0;  // the points before rounding
+    quillane::ItemList results;
+    std::string message;
+    const std::vector<double>* points = nullptr;  // each question's, when they are asked for
+};
+
 // {"total": n, "results": [s, ...], "message": s}, and "points": [n, ...] (each question's
-// points) when points is given.
-std::string scoreJson(std::int16_t total, const quillane::ItemList& results,
-                      const std::string& message, const std::vector<double>* points);
+// points) and "sum": n (their sum before rounding) when points are given.
+std::string scoreJson(const ScoreReport& score);
+
+// {"file": s, "errors": n, "warnings": n, "problems": [{"severity": "error" | "warning",
+// "line": n (sources only), "where": s, "message": s}, ...], "analysis": null | {...}}; the
+// analysis as docs/snr.md describes it, with answers numbered from 1.
+std::string checkJson(const std::string& file, const Problems& problems, const Analysis* analysis);
 
 }  // namespace snr

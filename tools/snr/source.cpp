@@ -3,12 +3,14 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
 
 #include "codepage.h"
+#include "nesting.h"
 #include "writer.h"
 
 namespace snr {
@@ -27,16 +29,71 @@ std::string codePoint(char32_t c) {
     return buffer;
 }
 
+// Line `line` (from 1) of a text.
+std::string_view lineAt(std::string_view text, int line) {
+    for (; line > 1 && !text.empty(); --line) {
+        const size_t end = text.find('\n');
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return text.substr(0, text.find('\n'));
+}
+
+// A number written the way people write it outside TOML, after one of the line's "=": ".5" or
+// "-.5" (no digit before the point) or "0,5" (a decimal comma). What to say about it, or
+// nothing when the line holds none.
+std::optional<std::string> numberAdvice(std::string_view line) {
+    for (size_t eq = line.find('='); eq != std::string_view::npos; eq = line.find('=', eq + 1)) {
+        const size_t start = line.find_first_not_of(" \t", eq + 1);
+        if (start == std::string_view::npos) break;
+        const size_t end = line.find_first_not_of("+-0123456789.,", start);
+        const std::string_view value = line.substr(start, end - start);
+        const size_t sign = value.find_first_not_of("+-");
+        if (sign > 1 || sign == std::string_view::npos) continue;
+        const std::string digits(value.substr(sign));
+        const std::string meant =
+            std::string(value.substr(0, sign)) + (digits[0] == '.' ? "0" : "");
+        const size_t comma = digits.find(',');
+        if (digits.size() > 1 && digits[0] == '.' &&
+            digits.find_first_of(".,", 1) == std::string::npos)
+            return "write " + meant + digits + ", not " + std::string(value) +
+                   ": a number needs a digit before its point";
+        if (comma != std::string::npos && comma > 0 && comma + 1 < digits.size() &&
+            digits.find_first_of(".,", comma + 1) == std::string::npos &&
+            digits.find('.') == std::string::npos)
+            return std::string(value) + ": a decimal comma is not allowed, write " + meant +
+                   digits.substr(0, comma) + "." + digits.substr(comma + 1);
+    }
+    return std::nullopt;
+}
+
+// Why points cannot be stored, in the terms of the file: two characters for each answer.
+std::string pointsAdvice(double points) {
+    std::string advice = "points " + showNumber(points) +
+                         " do not fit in the two characters a file keeps for them: points run "
+                         "from -9 to 99 in whole numbers, or from 0.1 to 0.9 in tenths";
+    if (points < 0 && points > -10 && points != std::floor(points))
+        advice += "; a negative fraction would need three characters";
+    return advice;
+}
+
 // Turns one TOML document into a questionnaire, noting each problem with its line.
 class SourceReader {
   public:
     SourceResult run(std::string_view source, std::string_view name) {
         for (int i = 0; i < quillane::kQuestions; ++i) q_.List2.addItem("");
+        if (const auto line = tooDeeplyNested(source)) {
+            fail(*line, "",
+                 "keys, tables or lists are nested too deeply here (more than " +
+                     std::to_string(kDeepestNesting) + " levels; a questionnaire needs 3)");
+            return finish();
+        }
         try {
             const toml::table root = toml::parse(source, name);
             readRoot(root);
         } catch (const toml::parse_error& e) {
-            fail(static_cast<int>(e.source().begin.line), "", std::string(e.description()));
+            const int line = static_cast<int>(e.source().begin.line);
+            fail(line, "",
+                 numberAdvice(lineAt(source, line)).value_or(std::string(e.description())));
         }
         return finish();
     }
@@ -106,11 +163,7 @@ class SourceReader {
         onlyKeys(*t, where, {"text", "points"});
         const auto points = number(*t, "points", where);
         const auto pair = points ? formatPoints(*points) : std::nullopt;
-        if (points && !pair)
-            fail(lineOf(node), where,
-                 "points " + showNumber(*points) +
-                     " do not fit in two characters (use a whole number "
-                     "from -9 to 99, or .1 to .9)");
+        if (points && !pair) fail(lineOf(node), where, pointsAdvice(*points));
         scores += pair.value_or("00");
         return text(*t, "text", where);
     }
@@ -195,7 +248,8 @@ class SourceReader {
             failText(lineOf(node), where,
                      "\"" + shown + "\" (" + codePoint(bad) +
                          ") has no Windows-1252 code and cannot be stored");
-        } else if (const auto reason = unstorableReason(std::string(storedAfter) + plain)) {
+        } else if (const auto reason =
+                       quillane::unstorableReason(std::string(storedAfter) + plain)) {
             failText(lineOf(node), where, *reason);
         }
         return plain;

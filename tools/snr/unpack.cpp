@@ -6,7 +6,6 @@
 
 #include "codepage.h"
 #include "fields.h"
-#include "numbers.h"
 #include "scoring.h"
 
 namespace snr {
@@ -72,16 +71,15 @@ void writeQuestion(std::ostream& out, const Questionnaire& q, int i) {
 
 void writeBand(std::ostream& out, std::string_view line, int b) {
     out << "\n[[band]]  # " << b + 1 << "\n";
-    const std::string_view low = std::string_view(line).substr(0, std::min<size_t>(4, line.size()));
-    const std::string_view high = line.size() > 4 ? std::string_view(line).substr(4, 4) : "";
-    const double lowValue = quillane::readNumber(low);
-    const double highValue = quillane::readNumber(high);
-    if (line.size() < 8 || formatBound(lowValue) != low || formatBound(highValue) != high) {
+    const quillane::BandFields fields = quillane::bandFields(line);
+    const quillane::Band band = quillane::readBand(line);
+    if (!fields.boundsComplete() || formatBound(band.low) != fields.low ||
+        formatBound(band.high) != fields.high) {
         out << "line = " << tomlString(line) << "  # raw: low (4 characters), high (4), text\n";
         return;
     }
-    out << "low = " << showNumber(lowValue) << "\nhigh = " << showNumber(highValue) << "\n";
-    out << "text = " << tomlString(std::string_view(line).substr(8)) << "\n";
+    out << "low = " << showNumber(band.low) << "\nhigh = " << showNumber(band.high) << "\n";
+    out << "text = " << tomlString(fields.text) << "\n";
 }
 
 }  // namespace

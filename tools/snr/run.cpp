@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "analysis.h"
+#include "check.h"
+#include "checkreport.h"
+#include "codepage.h"
+#include "command.h"
+#include "inputs.h"
+#include "jsonout.h"
+#include "outputs.h"
+#include "reader.h"
+#include "scoring.h"
+#include "source.h"
+#include "unpack.h"
+
+namespace snr {
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillane::Questionnaire;
+
+// Every line that reaches a terminal has its control codes made visible.
+int report(std::ostream& err, const std::string& file, const Problems& problems) {
+    for (const Problem& p : problems) err << forTerminal(p.message(file), false) << '\n';
+    return hasError(problems) ? kBadInput : kOk;
+}
+
+int fail(std::ostream& err, const std::string& file, const std::string& what) {
+    return report(err, file, {Problem{Problem::Severity::error, "", what, 0}});
+}
+
+int usage(std::ostream& err, const std::string& what) {
+    err << "snr: " << forTerminal(what, false) << '\n';
+    return kUsage;
+}
+
+// Where pack writes: -o, else the source's name with .snr, else (from standard input) standard
+// output.
+std::string packOutput(const Arguments& a) {
+    if (!a.output.empty()) return a.output;
+    if (a.file == "-") return "-";
+    return fs::path(a.file).replace_extension(".snr").string();
+}
+
+int write(const Arguments& a, const std::string& output, std::string_view bytes, Console& c) {
+    const auto written = writeOutput(output, bytes, a.file, c.out);
+    return written.ok() ? kOk : fail(c.err, shownName(output, "<stdout>"), written.error);
+}
+
+// The questionnaire of a file or source, or the reasons why there is none to use.
+std::optional<Questionnaire> load(const Arguments& a, Console& c) {
+    Input input = loadInput(a.file, c.in);
+    if (report(c.err, shownName(a.file), input.problems) != kOk) return std::nullopt;
+    return std::move(input.questionnaire);
+}
+
+// Why a person could not pick answer number `answer` (from 1) of slot i, or nothing.
+std::optional<std::string> unchoosable(const Questionnaire& q, int i, int answer) {
+    const std::string question = "question " + std::to_string(i + 1);
+    const std::string number = "answer " + std::to_string(answer);
+    const int count = q.ans[static_cast<size_t>(i)].listCount();
+    if (answer < 1) return question + ": answers are numbered from 1";
+    if (answer > count)
+        return question + (count == 0 ? std::string(" has no answers")
+                                      : " has only " + std::to_string(count) + " answers");
+    if (answer > quillane::kShownAnswers)
+        return question + ": " + number + " is past the eighth, which the player never shows";
+    if (!q.choosable(i, answer - 1))
+        return question + ": " + number + " has an empty text, so the player never shows it";
+    return std::nullopt;
+}
+
+void explainScore(const Questionnaire& q, const std::vector<double>& points, std::ostream& out) {
+    for (int i = 0; i < quillane::kQuestions; ++i) {
+        const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
+        out << "Question " << i + 1 << ": answer " << answers.listIndex() + 1 << ' '
+            << showText(answers.item(answers.listIndex())) << ", "
+            << showNumber(points[static_cast<size_t>(i)]) << " points\n";
+    }
+}
+
+std::string totalLine(const ScoreReport& r, bool explain) {
+    std::string line = "Total: ";
+    if (explain && r.sum != r.total) line += showNumber(r.sum) + ", rounded to ";
+    return line + std::to_string(r.total) + "\n";
+}
+
+std::string countLine(const Problems& problems) {
+    const size_t errors =
+        static_cast<size_t>(std::count_if(problems.begin(), problems.end(), [](const Problem& p) {
+            return p.severity == Problem::Severity::error;
+        }));
+    const size_t warnings = problems.size() - errors;
+    return std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+           std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+}
+
+}  // namespace
+
+int pack(const Arguments& a, Console& c) {
+    const std::string name = shownName(a.file);
+    const auto text = readInput(a.file, c.in);
+    if (!text.ok()) return fail(c.err, name, text.error);
+    if (contentKind(*text.value) == Kind::questionnaire)
+        return fail(c.err, name,
+                    "is a questionnaire file, not a source: pack reads sources (.toml), and "
+                    "snr unpack writes the source of a questionnaire file");
+    const SourceResult source = readSource(*text.value, name);
+    if (report(c.err, name, source.problems) != kOk) return kBadInput;
+    const Findings found = examine(Input{source.questionnaire, source.problems, true, true});
+    if (report(c.err, name, found.problems) != kOk) return kBadInput;
+    return write(a, packOutput(a), source.bytes, c);
+}
+
+int unpack(const Arguments& a, Console& c) {
+    const std::string name = shownName(a.file);
+    const auto bytes = readInput(a.file, c.in);
+    if (!bytes.ok()) return fail(c.err, name, bytes.error);
+    if (kindOf(*bytes.value, a.file) == Kind::source)
+        return fail(c.err, name,
+                    "is a source, not a questionnaire file: unpack reads questionnaire files "
+                    "(.snr), and snr pack builds one from its source");
+    const quillane::LoadResult loaded = quillane::parseQuestionnaire(*bytes.value);
+    if (!loaded.ok()) return fail(c.err, name, loadFailure(loaded.error));
+    return write(a, a.output.empty() ? "-" : a.output, writeSource(*loaded.value), c);
+}
+
+int dump(const Arguments& a, Console& c) {
+    const auto q = load(a, c);
+    if (!q) return kBadInput;
+    c.out << dumpJson(*q);
+    return kOk;
+}
+
+int score(const Arguments& a, Console& c) {
+    auto q = load(a, c);
+    if (!q) return kBadInput;
+    std::vector<double> points;
+    for (int i = 0; i < quillane::kQuestions; ++i) {
+        const int answer = a.answers[static_cast<size_t>(i)];
+        if (const auto why = unchoosable(*q, i, answer)) return usage(c.err, *why);
+        q->ans[static_cast<size_t>(i)].setListIndex(answer - 1);
+        points.push_back(quillane::pairPoints(q->List2.item(i), answer - 1));
+    }
+    ScoreReport r;
+    r.total = quillane::countpnts(*q);
+    r.sum = quillane::pointsSum(*q);
+    quillane::matchBands(*q, r.total, r.results);
+    r.message = quillane::resultsText(r.results);
+    if (a.explain) r.points = &points;
+    if (a.json) {
+        c.out << scoreJson(r);
+        return kOk;
+    }
+    if (a.explain) explainScore(*q, points, c.out);
+    c.out << totalLine(r, a.explain) << forTerminal(quillane::cp1252ToUtf8(r.message));
+    return kOk;
+}
+
+int check(const Arguments& a, Console& c) {
+    const std::string name = shownName(a.file);
+    const Findings found = examine(loadInput(a.file, c.in));
+    if (a.json) {
+        c.out << checkJson(name, found.problems, found.analysis ? &*found.analysis : nullptr);
+    } else {
+        report(c.err, name, found.problems);
+        if (found.analysis) printBandChart(c.out, *found.analysis);
+        c.err << name << ": " << countLine(found.problems) << '\n';
+    }
+    if (hasError(found.problems)) return kBadInput;
+    return a.strict && !found.problems.empty() ? kBadInput : kOk;
+}
+
+}  // namespace snr
