@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <memory>
 #include <new>
-#include <system_error>
 
 #include "fieldreader.h"
+#include "filebytes.h"
 #include "numbers.h"
 #include "scrambler.h"
 
@@ -160,14 +156,6 @@ private:
     LoadError error_;
 };
 
-// The whole file in one read; `size` is what the file system says it holds. The buffer is
-// left uninitialised: the read fills it, and zeroing a large file first would cost a pass.
-std::string_view readAll(std::ifstream& file, std::uintmax_t size, std::unique_ptr<char[]>& buffer) {
-    buffer.reset(new char[static_cast<size_t>(size)]);
-    file.read(buffer.get(), static_cast<std::streamsize>(size));
-    return {buffer.get(), static_cast<size_t>(file.gcount())};
-}
-
 }  // namespace
 
 std::string LoadError::message() const {
@@ -193,32 +181,9 @@ LoadResult parseQuestionnaire(std::string_view bytes) {
 }
 
 LoadResult readQuestionnaire(const std::filesystem::path& path) {
-    const auto fileError = [](std::string reason) {
-        return LoadResult{std::nullopt, LoadError{"file", std::move(reason), 0}};
-    };
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) return fileError("is a folder, not a file");
-    // A device or a pipe (often behind a link named like a questionnaire) would block the read
-    // or never end; only a regular file has an end to read to.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return fileError("is a device or a pipe, not a file");
-    errno = 0;
-    std::ifstream file;
-    file.rdbuf()->pubsetbuf(nullptr, 0);  // one read into the string, no copy through a buffer
-    file.open(path, std::ios::binary);
-    if (!file) return fileError(std::string("cannot be opened: ") +
-                                (errno ? std::strerror(errno) : "unknown error"));
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return fileError("cannot be read: " + ec.message());
-    try {
-        std::unique_ptr<char[]> buffer;
-        const std::string_view bytes = readAll(file, size, buffer);
-        if (file.bad()) return fileError("cannot be read");
-        return parseQuestionnaire(bytes);
-    } catch (const std::bad_alloc&) {
-        return fileError("too large to hold in memory");
-    }
+    const Result<std::string> bytes = readFileBytes(path);
+    if (!bytes.ok()) return LoadResult{std::nullopt, LoadError{"file", bytes.error, 0}};
+    return parseQuestionnaire(*bytes.value);
 }
 
 void openfile(Player& player, const std::string& path) {

@@ -1,0 +1,91 @@
+#include "filebytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "sample.h"
+
+namespace quillane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFile;
+
+// Every byte value, in an order that no shift of a shorter pattern repeats, and long enough
+// that a read which stopped early or started again would show.
+std::string everyByte(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) % 256);
+    return bytes;
+}
+
+TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } const cases[] = {
+        {"empty", ""},
+        {"one line", "a,b\r\n"},
+        {"a zero byte and the highest code", std::string("x\0\xff", 3)},
+        {"several megabytes", everyByte(3 * 1024 * 1024 + 17)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFile file(c.bytes);
+        const Result<std::string> read = readFileBytes(file.path());
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_TRUE(*read.value == c.bytes) << "read " << read.value->size() << " bytes";
+    }
+}
+
+// What is not a regular file is refused with a reason, and without waiting: a pipe that no one
+// writes to must not hold the call up, and a device must not be read.
+TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
+    const TempFile file("x");
+    const fs::path dir = file.path().parent_path();
+    const fs::path folderLink = dir / "folder.snr";
+    fs::create_directory_symlink(dir, folderLink);
+    struct Case {
+        const char* name;
+        fs::path path;
+        std::string reason;  // the whole reason, or its start when it ends with ": "
+    };
+    std::vector<Case> cases = {
+        {"a folder", dir, "is a folder, not a file"},
+        {"a link to a folder", folderLink, "is a folder, not a file"},
+        {"a missing file", dir / "missing.snr", "cannot be opened: "},
+        {"a name under a file", file.path() / "q.snr", "cannot be opened: "},
+    };
+#ifndef _WIN32
+    const fs::path pipe = dir / "pipe.snr";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path pipeLink = dir / "pipe-link.snr";
+    fs::create_symlink(pipe, pipeLink);
+    cases.push_back({"a pipe without a writer", pipe, "is a device or a pipe, not a file"});
+    cases.push_back({"a link to a pipe", pipeLink, "is a device or a pipe, not a file"});
+    cases.push_back(
+        {"a device that ends at once", "/dev/null", "is a device or a pipe, not a file"});
+    cases.push_back({"a device that never ends", "/dev/zero", "is a device or a pipe, not a file"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<std::string> read = readFileBytes(c.path);
+        ASSERT_FALSE(read.ok()) << "read " << read.value->size() << " bytes";
+        if (c.reason.ends_with(": ")) {
+            EXPECT_TRUE(read.error.starts_with(c.reason)) << read.error;
+            EXPECT_GT(read.error.size(), c.reason.size()) << "no cause given";
+        } else {
+            EXPECT_EQ(read.error, c.reason);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quillane
