@@ -13,7 +13,7 @@ namespace quillane {
 // anything between that quote and the separator is passed over. It knows nothing of what the
 // fields mean: the reader gives them their order.
 class FieldReader {
-public:
+  public:
     struct Field {
         std::string_view value;
     };
@@ -27,11 +27,9 @@ public:
     // How many bytes are left to read.
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
-private:
-    std::string_view quotedValue();
-    std::string_view plainValue();
-    void skipToSeparator();
-    void takeSeparator();
+  private:
+    static const char* quotedValue(const char* start, const char* end, std::string_view& value);
+    static const char* takeSeparator(const char* p, const char* end);
 
     std::string_view bytes_;
     size_t pos_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +15,18 @@ namespace quillane {
 // the question page's rule (see Questionnaire::choosable).
 //
 // The items stand one after another in a single buffer, so a list of thousands of answers is
-// one allocation rather than one per answer. A view returned by item() stays valid until the
+// one allocation rather than one per answer; the buffer is not cleared before use, so a loader
+// can write each item straight into its place. A view returned by item() stays valid until the
 // list is next changed.
 class ItemList {
-public:
+  public:
     ItemList() = default;
     ItemList(std::initializer_list<std::string_view> items);
+    ItemList(const ItemList& other);
+    ItemList(ItemList&& other) noexcept;
+    ItemList& operator=(const ItemList& other);
+    ItemList& operator=(ItemList&& other) noexcept;
+    ~ItemList() = default;
 
     int listCount() const { return static_cast<int>(ends_.size()); }
 
@@ -32,9 +39,9 @@ public:
     // out is a caller's mistake and changes nothing.
     void setItem(int i, std::string_view text);
     void addItem(std::string_view text);
-    // Appends a copy of text, which must not be a view into this list, and returns where the
-    // copy stands so that it can be changed in place.
-    char* appendItem(std::string_view text);
+    // Appends an item of `size` bytes, not yet written, and returns where to write them. The
+    // item reads as whatever is written there before the list is next changed.
+    char* appendItem(std::size_t size);
     // Makes room for `count` more items holding `bytes` more bytes in all.
     void reserve(int count, std::size_t bytes);
 
@@ -46,12 +53,17 @@ public:
     // Accepts -1 or the index of an existing item; anything else changes nothing.
     void setListIndex(int i);
 
-    bool operator==(const ItemList&) const = default;
+    bool operator==(const ItemList& other) const;
 
-private:
+  private:
     std::size_t begin(int i) const { return i == 0 ? 0 : ends_[static_cast<std::size_t>(i) - 1]; }
+    std::string_view text() const { return {text_.get(), size_}; }
+    // Makes room for `bytes` bytes of items in all, keeping those there are.
+    void reserveText(std::size_t bytes);
 
-    std::string text_;               // the items, one after another
+    std::unique_ptr<char[]> text_;   // the items, one after another, then unused room
+    std::size_t size_ = 0;           // bytes of text_ in use
+    std::size_t capacity_ = 0;       // bytes of text_ in all
     std::vector<std::size_t> ends_;  // where each item ends in text_
     int index_ = -1;
 };
