@@ -55,9 +55,7 @@ const char* scan(const char* from, const char* end, Stop stop) {
 }
 }  // namespace
 
-// Usually a field is a quoted value followed at once by its separator, and the loops below then
-// end at their first byte.
-std::optional<FieldReader::Field> FieldReader::next() {
+std::optional<FieldReader::Field> FieldReader::nextOfAnyShape() {
     const char* const begin = bytes_.data();
     const char* const end = begin + bytes_.size();
     const char* p = begin + pos_;
@@ -65,7 +63,9 @@ std::optional<FieldReader::Field> FieldReader::next() {
     p = scan(p, end, [](char c) { return !isBlank(c); });
     Field field;
     if (p != end && *p == '"') {
-        p = quotedValue(p + 1, end, field.value);
+        const char* const stop = quotedValueEnd(p + 1, end);
+        field.value = std::string_view(p + 1, static_cast<std::size_t>(stop - p - 1));
+        p = stop != end && *stop == '"' ? stop + 1 : stop;
         p = scan(p, end, endsPlainField);  // anything between the closing quote and a separator
     } else {
         const char* const start = p;
@@ -78,17 +78,14 @@ std::optional<FieldReader::Field> FieldReader::next() {
 
 // A quoted value cannot hold a double quote; a line end before the closing quote ends it too,
 // so one damaged field never swallows the lines after it. memchr finds the closing quote far
-// faster than a loop over single bytes. Returns where the value's closing quote ends.
-const char* FieldReader::quotedValue(const char* start, const char* end, std::string_view& value) {
-    const auto left = static_cast<std::size_t>(end - start);
-    const auto* quote = static_cast<const char*>(std::memchr(start, '"', left));
-    const char* stop = quote ? quote : end;
-    if (hasLineEnd(start, static_cast<std::size_t>(stop - start))) {
-        stop = scan(start, stop, isLineEnd);
-        quote = nullptr;
-    }
-    value = std::string_view(start, static_cast<std::size_t>(stop - start));
-    return quote ? quote + 1 : stop;
+// faster than a loop over single bytes.
+const char* FieldReader::quotedValueEnd(const char* start, const char* end) {
+    const auto* quote =
+        static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
+    const char* const stop = quote ? quote : end;
+    if (hasLineEnd(start, static_cast<std::size_t>(stop - start)))
+        return scan(start, stop, isLineEnd);
+    return stop;
 }
 
 // A comma directly followed by a line end is one separator, not two.

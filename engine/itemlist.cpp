@@ -90,16 +90,10 @@ void ItemList::addItem(std::string_view text) {
     if (!text.empty()) std::memcpy(at, text.data(), text.size());
 }
 
-char* ItemList::appendItem(std::size_t size) {
-    // Growing by half the room at least, and never by less than a few short items, keeps a list
-    // built item by item to a few allocations.
+void ItemList::growFor(std::size_t size) {
+    // By half the room at least, and never by less than a few short items.
     constexpr std::size_t kLeastRoom = 64;
-    if (capacity_ - size_ < size)
-        reserveText(std::max({size_ + size, capacity_ + capacity_ / 2, kLeastRoom}));
-    char* const at = text_.get() + size_;
-    size_ += size;
-    ends_.push_back(size_);
-    return at;
+    reserveText(std::max({size_ + size, capacity_ + capacity_ / 2, kLeastRoom}));
 }
 
 void ItemList::reserve(int count, std::size_t bytes) {

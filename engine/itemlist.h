@@ -41,7 +41,13 @@ class ItemList {
     void addItem(std::string_view text);
     // Appends an item of `size` bytes, not yet written, and returns where to write them. The
     // item reads as whatever is written there before the list is next changed.
-    char* appendItem(std::size_t size);
+    char* appendItem(std::size_t size) {
+        if (capacity_ - size_ < size) growFor(size);
+        char* const at = text_.get() + size_;
+        size_ += size;
+        ends_.push_back(size_);
+        return at;
+    }
     // Makes room for `count` more items holding `bytes` more bytes in all.
     void reserve(int count, std::size_t bytes);
 
@@ -60,6 +66,9 @@ class ItemList {
     std::string_view text() const { return {text_.get(), size_}; }
     // Makes room for `bytes` bytes of items in all, keeping those there are.
     void reserveText(std::size_t bytes);
+    // Makes room for `size` more bytes, and more besides, so that adding item after item takes
+    // few allocations.
+    void growFor(std::size_t size);
 
     std::unique_ptr<char[]> text_;   // the items, one after another, then unused room
     std::size_t size_ = 0;           // bytes of text_ in use
