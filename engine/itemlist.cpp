@@ -12,21 +12,23 @@ ItemList::ItemList(std::initializer_list<std::string_view> items) {
     for (std::string_view item : items) addItem(item);
 }
 
-ItemList::ItemList(const ItemList& other) : ends_(other.ends_), index_(other.index_) {
-    reserveText(other.size_);
-    if (other.size_ != 0) std::memcpy(text_.get(), other.text_.get(), other.size_);
+ItemList::ItemList(const ItemList& other) : index_(other.index_) {
+    reallocate(other.count_, other.size_);
+    if (other.count_ != 0)
+        std::memcpy(store_.get(), other.store_.get(), other.count_ * sizeof(std::size_t));
+    if (other.size_ != 0) std::memcpy(text(), other.text(), other.size_);
+    count_ = other.count_;
     size_ = other.size_;
 }
 
 // A list moved from is left empty, as a moved-from standard container is in practice.
 ItemList::ItemList(ItemList&& other) noexcept
-    : text_(std::move(other.text_)),
+    : store_(std::move(other.store_)),
+      count_(std::exchange(other.count_, 0)),
+      itemRoom_(std::exchange(other.itemRoom_, 0)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      ends_(std::move(other.ends_)),
-      index_(std::exchange(other.index_, -1)) {
-    other.ends_.clear();
-}
+      textRoom_(std::exchange(other.textRoom_, 0)),
+      index_(std::exchange(other.index_, -1)) {}
 
 ItemList& ItemList::operator=(const ItemList& other) {
     if (this != &other) *this = ItemList(other);
@@ -35,27 +37,29 @@ ItemList& ItemList::operator=(const ItemList& other) {
 
 ItemList& ItemList::operator=(ItemList&& other) noexcept {
     if (this == &other) return *this;
-    text_ = std::move(other.text_);
+    store_ = std::move(other.store_);
+    count_ = std::exchange(other.count_, 0);
+    itemRoom_ = std::exchange(other.itemRoom_, 0);
     size_ = std::exchange(other.size_, 0);
-    capacity_ = std::exchange(other.capacity_, 0);
-    ends_ = std::move(other.ends_);
-    other.ends_.clear();
+    textRoom_ = std::exchange(other.textRoom_, 0);
     index_ = std::exchange(other.index_, -1);
     return *this;
 }
 
 bool ItemList::operator==(const ItemList& other) const {
-    return index_ == other.index_ && ends_ == other.ends_ && text() == other.text();
+    return index_ == other.index_ && count_ == other.count_ &&
+           std::equal(store_.get(), store_.get() + count_, other.store_.get()) &&
+           allText() == other.allText();
 }
 
 std::string_view ItemList::item(int i) const {
     if (i < 0 || i >= listCount()) return {};
-    return text().substr(begin(i), ends_[static_cast<std::size_t>(i)] - begin(i));
+    return allText().substr(begin(i), end(i) - begin(i));
 }
 
 std::vector<std::string> ItemList::items() const {
     std::vector<std::string> out;
-    out.reserve(ends_.size());
+    out.reserve(count_);
     for (int i = 0; i < listCount(); ++i) out.emplace_back(item(i));
     return out;
 }
@@ -67,21 +71,22 @@ void ItemList::setItem(int i, std::string_view text) {
     } else if (i >= 0 && i < listCount()) {
         const std::string copy(text);  // the text may be a view into this very list
         const std::size_t from = begin(i);
-        const std::size_t oldEnd = ends_[static_cast<std::size_t>(i)];
-        reserveText(size_ - (oldEnd - from) + copy.size());
-        char* const at = text_.get() + from;
-        if (size_ > oldEnd) std::memmove(at + copy.size(), text_.get() + oldEnd, size_ - oldEnd);
+        const std::size_t oldEnd = end(i);
+        const std::size_t newSize = size_ - (oldEnd - from) + copy.size();
+        if (newSize > textRoom_) reallocate(itemRoom_, newSize);
+        char* const at = this->text() + from;
+        if (size_ > oldEnd) std::memmove(at + copy.size(), this->text() + oldEnd, size_ - oldEnd);
         if (!copy.empty()) std::memcpy(at, copy.data(), copy.size());
-        size_ = size_ - (oldEnd - from) + copy.size();
-        for (std::size_t k = static_cast<std::size_t>(i); k < ends_.size(); ++k)
-            ends_[k] = ends_[k] - (oldEnd - from) + copy.size();
+        size_ = newSize;
+        for (std::size_t k = static_cast<std::size_t>(i); k < count_; ++k)
+            store_[k] = store_[k] - (oldEnd - from) + copy.size();
     }
 }
 
 void ItemList::addItem(std::string_view text) {
     const std::less<const char*> before;
-    const bool own = !text.empty() && !before(text.data(), text_.get()) &&
-                     before(text.data(), text_.get() + size_);
+    const bool own = !text.empty() && !before(text.data(), this->text()) &&
+                     before(text.data(), this->text() + size_);
     if (own) {
         addItem(std::string(text));  // appending may move the buffer the view points into
         return;
@@ -92,27 +97,38 @@ void ItemList::addItem(std::string_view text) {
 
 void ItemList::growFor(std::size_t size) {
     // By half the room at least, and never by less than a few short items.
-    constexpr std::size_t kLeastRoom = 64;
-    reserveText(std::max({size_ + size, capacity_ + capacity_ / 2, kLeastRoom}));
+    constexpr std::size_t kLeastItems = 8;
+    constexpr std::size_t kLeastText = 64;
+    const std::size_t items = count_ < itemRoom_
+                                  ? itemRoom_
+                                  : std::max({count_ + 1, itemRoom_ + itemRoom_ / 2, kLeastItems});
+    const std::size_t bytes = textRoom_ - size_ >= size
+                                  ? textRoom_
+                                  : std::max({size_ + size, textRoom_ + textRoom_ / 2, kLeastText});
+    reallocate(items, bytes);
 }
 
 void ItemList::reserve(int count, std::size_t bytes) {
-    if (count > 0) ends_.reserve(ends_.size() + static_cast<std::size_t>(count));
-    reserveText(size_ + bytes);
+    const std::size_t items = count_ + static_cast<std::size_t>(std::max(count, 0));
+    if (items > itemRoom_ || size_ + bytes > textRoom_)
+        reallocate(std::max(items, itemRoom_), std::max(size_ + bytes, textRoom_));
 }
 
-void ItemList::reserveText(std::size_t bytes) {
-    if (bytes <= capacity_) return;
+void ItemList::reallocate(std::size_t items, std::size_t bytes) {
+    constexpr std::size_t kWord = sizeof(std::size_t);
+    const std::size_t textWords = (bytes + kWord - 1) / kWord;
     // Left unwritten: every byte is written as its item is appended.
-    auto grown = std::make_unique_for_overwrite<char[]>(bytes);
-    if (size_ != 0) std::memcpy(grown.get(), text_.get(), size_);
-    text_ = std::move(grown);
-    capacity_ = bytes;
+    auto grown = std::make_unique_for_overwrite<std::size_t[]>(items + textWords);
+    if (count_ != 0) std::memcpy(grown.get(), store_.get(), count_ * kWord);
+    if (size_ != 0) std::memcpy(reinterpret_cast<char*>(grown.get() + items), text(), size_);
+    store_ = std::move(grown);
+    itemRoom_ = items;
+    textRoom_ = textWords * kWord;
 }
 
 void ItemList::clear() {
+    count_ = 0;
     size_ = 0;
-    ends_.clear();
     index_ = -1;
 }
 

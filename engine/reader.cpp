@@ -78,7 +78,9 @@ public:
     LoadResult run() {
         Questionnaire q;
         if (!readText({FieldName::Title}, q.title)) return failure();
-        q.List2.reserve(kQuestions, 0);
+        // A score string is a handful of short numbers.
+        constexpr std::size_t kScoreBytes = 16;
+        q.List2.reserve(kQuestions, kQuestions * kScoreBytes);
         for (int i = 0; i < kQuestions; ++i) {
             if (!readSlot(q, i)) return failure();
         }
