@@ -1,7 +1,6 @@
 #include "itemlist.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -65,7 +64,6 @@ std::vector<std::string> ItemList::items() const {
 }
 
 void ItemList::setItem(int i, std::string_view text) {
-    assert(i >= 0 && i <= listCount());
     if (i == listCount()) {
         addItem(text);
     } else if (i >= 0 && i < listCount()) {

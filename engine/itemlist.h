@@ -35,8 +35,8 @@ class ItemList {
     // Every item, copied out.
     std::vector<std::string> items() const;
 
-    // Replaces item i when it exists and appends when i equals listCount(); an index further
-    // out is a caller's mistake and changes nothing.
+    // Replaces item i when it exists and appends when i equals listCount(); any other index
+    // (below 0, or further out) changes nothing.
     void setItem(int i, std::string_view text);
     void addItem(std::string_view text);
     // Appends an item of `size` bytes, not yet written, and returns where to write them. The
