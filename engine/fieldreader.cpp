@@ -1,77 +1,104 @@
 #include "fieldreader.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace quillane {
 
 namespace {
-bool endsPlainField(char c) { return c == ',' || c == '\r' || c == '\n'; }
+bool endsPlainField(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Whether a block of a fixed length holds a line end. Each byte is tested on its own, without an
+// early exit, and the marks are then read eight at a time: the compiler tests the whole block in
+// a few vector steps.
+template <std::size_t N>
+bool blockHasLineEnd(const char* p) {
+    unsigned char marks[N];
+    for (std::size_t i = 0; i < N; ++i)
+        marks[i] = static_cast<unsigned char>((p[i] == '\r') | (p[i] == '\n'));
+    std::uint64_t words[N / 8];
+    std::memcpy(words, marks, N);
+    std::uint64_t any = 0;
+    for (std::uint64_t w : words) any |= w;
+    return any != 0;
+}
+
+// A line end inside a quoted value is rare, and a value is mostly a few dozen bytes: blocks of 16
+// (or 8) bytes, the last one overlapping the one before, tell whether to look for where it stands
+// without a byte-by-byte tail.
+bool hasLineEnd(const char* p, std::size_t size) {
+    if (size >= 16) {
+        bool found = false;
+        for (std::size_t i = 0; i + 16 <= size; i += 16) found |= blockHasLineEnd<16>(p + i);
+        return found || blockHasLineEnd<16>(p + size - 16);
+    }
+    if (size >= 8) return blockHasLineEnd<8>(p) || blockHasLineEnd<8>(p + size - 8);
+    bool found = false;
+    for (std::size_t i = 0; i < size; ++i) found |= isLineEnd(p[i]);
+    return found;
+}
 
 // The scans below work on local pointers rather than on pos_: the bytes are chars, which may
 // alias any object, so a loop stepping a member would store it back on every byte.
 template <typename Stop>
-size_t scan(std::string_view bytes, size_t from, Stop stop) {
-    const char* const end = bytes.data() + bytes.size();
-    return static_cast<size_t>(std::find_if(bytes.data() + from, end, stop) - bytes.data());
+const char* scan(const char* from, const char* end, Stop stop) {
+    while (from != end && !stop(*from)) ++from;
+    return from;
 }
 }  // namespace
 
-std::optional<FieldReader::Field> FieldReader::next() {
-    if (pos_ >= bytes_.size()) return std::nullopt;
-    pos_ = scan(bytes_, pos_, [](char c) { return c != ' ' && c != '\t'; });
+std::optional<FieldReader::Field> FieldReader::nextOfAnyShape() {
+    const char* const begin = bytes_.data();
+    const char* const end = begin + bytes_.size();
+    const char* p = begin + pos_;
+    if (p >= end) return std::nullopt;
+    p = scan(p, end, [](char c) { return !isBlank(c); });
     Field field;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
-        field.value = quotedValue();
-        skipToSeparator();
+    if (p != end && *p == '"') {
+        const char* const stop = quotedValueEnd(p + 1, end);
+        field.value = std::string_view(p + 1, static_cast<std::size_t>(stop - p - 1));
+        p = stop != end && *stop == '"' ? stop + 1 : stop;
+        p = scan(p, end, endsPlainField);  // anything between the closing quote and a separator
     } else {
-        field.value = plainValue();
+        const char* const start = p;
+        p = scan(p, end, endsPlainField);
+        field.value = std::string_view(start, static_cast<std::size_t>(p - start));
     }
-    takeSeparator();
+    pos_ = static_cast<std::size_t>(takeSeparator(p, end) - begin);
     return field;
 }
 
 // A quoted value cannot hold a double quote; a line end before the closing quote ends it too,
 // so one damaged field never swallows the lines after it. memchr finds the closing quote far
-// faster than a loop over single bytes, and the search for line ends only covers the value.
-std::string_view FieldReader::quotedValue() {
-    const size_t start = ++pos_;
-    const char* const from = bytes_.data() + start;
-    size_t length = bytes_.size() - start;
-    if (const void* quote = std::memchr(from, '"', length))
-        length = static_cast<size_t>(static_cast<const char*>(quote) - from);
-    // A line end inside a quoted value is rare: a pass without an early exit, which the compiler
-    // can run over many bytes at once, tells whether to look for where it stands.
-    unsigned char lineEnds = 0;
-    for (size_t i = 0; i < length; ++i)
-        lineEnds |= static_cast<unsigned char>((from[i] == '\n') | (from[i] == '\r'));
-    if (lineEnds != 0) {
-        length = static_cast<size_t>(
-            std::find_if(from, from + length, [](char c) { return c == '\n' || c == '\r'; }) - from);
-    }
-    pos_ = start + length;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;
-    return bytes_.substr(start, length);
+// faster than a loop over single bytes.
+const char* FieldReader::quotedValueEnd(const char* start, const char* end) {
+    const auto* quote =
+        static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
+    const char* const stop = quote ? quote : end;
+    if (hasLineEnd(start, static_cast<std::size_t>(stop - start)))
+        return scan(start, stop, isLineEnd);
+    return stop;
 }
-
-std::string_view FieldReader::plainValue() {
-    const size_t start = pos_;
-    pos_ = scan(bytes_, pos_, endsPlainField);
-    return bytes_.substr(start, pos_ - start);
-}
-
-void FieldReader::skipToSeparator() { pos_ = scan(bytes_, pos_, endsPlainField); }
 
 // A comma directly followed by a line end is one separator, not two.
-void FieldReader::takeSeparator() {
-    if (pos_ < bytes_.size() && bytes_[pos_] == ',') ++pos_;
-    if (pos_ >= bytes_.size()) return;
-    if (bytes_[pos_] == '\r') {
-        ++pos_;
-        if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
-    } else if (bytes_[pos_] == '\n') {
-        ++pos_;
+const char* FieldReader::takeSeparator(const char* p, const char* end) {
+    if (p != end && *p == ',') ++p;
+    if (p == end) return p;
+    if (*p == '\r') {
+        ++p;
+        if (p != end && *p == '\n') ++p;
+    } else if (*p == '\n') {
+        ++p;
     }
+    return p;
 }
 
 }  // namespace quillane

@@ -78,6 +78,9 @@ public:
     LoadResult run() {
         Questionnaire q;
         if (!readText({FieldName::Title}, q.title)) return failure();
+        // A score string is a handful of short numbers.
+        constexpr std::size_t kScoreBytes = 16;
+        q.List2.reserve(kQuestions, kQuestions * kScoreBytes);
         for (int i = 0; i < kQuestions; ++i) {
             if (!readSlot(q, i)) return failure();
         }
@@ -126,7 +129,7 @@ private:
     bool readItem(const FieldName& name, ItemList& list) {
         const auto f = field(name);
         if (!f) return false;
-        fixx(list.appendItem(f->value), f->value.size());
+        fixxCopy(f->value.data(), f->value.size(), list.appendItem(f->value.size()));
         return true;
     }
 
@@ -163,6 +166,13 @@ std::string LoadError::message() const {
 }
 
 std::optional<int> readAnswerCount(std::string_view field) {
+    // Nearly every count is a few plain digits; they need none of the general path's work.
+    if (!field.empty() && field.size() <= 4 &&
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (char c : field) value = value * 10 + (c - '0');
+        return value;
+    }
     const std::string_view text = trimmed(field);
     if (text.empty()) return 0;
     const auto value = decimalValue(text);

@@ -15,6 +15,9 @@ inline constexpr int K = 7;
 std::string& fixx(std::string& text);
 // The same for `size` bytes at `data`.
 void fixx(char* data, std::size_t size);
+// Copies `size` bytes from `from` to `to`, descrambling them on the way, in one pass. The two
+// must not overlap.
+void fixxCopy(const char* from, std::size_t size, char* to);
 
 // The inverse rotation, used to write a file: each plain code p (0 reads as 255) becomes p + K,
 // wrapping past 255 to 1. fixx(scramble(t)) == t for every text without code 0.

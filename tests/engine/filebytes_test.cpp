@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "sample.h"
+#include "testdata.h"
 
 namespace quillane {
 namespace {

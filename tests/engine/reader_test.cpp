@@ -34,6 +34,21 @@ TEST(Fixx, UndoesScrambleForEveryCodeButZero) {
     EXPECT_EQ(text, all);
 }
 
+// Every length from empty to three blocks and a bit, so that each way through the copy is taken,
+// against descrambling in place; the bytes around the copy stay as they were.
+TEST(Fixx, CopyingDescramblesEveryLengthLikeInPlace) {
+    constexpr char kGuard = '#';
+    for (std::size_t size = 0; size <= 50; ++size) {
+        std::string scrambled(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) scrambled[i] = static_cast<char>(i * 37 + size);
+        std::string expected = scrambled;
+        fixx(expected);
+        std::string copy(size + 2, kGuard);
+        fixxCopy(scrambled.data(), size, copy.data() + 1);
+        EXPECT_EQ(copy, kGuard + expected + kGuard) << size << " bytes";
+    }
+}
+
 TEST(Scramble, OnlyThreeCodesCannotBeQuoted) {
     std::vector<int> unstorable;
     for (int c = 1; c <= 255; ++c)
@@ -72,6 +87,28 @@ TEST(FieldReader, SplitsFields) {
         std::vector<std::string> got;
         while (auto f = in.next()) got.emplace_back(f->value);
         EXPECT_EQ(got, c.values) << c.name;
+    }
+}
+
+// A line end cuts a quoted value wherever it stands, in a short value and in a long one.
+TEST(FieldReader, ALineEndCutsAQuotedValueAtAnyPlace) {
+    for (std::size_t size = 1; size <= 40; ++size) {
+        const std::string value = std::string("abcdefghijklmnopqrstuvwxyz0123456789ABCD").substr(0, size);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (char lineEnd : {'\r', '\n'}) {
+                std::string cut = value;
+                cut[at] = lineEnd;
+                const std::string bytes = "\"" + cut + "\"\r\n";
+                FieldReader in(bytes);
+                const auto f = in.next();
+                ASSERT_TRUE(f.has_value());
+                EXPECT_EQ(f->value, value.substr(0, at)) << "size " << size << ", cut at " << at;
+            }
+        }
+        const std::string bytes = "\"" + value + "\"\r\nz";
+        FieldReader whole(bytes);
+        EXPECT_EQ(whole.next()->value, value);
+        EXPECT_EQ(whole.next()->value, "z");
     }
 }
 
