@@ -25,6 +25,7 @@ Form1::Form1(FileSystem& fs, QWidget* parent)
     setWindowTitle(QStringLiteral("Quillane - Ver 0.93 Beta"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(true);
     loadArtwork();
     createLabels();
     bindHotSpots();
