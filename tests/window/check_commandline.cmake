@@ -7,11 +7,12 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 # Runs the player with the arguments after the expectations and checks its status, standard
-# output and standard error against them.
+# output and standard error against them. The variable window_platform, when set, names the
+# platform for the runs that show the window.
 function(expect why status out_pattern err_pattern)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            --unset=QT_QPA_PLATFORM ${QUILLANE} ${ARGN}
+            --unset=QT_QPA_PLATFORM ${window_platform} ${QUILLANE} ${ARGN}
     RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT got STREQUAL "${status}")
     message(SEND_ERROR "${why}: exit status ${got}, not ${status}\n${out}${err}")
@@ -63,5 +64,20 @@ expect("--render of long questions" 1 "question 1: its text shows [0-9]+ of [0-9
 foreach(question RANGE 1 11)
   if(NOT output MATCHES "(^|\n)question ${question}: its text shows")
     message(SEND_ERROR "--render did not name the long text of question ${question}:\n${output}")
+  endif()
+endforeach()
+
+# A file named on the command line is on show when the window is first drawn: the picture of the
+# window differs from the one of the empty start and from the one of a failed load (the panel).
+set(window_platform QT_QPA_PLATFORM=offscreen)
+expect("--screenshot at the start" 0 "^$" ".*" --screenshot ${WORK}/start.png)
+expect("--screenshot with a missing file" 0 "^$" ".*" --screenshot ${WORK}/failed.png
+       ${WORK}/missing.snr)
+expect("--screenshot with a file" 0 "^$" ".*" --screenshot ${WORK}/loaded.png ${WORK}/${name}.snr)
+foreach(other start failed)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${other}.png
+                          ${WORK}/loaded.png RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 1)
+    message(SEND_ERROR "the file named on the command line is not on show (${other}.png)")
   endif()
 endforeach()
