@@ -2,6 +2,7 @@
 // program starts. Both go the way of a double click in the file list, so a load that fails
 // ends the same way.
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -21,11 +22,14 @@ QString droppedQuestionnaire(const QMimeData* data) {
     const QUrl url = data->urls().front();
     if (!url.isLocalFile()) return {};
     const QString path = url.toLocalFile();
-    if (QFileInfo(path).suffix().compare(QLatin1String("snr"), Qt::CaseInsensitive) != 0) return {};
-    return path;
+    return Form1::offersName(path) ? path : QString();
 }
 
 }  // namespace
+
+bool Form1::offersName(const QString& path) {
+    return QDir::match(filePattern(), QFileInfo(path).fileName());
+}
 
 void Form1::openPath(const QString& path) {
     const QFileInfo file(path);

@@ -75,6 +75,11 @@ class Form1 : public QWidget {
     void File_dblClick();
     void Command2_Click();
 
+    // The files the file list offers, in any letter case.
+    static QString filePattern() { return QStringLiteral("*.SNR"); }
+    // Whether the file list would offer a file by this name.
+    static bool offersName(const QString& path);
+
     // Loads the file at path as a double click on it in the file list would: the panel's lists
     // move to its folder and select it, then File_dblClick runs. A file the list would not
     // show (not named *.snr, or missing) is a failed load.

@@ -58,6 +58,8 @@ Result<QStringList, QString> renderPages(Form1& form, const QString& file, const
     const LoadResult read = readQuestionnaire(enginePath(file));
     if (!read.ok())
         return Outcome::failure(file + ": " + QString::fromStdString(read.error.message()));
+    if (!Form1::offersName(file))
+        return Outcome::failure(file + ": the player opens only files named *.snr");
     if (!QDir().mkpath(folder)) return Outcome::failure(folder + ": cannot create the folder");
     form.openPath(file);
     if (form.player().fileerr()) return Outcome::failure(file + ": does not load");

@@ -312,6 +312,14 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
     EXPECT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error.contains("missing.snr")) << failed.error.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("none/question-01.png")));
+
+    // A file that reads but that the file list would not offer does not load in the window.
+    const QString unlisted =
+        writeSnr(dir, "fits.txt", makeQuestionnaire("Fits", std::vector<int>(11, 4), {}));
+    Form1 fourth(*fs);
+    const auto refused = renderPages(fourth, unlisted, dir.filePath("unlisted"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error.contains("*.snr")) << refused.error.toStdString();
 }
 
 }  // namespace
