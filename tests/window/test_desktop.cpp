@@ -278,6 +278,7 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
     for (int i = 0; i < 12; ++i) longQuestion += " that goes on and on";
     q.qu[3] = longQuestion;
     q.ans[1].setItem(0, longAnswer);
+    q.title = "A title far too long for the one line that the title of the page holds";
     const QString cut = writeSnr(dir, "cut.snr", q);
     const QString fits =
         writeSnr(dir, "fits.snr", makeQuestionnaire("Fits", std::vector<int>(11, 4), {}));
@@ -294,15 +295,19 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
     Form1 other(*fs);
     const auto cuts = renderPages(other, cut, dir.filePath("cut"));
     ASSERT_TRUE(cuts.ok()) << cuts.error.toStdString();
-    ASSERT_EQ(cuts.value->size(), 2) << cuts.value->join("\n").toStdString();
-    EXPECT_TRUE(QRegularExpression("^question 4: its text shows ([0-9]+) of ([0-9]+) lines$")
-                    .match(cuts.value->at(1))
-                    .hasMatch())
-        << cuts.value->at(1).toStdString();
+    ASSERT_EQ(cuts.value->size(), 3) << cuts.value->join("\n").toStdString();
+    EXPECT_TRUE(cuts.value->at(0).startsWith("title: shows \"A title far"));
+    EXPECT_TRUE(cuts.value->at(0).endsWith(" of \"" + QString::fromStdString(q.title) + "\""))
+        << cuts.value->at(0).toStdString();
+    const QRegularExpressionMatch lines =
+        QRegularExpression("^question 4: its text shows ([0-9]+) of ([0-9]+) lines$")
+            .match(cuts.value->at(2));
+    ASSERT_TRUE(lines.hasMatch()) << cuts.value->at(2).toStdString();
+    EXPECT_LT(lines.captured(1).toInt(), lines.captured(2).toInt());
     const QRegularExpressionMatch answer =
         QRegularExpression("^question 2, answer 1: shows \"(.+)\" of \"(.+)\"$")
-            .match(cuts.value->at(0));
-    ASSERT_TRUE(answer.hasMatch()) << cuts.value->at(0).toStdString();
+            .match(cuts.value->at(1));
+    ASSERT_TRUE(answer.hasMatch()) << cuts.value->at(1).toStdString();
     EXPECT_EQ(answer.captured(2), QString::fromStdString(longAnswer));
     EXPECT_TRUE(QString::fromStdString(longAnswer).startsWith(answer.captured(1)));
     EXPECT_LT(answer.captured(1).size(), answer.captured(2).size());
