@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace artwork {
 
@@ -45,8 +46,15 @@ void paintArrow(QPainter &p, const QRectF &rect, bool pointsLeft);
 // The whole background picture, `scale` times the size of the window.
 QImage drawBackground(int scale);
 
+// A `size` x `size` picture, transparent and antialiased, that `paint` draws in a 64-unit
+// square; the icons are drawn this way.
+QImage drawIconSquare(int size, const std::function<void(QPainter &)> &paint);
+
 // The icon at `size` x `size` pixels, full colour with alpha.
 QImage drawIcon(int size);
+
+// The icon of a questionnaire file at `size` x `size` pixels, full colour with alpha.
+QImage drawFileIcon(int size);
 
 // The same icon reduced to a fixed 16-colour palette (index 0 is transparent).
 QImage toSixteenColours(const QImage &icon);

@@ -3,8 +3,9 @@
 // run this only to change them.
 //
 // Usage: draw_artwork OUTPUT_DIR
-// Writes background.png, background@2x.png, icon-32.png, icons/quillane-N.png and
-// quillane.ico. Exits with 1 if a font or a file cannot be handled.
+// Writes background.png, background@2x.png, icon-32.png, icons/quillane-N.png,
+// icons/questionnaire-N.png (the file-type icon) and quillane.ico. Exits with 1 if a font or a file
+// cannot be handled.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -26,6 +27,10 @@ bool drawIcons(const QDir &dir) {
         ok =
             save(artwork::drawIcon(size), dir, QStringLiteral("icons/quillane-%1.png").arg(size)) &&
             ok;
+    for (int size : {16, 32, 48, 128, 256})
+        ok = save(artwork::drawFileIcon(size), dir,
+                  QStringLiteral("icons/questionnaire-%1.png").arg(size)) &&
+             ok;
     const QImage sixteenColours = artwork::toSixteenColours(artwork::drawIcon(32));
     ok = save(sixteenColours, dir, QStringLiteral("icon-32.png")) && ok;
     const QString ico = dir.filePath(QStringLiteral("quillane.ico"));

@@ -95,17 +95,23 @@ void paintScreenWithQ(QPainter &p, const Layout &layout) {
 
 }  // namespace
 
-QImage drawIcon(int size) {
+QImage drawIconSquare(int size, const std::function<void(QPainter &)> &paint) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);
-    const Layout layout = layoutFor(size);
-    paintTile(p, layout);
-    paintScreenWithQ(p, layout);
+    paint(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage drawIcon(int size) {
+    return drawIconSquare(size, [size](QPainter &p) {
+        const Layout layout = layoutFor(size);
+        paintTile(p, layout);
+        paintScreenWithQ(p, layout);
+    });
 }
 
 QImage toSixteenColours(const QImage &icon) {

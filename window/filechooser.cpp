@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <QPushButton>
 
+#include "enginepath.h"
 #include "filelists.h"
 #include "form1.h"
 #include "formlabel.h"
@@ -21,17 +22,6 @@ const QString kFallbackDrive = QStringLiteral("c:");
 #else
 const QString kFallbackDrive = QStringLiteral("/");
 #endif
-
-// The path as the engine opens it: wide characters on Windows, so names outside the ANSI code
-// page open too; the file system's own bytes elsewhere.
-std::filesystem::path enginePath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    const QByteArray bytes = QFile::encodeName(path);
-    return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
-#endif
-}
 
 }  // namespace
 

@@ -12,8 +12,11 @@ namespace quillane {
 
 namespace {
 
+// Return opens; with Ctrl or Alt it is a key of the window's (Ctrl+Return is SUBMIT), which the
+// lists leave to it.
 bool isReturn(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    return !held && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
 }
 
 // The folder above path, or path itself at a root ("/", "C:/", "//server/share").

@@ -25,6 +25,7 @@ Form1::Form1(FileSystem& fs, QWidget* parent)
     setWindowTitle(QStringLiteral("Quillane - Ver 0.93 Beta"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(true);
     loadArtwork();
     createLabels();
     bindHotSpots();
@@ -105,7 +106,7 @@ void Form1::createPanel() {
     Dir = new DirListBox(fs_, this);
     Dir->setObjectName(QStringLiteral("Dir"));
     Dir->setGeometry(pixelRect(720, 1920, 1695, 2565));
-    File = new FileListBox(fs_, this, QStringLiteral("*.SNR"));
+    File = new FileListBox(fs_, this, filePattern());
     File->setObjectName(QStringLiteral("File"));
     File->setGeometry(pixelRect(2520, 1920, 1575, 2040));
     // Both lists start at the current folder; the file list follows the folder list.

@@ -15,12 +15,14 @@
 // frame's hot spots drag, minimise and close the window and show the help and about messages.
 //
 // Procedures live in one file per group: frame.cpp (start-up, drag, minimise, exit, help,
-// about), questionpage.cpp and filechooser.cpp; form1.cpp builds the controls.
+// about), questionpage.cpp and filechooser.cpp; form1.cpp builds the controls. Keys (keys.cpp)
+// and a dropped file (drop.cpp) only run those procedures, as a click or a double click would.
 
 #include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "player.h"
 
@@ -73,8 +75,23 @@ class Form1 : public QWidget {
     void File_dblClick();
     void Command2_Click();
 
+    // The files the file list offers, in any letter case.
+    static QString filePattern() { return QStringLiteral("*.SNR"); }
+    // Whether the file list would offer a file by this name.
+    static bool offersName(const QString& path);
+
+    // Loads the file at path as a double click on it in the file list would: the panel's lists
+    // move to its folder and select it, then File_dblClick runs. A file the list would not
+    // show (not named *.snr, or missing) is a failed load.
+    void openPath(const QString& path);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // A key runs the procedure of the hot spot it stands for, only while that hot spot shows.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A questionnaire file dropped on the window is opened; every other drop is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void loadArtwork();
@@ -82,6 +99,13 @@ class Form1 : public QWidget {
     void createPanel();
     void bindHotSpots();
     void stackControls();
+    // The hot spot (or the panel's Cancel) a key stands for and what a click on it runs; a
+    // null control for a key that stands for none.
+    struct KeyTarget {
+        QWidget* control = nullptr;
+        std::function<void()> click;
+    };
+    KeyTarget keyTarget(QKeyCombination key);
     FormLabel* addLabel(const char* name, int left, int top, int width, int height);
     FormLabel* addTextLabel(const char* name, QRect twips, const QFont& font, std::uint32_t bgr,
                             Qt::Alignment alignment, const char* caption);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
@@ -39,6 +40,17 @@ class FormLabel : public QWidget {
     // they can press, instead of a piece of text.
     void setHotSpot(const QString& accessibleName);
     bool isHotSpot() const { return hotSpot_; }
+
+    // How the caption fits the label, broken into lines as paintEvent breaks it (labelfit.cpp).
+    struct Fit {
+        QStringList lines;   // every line of the caption, as drawn
+        int wholeLines = 0;  // the leading lines that show whole: inside the bottom edge
+        int room = 0;        // how many lines of this font the label's height holds
+        QString tooWide;     // the first line wider than the label, if any
+        bool isCut() const { return wholeLines < lines.size() || !tooWide.isEmpty(); }
+        QString visibleText() const;  // the whole lines, joined by blanks
+    };
+    Fit fit() const;
 
   signals:
     // A left-button press and release inside the label.

@@ -1,47 +1,63 @@
-// Starts the player: one window, no command line. Two environment variables serve the
-// screenshot script: QUILLANE_OPEN names a questionnaire file to open as if picked from the
-// file list, and QUILLANE_SCREENSHOT names a PNG file the window is saved to before it quits.
+// Starts the player. Without arguments it opens its one window, as it always has; the command
+// line (commandline.h) can name a file to open at start, ask for the writers' preview of a
+// questionnaire (render.h) or for a picture of the window, and answers --help and --version.
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
 
-#include "filelists.h"
+#include "commandline.h"
 #include "filesystem.h"
 #include "firstframe.h"
 #include "form1.h"
+#include "render.h"
 
 namespace {
 
-// Opens the file the way a person would: folder list to its folder, file selected, double click.
-void openForScreenshot(quillane::Form1& form, const QString& path) {
-    const QFileInfo file(path);
-    form.Label17_Click();
-    auto* dir = form.findChild<quillane::DirListBox*>(QStringLiteral("Dir"));
-    auto* list = form.findChild<quillane::FileListBox*>(QStringLiteral("File"));
-    dir->setPath(file.absolutePath());
-    const auto found = list->findItems(file.fileName(), Qt::MatchFixedString);
-    if (!found.isEmpty()) list->setCurrentItem(found.first());
-    emit list->dblClick();
+quillane::CommandLine readArguments(int argc, char* argv[]) {
+    // Reading the arguments needs an application object for the program's name, but the window
+    // must not be made yet: help, version and the preview need no display.
+    const QCoreApplication reader(argc, argv);
+    return quillane::readCommandLine(QCoreApplication::arguments());
+}
+
+int render(quillane::Form1& form, const quillane::CommandLine& line) {
+    const auto rendered = quillane::renderPages(form, line.file, line.folder);
+    if (!rendered.ok()) {
+        std::fprintf(stderr, "quillane: %s\n", qPrintable(rendered.error));
+        return 2;
+    }
+    for (const QString& cut : *rendered.value) std::printf("%s\n", qPrintable(cut));
+    return rendered.value->isEmpty() ? 0 : 1;
+}
+
+// Saves the window once the event loop has drawn it, then quits.
+void saveWhenDrawn(quillane::Form1& form, const QString& png) {
+    QTimer::singleShot(800, &form,
+                       [&form, png] { QApplication::exit(form.grab().save(png, "PNG") ? 0 : 1); });
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
+    const quillane::CommandLine line = readArguments(argc, argv);
+    if (line.mode == quillane::CommandLine::Mode::Print) {
+        std::fputs(qPrintable(line.text), line.status == 0 ? stdout : stderr);
+        return line.status;
+    }
+    const bool preview = line.mode == quillane::CommandLine::Mode::Render;
+    if (preview && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillane"));
     quillane::Form1 form(quillane::systemFileSystem());
+    if (preview) return render(form, line);
+
     quillane::watchFirstFrame(form);  // start-up benchmark only, see firstframe.h
     form.show();
-
-    const QString open = qEnvironmentVariable("QUILLANE_OPEN");
-    if (!open.isEmpty()) openForScreenshot(form, open);
-    const QString shot = qEnvironmentVariable("QUILLANE_SCREENSHOT");
-    if (!shot.isEmpty()) {
-        QTimer::singleShot(800, &form, [&form, shot] {
-            const int status = form.grab().save(shot, "PNG") ? 0 : 1;
-            QApplication::exit(status);
-        });
-    }
+    if (!line.file.isEmpty()) form.openPath(line.file);
+    if (!line.screenshot.isEmpty()) saveWhenDrawn(form, line.screenshot);
     return app.exec();
 }

@@ -36,6 +36,11 @@ TEST(Pictures, HaveTheSizesTheWindowAndTheDesktopNeed) {
         {"icons/quillane-48.png", 48, 48},
         {"icons/quillane-128.png", 128, 128},
         {"icons/quillane-256.png", 256, 256},
+        {"icons/questionnaire-16.png", 16, 16},
+        {"icons/questionnaire-32.png", 32, 32},
+        {"icons/questionnaire-48.png", 48, 48},
+        {"icons/questionnaire-128.png", 128, 128},
+        {"icons/questionnaire-256.png", 256, 256},
     };
     for (const Row &row : rows) {
         const QImage image = load(QString::fromLatin1(row.file));

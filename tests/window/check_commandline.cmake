@@ -1,0 +1,83 @@
+# Runs the player from its command line as a person would, without a display, and checks what
+# it prints and the status it exits with.
+# Run by CTest with -D QUILLANE=<program> -D VERSION=<project version> -D SNR=<tool>
+#   -D SOURCE=<an example's .toml> -D WORK=<scratch folder> -P check_commandline.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# Runs the player with the arguments after the expectations and checks its status, standard
+# output and standard error against them. The variable window_platform, when set, names the
+# platform for the runs that show the window.
+function(expect why status out_pattern err_pattern)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            --unset=QT_QPA_PLATFORM ${window_platform} ${QUILLANE} ${ARGN}
+    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT got STREQUAL "${status}")
+    message(SEND_ERROR "${why}: exit status ${got}, not ${status}\n${out}${err}")
+  elseif(NOT out MATCHES "${out_pattern}")
+    message(SEND_ERROR "${why}: standard output does not match ${out_pattern}:\n${out}")
+  elseif(NOT err MATCHES "${err_pattern}")
+    message(SEND_ERROR "${why}: standard error does not match ${err_pattern}:\n${err}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+string(REPLACE "." "\\." version "${VERSION}")
+expect("--version" 0 "^Quillane ${version}\n$" "^$" --version)
+expect("--help" 0 "^Usage: [^\n]*quillane \\[options\\] \\[FILE\\].*--render.*--screenshot" "^$"
+       --help)
+expect("an unknown option" 2 "^$" "Unknown option 'no-such-option'.*Usage:" --no-such-option)
+expect("two files without --render" 2 "^$" "one questionnaire file at most.*Usage:" a.snr b.snr)
+expect("--render without a folder" 2 "^$" "--render takes.*Usage:" --render a.snr)
+expect("--render of a missing file" 2 "^$" "missing\\.snr" --render ${WORK}/missing.snr
+       ${WORK}/missing)
+
+# A questionnaire that fits draws its eleven pages and reports nothing.
+get_filename_component(name ${SOURCE} NAME_WE)
+execute_process(COMMAND ${SNR} pack ${SOURCE} -o ${WORK}/${name}.snr RESULT_VARIABLE packed)
+if(NOT packed EQUAL 0)
+  message(FATAL_ERROR "snr pack ${SOURCE} failed")
+endif()
+expect("--render of ${name}" 0 "^$" ".*" --render ${WORK}/${name}.snr ${WORK}/fits)
+foreach(page 01 02 03 04 05 06 07 08 09 10 11)
+  if(NOT EXISTS ${WORK}/fits/question-${page}.png)
+    message(SEND_ERROR "--render drew no question-${page}.png")
+  endif()
+endforeach()
+
+# The same with every question text far too long for the page: each one is named.
+file(READ ${SOURCE} source)
+set(long "A question whose text runs on and on")
+foreach(round RANGE 6)
+  string(APPEND long ", and on again past the bottom of the page")
+endforeach()
+string(REGEX REPLACE "(\\[\\[question\\]\\]\ntext = \")[^\"]*" "\\1${long}" source "${source}")
+file(WRITE ${WORK}/long.toml "${source}")
+execute_process(COMMAND ${SNR} pack ${WORK}/long.toml -o ${WORK}/long.snr RESULT_VARIABLE packed)
+if(NOT packed EQUAL 0)
+  message(FATAL_ERROR "snr pack of the long questions failed")
+endif()
+expect("--render of long questions" 1 "question 1: its text shows [0-9]+ of [0-9]+ lines\n" ".*"
+       --render ${WORK}/long.snr ${WORK}/long)
+foreach(question RANGE 1 11)
+  if(NOT output MATCHES "(^|\n)question ${question}: its text shows")
+    message(SEND_ERROR "--render did not name the long text of question ${question}:\n${output}")
+  endif()
+endforeach()
+
+# A file named on the command line is on show when the window is first drawn: the picture of the
+# window differs from the one of the empty start and from the one of a failed load (the panel).
+set(window_platform QT_QPA_PLATFORM=offscreen)
+expect("--screenshot at the start" 0 "^$" ".*" --screenshot ${WORK}/start.png)
+expect("--screenshot with a missing file" 0 "^$" ".*" --screenshot ${WORK}/failed.png
+       ${WORK}/missing.snr)
+expect("--screenshot with a file" 0 "^$" ".*" --screenshot ${WORK}/loaded.png ${WORK}/${name}.snr)
+foreach(other start failed)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${other}.png
+                          ${WORK}/loaded.png RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 1)
+    message(SEND_ERROR "the file named on the command line is not on show (${other}.png)")
+  endif()
+endforeach()

@@ -1,0 +1,68 @@
+// Opening a file from outside the panel: a file dropped on the window, or named when the
+// program starts. Both go the way of a double click in the file list, so a load that fails
+// ends the same way.
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
+#include "filelists.h"
+#include "filesystem.h"
+#include "form1.h"
+
+namespace quillane {
+namespace {
+
+// The questionnaire file a drop carries: one local file named *.snr in any letter case, or
+// nothing.
+QString droppedQuestionnaire(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return Form1::offersName(path) ? path : QString();
+}
+
+}  // namespace
+
+bool Form1::offersName(const QString& path) {
+    return QDir::match(filePattern(), QFileInfo(path).fileName());
+}
+
+void Form1::openPath(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    Label17_Click();
+    Drive->setDrive(fs_.driveOf(folder));
+    File->clearSelection();
+    if (Dir->setPath(folder)) {
+        // The folder may be the one on show already, listed before the file was there.
+        File->setPath(Dir->path());
+        const auto found = File->findItems(file.fileName(), Qt::MatchExactly);
+        if (!found.isEmpty()) File->setCurrentItem(found.front());
+    }
+    File_dblClick();
+}
+
+// Refusing the drag-enter is what makes the pointer say that the window takes no such drop.
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedQuestionnaire(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    const QString path = droppedQuestionnaire(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    openPath(path);
+}
+
+}  // namespace quillane

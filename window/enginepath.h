@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <filesystem>
+
+namespace quillane {
+
+// A path as the engine opens it: wide characters on Windows, so names outside the ANSI code
+// page open too; the file system's own bytes elsewhere.
+inline std::filesystem::path enginePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
+#endif
+}
+
+}  // namespace quillane

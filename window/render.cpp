@@ -1,0 +1,80 @@
+#include "render.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include "enginepath.h"
+#include "form1.h"
+#include "formlabel.h"
+#include "reader.h"
+
+namespace quillane {
+namespace {
+
+// What a person misses of a label's text: whole lines of a text that has room for several,
+// or the part of a one-line text after what shows; a word wider than the label is named.
+QString cut(const FormLabel& label) {
+    const FormLabel::Fit fit = label.fit();
+    if (!fit.isCut()) return {};
+    if (!fit.tooWide.isEmpty())
+        return QStringLiteral("its line \"%1\" is wider than the label").arg(fit.tooWide);
+    if (fit.room > 1)
+        return QStringLiteral("its text shows %1 of %2 lines")
+            .arg(fit.wholeLines)
+            .arg(fit.lines.size());
+    return QStringLiteral("shows \"%1\" of \"%2\"").arg(fit.visibleText(), fit.lines.join(u' '));
+}
+
+// The cuts of the page on show, question number (from 1) given.
+QStringList pageCuts(Form1& form, int question) {
+    QStringList cuts;
+    const QString where = QStringLiteral("question %1").arg(question);
+    const auto note = [&](const QString& name, const QString& place) {
+        const auto* label = form.findChild<FormLabel*>(name);
+        if (!label || !label->isVisibleTo(&form)) return;
+        const QString what = cut(*label);
+        if (!what.isEmpty()) cuts << place + QStringLiteral(": ") + what;
+    };
+    note(QStringLiteral("QUEST"), where);
+    for (int i = 0; i < kShownAnswers; ++i)
+        note(QStringLiteral("answ(%1)").arg(i), where + QStringLiteral(", answer %1").arg(i + 1));
+    return cuts;
+}
+
+// The window as it would show, at one pixel for each of its pixels.
+bool savePage(Form1& form, const QString& path) {
+    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    form.render(&image);
+    return image.save(path, "PNG");
+}
+
+}  // namespace
+
+Result<QStringList, QString> renderPages(Form1& form, const QString& file, const QString& folder) {
+    using Outcome = Result<QStringList, QString>;
+    // Read once here for the reason, so the window is given only a file that loads.
+    const LoadResult read = readQuestionnaire(enginePath(file));
+    if (!read.ok())
+        return Outcome::failure(file + ": " + QString::fromStdString(read.error.message()));
+    if (!Form1::offersName(file))
+        return Outcome::failure(file + ": the player opens only files named *.snr");
+    if (!QDir().mkpath(folder)) return Outcome::failure(folder + ": cannot create the folder");
+    form.openPath(file);
+    if (form.player().fileerr()) return Outcome::failure(file + ": does not load");
+
+    QStringList cuts;
+    const auto* title = form.findChild<FormLabel*>(QStringLiteral("Label3"));
+    if (const QString what = cut(*title); !what.isEmpty()) cuts << QStringLiteral("title: ") + what;
+    for (int question = 1; question <= kQuestions; ++question) {
+        if (question > 1) form.Label8_Click();
+        const QString path = QDir(folder).filePath(
+            QStringLiteral("question-%1.png").arg(question, 2, 10, QChar(u'0')));
+        if (!savePage(form, path)) return Outcome::failure(path + ": cannot write the picture");
+        cuts << pageCuts(form, question);
+    }
+    return Outcome::success(cuts);
+}
+
+}  // namespace quillane
