@@ -74,6 +74,28 @@ struct FieldName {
     }
 };
 
+FieldKind kindOf(const FieldName& name) {
+    switch (name.kind) {
+        case FieldName::Title: return FieldKind::Title;
+        case FieldName::Text: return FieldKind::Text;
+        case FieldName::Scores: return FieldKind::Scores;
+        case FieldName::Count: return FieldKind::Count;
+        case FieldName::Answer: return FieldKind::Answer;
+        case FieldName::Band: return FieldKind::Band;
+    }
+    return FieldKind::File;
+}
+
+// A failure of the file as a whole rather than of one of its fields.
+LoadResult fileError(LoadProblem problem, std::string reason, std::error_code system = {}) {
+    LoadError error;
+    error.field = "file";
+    error.reason = std::move(reason);
+    error.problem = problem;
+    error.system = system;
+    return LoadResult{std::nullopt, std::move(error)};
+}
+
 // Reads the fields of one file in their fixed order into a fresh questionnaire.
 class Loader {
 public:
@@ -114,7 +136,7 @@ private:
     std::optional<FieldReader::Field> field(const FieldName& name) {
         fieldStart_ = in_.offset();
         auto f = in_.next();
-        if (!f) fail(name, "the file ends before this field");
+        if (!f) fail(name, LoadProblem::EndsEarly, "the file ends before this field");
         return f;
     }
 
@@ -143,15 +165,18 @@ private:
             std::string reason = "\"";
             reason += shown(f->value);
             reason += number ? "\" is out of range (-32768 to 32766)" : "\" is not a number";
-            fail(name, std::move(reason));
+            fail(name, number ? LoadProblem::CountOutOfRange : LoadProblem::CountNotNumber,
+                 std::move(reason), shown(f->value));
             return false;
         }
         count = *value;
         return true;
     }
 
-    void fail(const FieldName& name, std::string reason) {
-        error_ = LoadError{name.words(), std::move(reason), fieldStart_};
+    void fail(const FieldName& name, LoadProblem problem, std::string reason,
+              std::string text = {}) {
+        error_ = LoadError{name.words(), std::move(reason), fieldStart_, problem, kindOf(name),
+                           name.slot, name.index, {}, std::move(text)};
     }
     LoadResult failure() { return LoadResult{std::nullopt, error_}; }
 
@@ -188,36 +213,38 @@ LoadResult parseQuestionnaire(std::string_view bytes) {
     try {
         return Loader(bytes).run();
     } catch (const std::bad_alloc&) {
-        return LoadResult{std::nullopt, LoadError{"file", "too large to hold in memory", 0}};
+        return fileError(LoadProblem::TooLarge, "too large to hold in memory");
     }
 }
 
 LoadResult readQuestionnaire(const std::filesystem::path& path) {
-    const auto fileError = [](std::string reason) {
-        return LoadResult{std::nullopt, LoadError{"file", std::move(reason), 0}};
-    };
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) return fileError("is a folder, not a file");
+    if (std::filesystem::is_directory(status)) return fileError(LoadProblem::IsFolder, "is a folder, not a file");
     // A device or a pipe (often behind a link named like a questionnaire) would block the read
     // or never end; only a regular file has an end to read to.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return fileError("is a device or a pipe, not a file");
+        return fileError(LoadProblem::IsDevice, "is a device or a pipe, not a file");
     errno = 0;
     std::ifstream file;
     file.rdbuf()->pubsetbuf(nullptr, 0);  // one read into the string, no copy through a buffer
     file.open(path, std::ios::binary);
-    if (!file) return fileError(std::string("cannot be opened: ") +
-                                (errno ? std::strerror(errno) : "unknown error"));
+    if (!file) {
+        const int cause = errno;
+        return fileError(LoadProblem::CannotOpen,
+                         std::string("cannot be opened: ") +
+                             (cause ? std::strerror(cause) : "unknown error"),
+                         std::error_code(cause, std::generic_category()));
+    }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return fileError("cannot be read: " + ec.message());
+    if (ec) return fileError(LoadProblem::CannotRead, "cannot be read: " + ec.message(), ec);
     try {
         std::unique_ptr<char[]> buffer;
         const std::string_view bytes = readAll(file, size, buffer);
-        if (file.bad()) return fileError("cannot be read");
+        if (file.bad()) return fileError(LoadProblem::CannotRead, "cannot be read");
         return parseQuestionnaire(bytes);
     } catch (const std::bad_alloc&) {
-        return fileError("too large to hold in memory");
+        return fileError(LoadProblem::TooLarge, "too large to hold in memory");
     }
 }
 
