@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "filelists.h"
 #include "fixtures.h"
@@ -180,6 +182,154 @@ TEST(FormLabelDrawing, WrapsAlignsCutsAndUnderlines) {
     EXPECT_GT(inked(label).bottom(), plain.bottom()) << "the marked character is underlined";
 }
 
+// How the window's labels lay out their captions. Beyond what each row expects, every layout
+// must hold every character in one line, in order; place each line below the one before; show
+// only what lies inside the label, always the first line and nothing of a line that starts
+// below the bottom edge; and centre each line that fits in a centred label.
+TEST(CaptionLayoutTest, PlacesEveryLineAndShowsWhatLiesInsideTheLabel) {
+    struct Case {
+        const char* why;
+        const char* caption;
+        const char* family;
+        int pixels;
+        bool bold;
+        QSize size;
+        Qt::Alignment alignment;
+        const char* text;  // what is drawn, markers read
+        int lines;
+        int shown;      // lines drawn, whole or in part
+        bool lastCut;   // the last line drawn is cut at the bottom edge
+        bool overWide;  // a line is wider than the label and cut at its right edge
+    } cases[] = {
+        {"a long title shows the top of its second line",
+         "Work and rest balance questionnaire",
+         kAharoni,
+         15,
+         true,
+         {241, 33},
+         Qt::AlignHCenter,
+         "Work and rest balance questionnaire",
+         2,
+         2,
+         true,
+         false},
+        {"a four-line question shows three lines and the top of the fourth",
+         "Over the last four weeks, how often did you find that the hours you spent resting "
+         "were not enough to make up for the hours you spent at work?",
+         kZurich,
+         15,
+         false,
+         {273, 57},
+         Qt::AlignHCenter,
+         "Over the last four weeks, how often did you find that the hours you spent resting "
+         "were not enough to make up for the hours you spent at work?",
+         4,
+         4,
+         true,
+         false},
+        {"a two-line answer shows its first line whole",
+         "Most days, though not on the days when I have had to work late into the night",
+         kZurich,
+         12,
+         false,
+         {273, 17},
+         Qt::AlignHCenter,
+         "Most days, though not on the days when I have had to work late into the night",
+         2,
+         2,
+         true,
+         false},
+        {"a word wider than the label starts at its left edge and is cut at its right",
+         "Pneumonoultramicroscopicsilicovolcanoconiosis",
+         kZurich,
+         15,
+         false,
+         {273, 57},
+         Qt::AlignHCenter,
+         "Pneumonoultramicroscopicsilicovolcanoconiosis",
+         1,
+         1,
+         false,
+         true},
+        {"markers are read before the layout",
+         "Salt && &Pepper",
+         kZurich,
+         12,
+         false,
+         {273, 17},
+         Qt::AlignHCenter,
+         "Salt & Pepper",
+         1,
+         1,
+         false,
+         false},
+        {"the first line is drawn though the label is shorter than one line",
+         "*.snr",
+         kQuorum,
+         19,
+         true,
+         {49, 25},
+         Qt::AlignLeft,
+         "*.snr",
+         1,
+         1,
+         true,
+         false},
+        {"an empty caption has no lines",
+         "",
+         kZurich,
+         15,
+         false,
+         {273, 57},
+         Qt::AlignHCenter,
+         "",
+         0,
+         0,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CaptionLayout layout(QString::fromUtf8(c.caption),
+                                   designFont(c.family, c.pixels, c.bold), c.size, c.alignment);
+        const QRectF label(QPointF(0, 0), QSizeF(c.size));
+        const QList<LaidLine>& lines = layout.lines();
+        EXPECT_EQ(layout.text(), QString::fromUtf8(c.text));
+        ASSERT_EQ(lines.size(), c.lines);
+        int next = 0;
+        int shown = 0;
+        bool overWide = false;
+        for (int i = 0; i < lines.size(); ++i) {
+            const LaidLine& line = lines[i];
+            EXPECT_EQ(line.start, next) << "line " << i;
+            next = line.start + line.length;
+            if (i > 0) {
+                EXPECT_GE(line.place.top(), lines[i - 1].place.bottom()) << "line " << i;
+            }
+            const bool startsInside = line.place.top() < c.size.height();
+            EXPECT_EQ(!line.visible.isEmpty(), i == 0 || startsInside) << "line " << i;
+            if (line.visible.isEmpty()) continue;
+            ++shown;
+            EXPECT_TRUE(label.contains(line.visible)) << "line " << i;
+            EXPECT_EQ(line.visible, line.place.intersected(label)) << "line " << i;
+            overWide = overWide || line.place.width() > label.width();
+            if (c.alignment & Qt::AlignHCenter && line.place.width() <= label.width()) {
+                EXPECT_NEAR(line.place.center().x(), label.center().x(), 0.5) << "line " << i;
+            }
+            if (line.place.width() > label.width()) {
+                EXPECT_EQ(line.place.left(), 0) << "line " << i;
+            }
+        }
+        EXPECT_EQ(next, layout.text().size()) << "every character is laid out";
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(overWide, c.overWide);
+        if (shown > 0) {
+            const LaidLine& last = lines[shown - 1];
+            EXPECT_EQ(last.visible.height() < last.place.height(), c.lastCut);
+        }
+    }
+}
+
 TEST(Fonts, DesignNamesResolveToInstalledOpenFontsAtPixelSizes) {
     struct Case {
         const char* design;
@@ -199,6 +349,61 @@ TEST(Fonts, DesignNamesResolveToInstalledOpenFontsAtPixelSizes) {
             << c.design << ": " << qPrintable(info.family());
         EXPECT_EQ(info.pixelSize(), c.pixels) << c.design;
     }
+}
+
+TEST_F(LayoutTest, DoubleClickOnAHotSpotIsOneClickThenADoubleClick) {
+    loadThroughPanel(makeQuestionnaire("T", std::vector<int>(11, 2), {}));
+    showWindow();
+    int clicks = 0;
+    int doubleClicks = 0;
+    auto* next = control<FormLabel>("Label8");
+    QObject::connect(next, &FormLabel::Click, [&] { ++clicks; });
+    QObject::connect(next, &FormLabel::DblClick, [&] { ++doubleClicks; });
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, {200, 360});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(form->player().qnum(), 1) << "a double click on the arrow steps one question";
+}
+
+TEST_F(LayoutTest, AssistiveToolsCannotPressAHiddenHotSpot) {
+    loadThroughPanel(makeQuestionnaire("T", std::vector<int>(11, 2), {}));
+    showWindow();
+    form->Label17_Click();  // the panel hides the page and its arrows
+    QAccessibleInterface* next = QAccessible::queryAccessibleInterface(control("Label8"));
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->player().qnum(), 0);
+    EXPECT_TRUE(control("File")->isVisible()) << "the panel stays";
+    EXPECT_FALSE(control("QUEST")->isVisible()) << "the page stays hidden";
+}
+
+// A style that lets the wheel step through a closed list, whatever the platform's style says.
+class WheelScrollingStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_AllowWheelScrolling) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+TEST_F(LayoutTest, TheWheelOverTheClosedDriveListLeavesTheDrive) {
+    showWindow();
+    form->Label17_Click();
+    auto* drives = control<DriveListBox>("Drive");
+    // Some styles turn the wheel over a closed list off; the one Windows users see does not.
+    auto* style = new WheelScrollingStyle;
+    style->setParent(drives);
+    drives->setStyle(style);
+    const QString before = drives->drive();
+    // Were the drive to change, the unreadable one would be named in a box: answer it.
+    for (int i = 0; i < 3; ++i) Runtime::setNextAnswer(kOk);
+    for (const int notch : {-120, 120, -120}) {
+        QWheelEvent wheel(QPointF(10, 10), drives->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(drives, &wheel);
+        EXPECT_EQ(drives->drive(), before);
+    }
+    EXPECT_TRUE(Runtime::messages().empty());
 }
 
 TEST_F(LayoutTest, TabWalksThePanelFileDirDriveCancel) {
