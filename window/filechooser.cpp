@@ -3,10 +3,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <filesystem>
 #include <QPushButton>
+#include <filesystem>
 
 #include "filelists.h"
+#include "filesystem.h"
 #include "form1.h"
 #include "formlabel.h"
 #include "runtime.h"
@@ -14,16 +15,8 @@
 namespace quillane {
 namespace {
 
-// Where a volume cannot be read, the drive list goes back to this one. Windows has drive
-// letters and goes back to C; elsewhere every volume hangs under the root folder.
-#ifdef Q_OS_WIN
-const QString kFallbackDrive = QStringLiteral("c:");
-#else
-const QString kFallbackDrive = QStringLiteral("/");
-#endif
-
-// The path as the engine opens it: wide characters on Windows, so names outside the ANSI code
-// page open too; the file system's own bytes elsewhere.
+// A folder's path as the engine opens it: wide characters on Windows, so names outside the ANSI
+// code page open too; the file system's own bytes elsewhere.
 std::filesystem::path enginePath(const QString& path) {
 #ifdef Q_OS_WIN
     return std::filesystem::path(path.toStdWString());
@@ -31,6 +24,13 @@ std::filesystem::path enginePath(const QString& path) {
     const QByteArray bytes = QFile::encodeName(path);
     return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
 #endif
+}
+
+// Tells why a file did not load, once the panel is back: its name and the reader's reason.
+int reportLoadFailure(const QString& name, const LoadError& error, QWidget* parent) {
+    const QString prompt = name + QStringLiteral(" could not be opened:\n") +
+                           QString::fromStdString(loadFailureSentence(error));
+    return Runtime::msgBox(prompt, Buttons::Ok, QStringLiteral("Quillane - Problem"), parent);
 }
 
 }  // namespace
@@ -64,24 +64,30 @@ void Form1::Drive_Change() {
 #endif
     msgres =
         Runtime::msgBox("error reading drive " + drive, Buttons::Ok, QStringLiteral("Error"), this);
-    Drive->setDrive(kFallbackDrive);
+    Drive->setDrive(fallbackDrive());
 }
 
 void Form1::Dir_Change() {
     File->setPath(Dir->path());
 }
 
-// The player clears fileerr, loads the file and, when it loads, puts question 1 on show.
+// The player clears fileerr, loads the file and, when it loads, puts question 1 on show. The
+// file is opened by the name the system stores, which may not read in its encoding.
 void Form1::File_dblClick() {
     showfl(false);
-    const QString path =
-        QDir::toNativeSeparators(Dir->path()) + QDir::separator() + File->fileName();
-    player_.open(enginePath(path));
+    std::filesystem::path path =
+        enginePath(QDir::toNativeSeparators(Dir->path()) + QDir::separator());
+    path += File->nativeName();
+    const OpenResult opened = player_.open(path);
     if (!player_.fileerr()) {
         showqu(true);
     } else {
         showfl(true);
         Label3->setCaption(QString());
+        // With no file chosen the path names the folder, and so does the message.
+        const QString name =
+            File->fileName().isEmpty() ? QDir::toNativeSeparators(Dir->path()) : File->fileName();
+        msgres = reportLoadFailure(name, opened.error, this);
     }
 }
 

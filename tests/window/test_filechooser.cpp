@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 
 #include "filelists.h"
 #include "fixtures.h"
@@ -98,13 +99,20 @@ TEST_F(FileChooserTest, AFailedLoadBringsThePanelBackAndKeepsTheQuestionnaire) {
     auto* list = control<FileListBox>("File");
     list->setPath(control<DirListBox>("Dir")->path());
     list->setCurrentItem(list->findItems("broken.snr", Qt::MatchExactly).value(0));
+    Runtime::setNextAnswer(kOk);
     form->File_dblClick();
     EXPECT_TRUE(form->player().fileerr());
     EXPECT_TRUE(shown(control("File"))) << "the panel comes back";
     EXPECT_FALSE(shown(control("QUEST")));
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "") << "the title label is blanked";
-    EXPECT_EQ(form->player().questionnaire(), before) << "a failed load leaves the questionnaire untouched";
-    EXPECT_TRUE(Runtime::messages().isEmpty()) << "a failed load shows no message";
+    EXPECT_EQ(form->player().questionnaire(), before)
+        << "a failed load leaves the questionnaire untouched";
+    ASSERT_EQ(Runtime::messages().size(), 1) << "a failed load says why";
+    EXPECT_EQ(Runtime::messages().front().title, "Quillane - Problem");
+    EXPECT_EQ(Runtime::messages().front().prompt,
+              "broken.snr could not be opened:\nthe file ends before the text of question 1.");
+    EXPECT_EQ(Runtime::messages().front().buttons, Buttons::Ok);
+    EXPECT_TRUE(shown(control("File"))) << "the box comes after the panel is back";
 
     form->Command2_Click();
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Good title");
@@ -118,15 +126,25 @@ TEST_F(FileChooserTest, AFailedFirstLoadLeavesNothingLoaded) {
     bad.close();
     form->Label17_Click();
     control<FileListBox>("File")->setPath(control<DirListBox>("Dir")->path());
+    const QString folder = QDir::toNativeSeparators(control<DirListBox>("Dir")->path());
     struct Case {
         const char* why;
         const char* select;  // nullptr: the double click comes with no file selected
-    } cases[] = {{"an empty file", "empty.snr"}, {"no file selected", nullptr}};
+        QString message;
+    } cases[] = {
+        {"an empty file", "empty.snr", "empty.snr could not be opened:\nthe file is empty."},
+        {"no file selected", nullptr,
+         folder + " could not be opened:\nthis is a folder, not a questionnaire file."},
+    };
     for (const Case& c : cases) {
         auto* list = control<FileListBox>("File");
         list->setCurrentItem(c.select ? list->findItems(c.select, Qt::MatchExactly).value(0)
                                       : nullptr);
+        Runtime::clearMessages();
+        Runtime::setNextAnswer(kOk);
         form->File_dblClick();
+        ASSERT_EQ(Runtime::messages().size(), 1) << c.why;
+        EXPECT_EQ(Runtime::messages().front().prompt, c.message) << c.why;
         EXPECT_TRUE(form->player().fileerr()) << c.why;
         EXPECT_FALSE(form->player().loaded()) << c.why;
         EXPECT_TRUE(shown(control("File"))) << c.why;
@@ -145,8 +163,30 @@ TEST_F(FileChooserTest, ASuccessfulLoadStartsAtTheFirstQuestion) {
     EXPECT_FALSE(form->player().fileerr());
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Two");
     EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  1/ 11");
-    EXPECT_EQ(form->player().questionnaire().ans[6].listIndex(), -1) << "the new questionnaire has no choices";
+    EXPECT_EQ(form->player().questionnaire().ans[6].listIndex(), -1)
+        << "the new questionnaire has no choices";
 }
+
+#ifndef Q_OS_WIN
+// A file whose name does not read in the system's encoding (Latin-1 bytes on a UTF-8 system)
+// is listed with a replacement mark and opens by its stored name.
+TEST_F(FileChooserTest, AFileNamedInAnotherEncodingIsListedAndOpens) {
+    const QString written =
+        writeSnr(dir, "written.snr", makeQuestionnaire("Caf", std::vector<int>(11, 2), {}));
+    const std::string latin1 = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9.snr";
+    std::filesystem::rename(QFile::encodeName(written).toStdString(), latin1);
+    form->Label17_Click();
+    auto* list = control<FileListBox>("File");
+    list->setPath(control<DirListBox>("Dir")->path());
+    const auto found =
+        list->findItems(QString("caf") + QChar::ReplacementCharacter + ".snr", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << texts(*list).join(' ').toStdString();
+    list->setCurrentItem(found.front());
+    form->File_dblClick();
+    EXPECT_FALSE(form->player().fileerr());
+    EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Caf");
+}
+#endif
 
 TEST_F(FileChooserTest, AnUnreadableVolumeIsNamedAndTheListsGoBackToTheRoot) {
     form->Label17_Click();
