@@ -1,6 +1,7 @@
 #include "formlabel.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -59,6 +60,10 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF s
     if (text.isEmpty()) return;  // no lines, so nothing is drawn
 
     const QRectF label(QPointF(0, 0), size);
+    // How far into a line its capitals reach half their height: a line cut by the bottom edge
+    // shows only if that much of it lies above the edge, since less shows only specks of its
+    // tallest letters (over the text of the label below, in the answer list).
+    const qreal halfCapitals = QFontMetricsF(font).capHeight() / 2;
     layout_.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
@@ -67,7 +72,7 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF s
         const qreal x = (alignment & Qt::AlignHCenter) && free > 0 ? free / 2 : 0;
         line.setPosition(QPointF(x, y));
         const QRectF place(x, y, line.naturalTextWidth(), line.height());
-        const bool shows = lines_.isEmpty() || y < size.height();
+        const bool shows = lines_.isEmpty() || y + line.ascent() - halfCapitals <= size.height();
         lines_.append({line.textStart(), line.textLength(), place,
                        shows ? place.intersected(label) : QRectF()});
         y += line.height();

@@ -33,9 +33,10 @@ struct LaidLine {
 
 // A caption laid out in a label of a given size and font: access-key markers read, broken at
 // word boundaries (and at line feeds) into lines placed one under the other, left-aligned or
-// centred. Every line is placed; a line that runs past the bottom edge shows the part above it,
-// and one that starts below it shows nothing, except the first line, which is always drawn. A
-// word wider than the label starts at its left edge and is cut at its right. It knows nothing
+// centred. Every line is placed; a line that runs past the bottom edge shows the part above it
+// when that holds at least the upper half of its capitals, and otherwise nothing, like a line
+// that starts below the edge; the first line is always drawn. A word wider than the label
+// starts at its left edge and is cut at its right. It knows nothing
 // of the widget: FormLabel paints through it, and tests read it.
 class CaptionLayout {
   public:

@@ -187,114 +187,50 @@ TEST(FormLabelDrawing, WrapsAlignsCutsAndUnderlines) {
 // only what lies inside the label, always the first line and nothing of a line that starts
 // below the bottom edge; and centre each line that fits in a centred label.
 TEST(CaptionLayoutTest, PlacesEveryLineAndShowsWhatLiesInsideTheLabel) {
-    struct Case {
-        const char* why;
-        const char* caption;
-        const char* family;
-        int pixels;
-        bool bold;
+    // The labels that show text, with their fonts, sizes and alignments.
+    struct Label {
+        QFont font;
         QSize size;
         Qt::Alignment alignment;
-        const char* text;  // what is drawn, markers read
+    };
+    const Label title{designFont(kAharoni, 15, true), {241, 33}, Qt::AlignHCenter};
+    const Label question{designFont(kZurich, 15), {273, 57}, Qt::AlignHCenter};
+    const Label answer{designFont(kZurich, 12), {273, 17}, Qt::AlignHCenter};
+    const Label panel{designFont(kQuorum, 19, true), {49, 25}, Qt::AlignLeft};
+    struct Case {
+        const char* why;
+        const Label& label;
+        const char* caption;
+        const char* text;  // what is drawn, markers read; nullptr: the caption itself
         int lines;
         int shown;      // lines drawn, whole or in part
         bool lastCut;   // the last line drawn is cut at the bottom edge
         bool overWide;  // a line is wider than the label and cut at its right edge
     } cases[] = {
-        {"a long title shows the top of its second line",
-         "Work and rest balance questionnaire",
-         kAharoni,
-         15,
-         true,
-         {241, 33},
-         Qt::AlignHCenter,
-         "Work and rest balance questionnaire",
-         2,
-         2,
-         true,
-         false},
-        {"a four-line question shows three lines and the top of the fourth",
+        {"a long title shows the top of its second line", title,
+         "Work and rest balance questionnaire", nullptr, 2, 2, true, false},
+        {"a four-line question shows three lines, not the specks of the fourth", question,
          "Over the last four weeks, how often did you find that the hours you spent resting "
          "were not enough to make up for the hours you spent at work?",
-         kZurich,
-         15,
-         false,
-         {273, 57},
-         Qt::AlignHCenter,
-         "Over the last four weeks, how often did you find that the hours you spent resting "
-         "were not enough to make up for the hours you spent at work?",
-         4,
-         4,
-         true,
-         false},
-        {"a two-line answer shows its first line whole",
-         "Most days, though not on the days when I have had to work late into the night",
-         kZurich,
-         12,
-         false,
-         {273, 17},
-         Qt::AlignHCenter,
-         "Most days, though not on the days when I have had to work late into the night",
-         2,
-         2,
-         true,
-         false},
-        {"a word wider than the label starts at its left edge and is cut at its right",
-         "Pneumonoultramicroscopicsilicovolcanoconiosis",
-         kZurich,
-         15,
-         false,
-         {273, 57},
-         Qt::AlignHCenter,
-         "Pneumonoultramicroscopicsilicovolcanoconiosis",
-         1,
-         1,
-         false,
-         true},
-        {"markers are read before the layout",
-         "Salt && &Pepper",
-         kZurich,
-         12,
-         false,
-         {273, 17},
-         Qt::AlignHCenter,
-         "Salt & Pepper",
-         1,
-         1,
-         false,
-         false},
-        {"the first line is drawn though the label is shorter than one line",
-         "*.snr",
-         kQuorum,
-         19,
-         true,
-         {49, 25},
-         Qt::AlignLeft,
-         "*.snr",
-         1,
-         1,
-         true,
-         false},
-        {"an empty caption has no lines",
-         "",
-         kZurich,
-         15,
-         false,
-         {273, 57},
-         Qt::AlignHCenter,
-         "",
-         0,
-         0,
-         false,
-         false},
+         nullptr, 4, 3, false, false},
+        {"a two-line answer shows its first line alone", answer,
+         "Most days, though not on the days when I have had to work late into the night", nullptr,
+         2, 1, false, false},
+        {"a word wider than the label starts at its left edge and is cut at its right", question,
+         "Pneumonoultramicroscopicsilicovolcanoconiosis", nullptr, 1, 1, false, true},
+        {"markers are read before the layout", answer, "Salt && &Pepper", "Salt & Pepper", 1, 1,
+         false, false},
+        {"the first line is drawn though the label is shorter than one line", panel, "*.snr",
+         nullptr, 1, 1, true, false},
+        {"an empty caption has no lines", question, "", nullptr, 0, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const CaptionLayout layout(QString::fromUtf8(c.caption),
-                                   designFont(c.family, c.pixels, c.bold), c.size, c.alignment);
-        const QRectF label(QPointF(0, 0), QSizeF(c.size));
+        const CaptionLayout layout(QString::fromUtf8(c.caption), c.label.font, c.label.size,
+                                   c.label.alignment);
+        const QRectF label(QPointF(0, 0), QSizeF(c.label.size));
         const QList<LaidLine>& lines = layout.lines();
-        EXPECT_EQ(layout.text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(layout.text(), QString::fromUtf8(c.text ? c.text : c.caption));
         ASSERT_EQ(lines.size(), c.lines);
         int next = 0;
         int shown = 0;
@@ -306,14 +242,17 @@ TEST(CaptionLayoutTest, PlacesEveryLineAndShowsWhatLiesInsideTheLabel) {
             if (i > 0) {
                 EXPECT_GE(line.place.top(), lines[i - 1].place.bottom()) << "line " << i;
             }
-            const bool startsInside = line.place.top() < c.size.height();
-            EXPECT_EQ(!line.visible.isEmpty(), i == 0 || startsInside) << "line " << i;
+            if (i == 0) {
+                EXPECT_FALSE(line.visible.isEmpty()) << "the first line is drawn";
+            }
             if (line.visible.isEmpty()) continue;
+            EXPECT_EQ(shown, i) << "line " << i << " shows after one that does not";
+            EXPECT_LT(line.place.top(), label.height()) << "line " << i;
             ++shown;
             EXPECT_TRUE(label.contains(line.visible)) << "line " << i;
             EXPECT_EQ(line.visible, line.place.intersected(label)) << "line " << i;
             overWide = overWide || line.place.width() > label.width();
-            if (c.alignment & Qt::AlignHCenter && line.place.width() <= label.width()) {
+            if (c.label.alignment & Qt::AlignHCenter && line.place.width() <= label.width()) {
                 EXPECT_NEAR(line.place.center().x(), label.center().x(), 0.5) << "line " << i;
             }
             if (line.place.width() > label.width()) {
