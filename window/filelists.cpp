@@ -75,6 +75,13 @@ class IndentDelegate final : public QStyledItemDelegate {
     }
 };
 
+// Whether a folder can be read, asked within the time a volume has to answer; nothing when the
+// volume kept silent. A list reads a folder again only on an answer, so a share that died while
+// the panel was hidden cannot freeze the window when it is shown again.
+std::optional<bool> answerWhetherReadable(const FileSystem& fs, const QString& folder) {
+    return askWithin<bool>([&fs, folder] { return fs.readable(folder); });
+}
+
 }  // namespace
 
 // Keeps a list in step with the folder it shows: while the list is shown, a change in the folder
@@ -198,7 +205,10 @@ DirListBox::DirListBox(FileSystem& fs, QWidget* parent)
     setIconSize(QSize(iconSide, iconSide));
     connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::openEntry);
     follow_ = new FollowFolder(
-        this, [this] { return path_; }, [this] { refill(); });
+        this, [this] { return path_; },
+        [this] {
+            if (answerWhetherReadable(fs_, path_)) refill();
+        });
     refill();
 }
 
@@ -224,9 +234,7 @@ bool DirListBox::setPath(const QString& path) {
 }
 
 bool DirListBox::openFolder(const QString& folder) {
-    const std::optional<bool> readable =
-        askWithin<bool>([&fs = fs_, folder] { return fs.readable(folder); });
-    if (!readable.value_or(false)) return false;
+    if (!answerWhetherReadable(fs_, folder).value_or(false)) return false;
     moveTo(folder);
     return true;
 }
@@ -287,7 +295,10 @@ FileListBox::FileListBox(FileSystem& fs, QWidget* parent, const QString& pattern
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this, &FileListBox::dblClick);
     follow_ = new FollowFolder(
-        this, [this] { return path_; }, [this] { refill(true); });
+        this, [this] { return path_; },
+        [this] {
+            if (answerWhetherReadable(fs_, path_)) refill(true);
+        });
     refill();
 }
 

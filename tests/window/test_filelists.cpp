@@ -83,7 +83,10 @@ class FakeFileSystem final : public FileSystem {
         if (silent.contains(folder)) return holdBack(), false;
         return subfolders.contains(folder) && !locked.contains(folder);
     }
-    QStringList folders(const QString& folder) const override { return subfolders.value(folder); }
+    QStringList folders(const QString& folder) const override {
+        if (silent.contains(folder)) return holdBack(), QStringList();
+        return subfolders.value(folder);
+    }
     QStringList files(const QString& folder, const QString&) const override {
         return fileNames.value(folder);
     }
@@ -503,6 +506,15 @@ TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
     }
     EXPECT_EQ(changes.count(), 0);
     EXPECT_TRUE(dirs.setPath("/home/bob")) << "a volume that answers still opens";
+
+    // The volume goes silent while the list is hidden: shown again, it keeps what it showed.
+    dirs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dirs));
+    dirs.hide();
+    fs.silent.insert("/home/bob");
+    const QStringList before = entryPaths(dirs);
+    dirs.show();
+    EXPECT_EQ(entryPaths(dirs), before);
 }
 
 TEST(DriveListBox, ADriveListingThatDoesNotAnswerKeepsWhatTheListOffered) {
