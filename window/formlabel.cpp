@@ -167,7 +167,8 @@ void FormLabel::mousePressEvent(QMouseEvent* event) {
     secondPress_ = false;
 }
 
-// The toolkit reports a double click's second press here instead of as a press.
+// The second press of a double click comes here, after a plain press or in its place; the
+// release that follows it is a DblClick, never a second Click.
 void FormLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     leftPressed_ = true;
