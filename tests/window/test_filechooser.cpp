@@ -11,6 +11,7 @@
 #include "filelists.h"
 #include "fixtures.h"
 #include "formlabel.h"
+#include "gate.h"
 #include "runtime.h"
 
 namespace quillane::test {
@@ -202,6 +203,53 @@ TEST_F(FileChooserTest, AnUnreadableVolumeIsNamedAndTheListsGoBackToTheRoot) {
     EXPECT_EQ(folders->path(), fs->startFolder("/"));
     EXPECT_EQ(files->path(), folders->path()) << "the file list follows the folder list";
 }
+
+#ifndef Q_OS_WIN
+// The fixtures' file system with one more volume, a network share that never answers until the
+// test ends.
+class SilentShareFileSystem : public FakeFileSystem {
+  public:
+    SilentShareFileSystem(QString current, std::shared_ptr<Gate> gate)
+        : FakeFileSystem(std::move(current)), gate_(std::move(gate)) {}
+    static QString share() { return QStringLiteral("/media/share"); }
+
+    QStringList drives() const override { return {QStringLiteral("/"), share()}; }
+    QString driveOf(const QString& path) const override {
+        return path.startsWith(share()) ? share() : FakeFileSystem::driveOf(path);
+    }
+    QString startFolder(const QString& drive) const override {
+        return drive == share() ? drive : FakeFileSystem::startFolder(drive);
+    }
+    bool readable(const QString& folder) const override {
+        if (!folder.startsWith(share())) return FakeFileSystem::readable(folder);
+        const std::shared_ptr<Gate> held = gate_;
+        held->wait();
+        return false;
+    }
+
+  private:
+    std::shared_ptr<Gate> gate_;
+};
+
+// Picking a volume that does not answer is picking one that cannot be read: after about a
+// second it is named in the drive message and the lists go back to the root.
+TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackToTheRoot) {
+    QTemporaryDir dir;
+    const OpenAtEnd sleeping;
+    SilentShareFileSystem fs(QDir(dir.path()).canonicalPath(), sleeping.gate);
+    Runtime::clearMessages();
+    Form1 form(fs);
+    form.Label17_Click();
+    auto* drive = form.findChild<DriveListBox*>("Drive");
+    Runtime::setNextAnswer(kOk);
+    drive->setDrive(SilentShareFileSystem::share());
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().front().prompt, "error reading drive /media/share");
+    EXPECT_EQ(drive->drive(), "/");
+    EXPECT_EQ(form.findChild<DirListBox*>("Dir")->path(), fs.startFolder("/"));
+    Runtime::clearMessages();
+}
+#endif
 
 TEST_F(FileChooserTest, FromOpenToTheResultsByClicks) {
     // Answer k of every question is worth k + 1 points; the second answer everywhere makes 22.

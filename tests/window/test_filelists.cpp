@@ -12,41 +12,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <condition_variable>
 #include <fstream>
 #include <memory>
-#include <mutex>
 
 #include "filelists.h"
 #include "filesystem.h"
+#include "gate.h"
 
 namespace quillane {
 namespace {
 
-// Holds back whoever waits on it until it is opened; a volume that does not answer waits here.
-class Gate {
-  public:
-    void wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        opened_.wait(lock, [this] { return open_; });
-    }
-    void open() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        open_ = true;
-        opened_.notify_all();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable opened_;
-    bool open_ = false;
-};
-
-// Opens the gate when the test ends, so the threads left waiting on a silent volume finish.
-struct OpenAtEnd {
-    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
-    ~OpenAtEnd() { gate->open(); }
-};
+using test::Gate;
+using test::OpenAtEnd;
 
 // A tree of folders held in memory. A folder is readable when it is listed in `folders` and not
 // in `locked`; drives are folder paths, as on a system without drive letters. A folder in
