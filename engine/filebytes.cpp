@@ -74,12 +74,12 @@ class OpenFile {
     int fd_;
 };
 
-Result<std::string> because(std::string reason) {
-    return Result<std::string>::failure(std::move(reason));
-}
+using Problem = FileError::Problem;
 
-std::string systemReason() {
-    return std::strerror(errno);
+Result<std::string, FileError> because(Problem problem, std::string reason, int cause = 0) {
+    std::error_code system;
+    if (cause != 0) system = std::error_code(cause, std::generic_category());
+    return Result<std::string, FileError>::failure(FileError{problem, std::move(reason), system});
 }
 
 // Makes `text` hold `size` bytes without writing them first where the library allows it: the
@@ -110,25 +110,31 @@ long long readUpTo(int fd, char* into, std::size_t size) {
 
 }  // namespace
 
-Result<std::string> readFileBytes(const std::filesystem::path& path) {
+Result<std::string, FileError> readFileBytes(const std::filesystem::path& path) {
     errno = 0;
     const int fd = openForReading(path);
     if (fd < 0) {
         const int openError = errno;
         // Windows will not open a folder at all; say what it is rather than why it failed.
         std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) return because("is a folder, not a file");
-        return because("cannot be opened: " +
-                       std::string(openError ? std::strerror(openError) : "unknown error"));
+        if (std::filesystem::is_directory(path, ec)) return because(Problem::IsFolder, "is a folder, not a file");
+        return because(Problem::CannotOpen,
+                       "cannot be opened: " +
+                           std::string(openError ? std::strerror(openError) : "unknown error"),
+                       openError);
     }
     const OpenFile file(fd);
     FileInfo info{};
-    if (infoOf(fd, info) != 0) return because("cannot be read: " + systemReason());
-    if ((info.st_mode & S_IFMT) == S_IFDIR) return because("is a folder, not a file");
+    if (infoOf(fd, info) != 0) {
+        const int cause = errno;
+        return because(Problem::CannotRead, "cannot be read: " + std::string(std::strerror(cause)),
+                       cause);
+    }
+    if ((info.st_mode & S_IFMT) == S_IFDIR) return because(Problem::IsFolder, "is a folder, not a file");
     // A device or a pipe (often behind a link named like a questionnaire) would never end.
-    if (!isRegular(info)) return because("is a device or a pipe, not a file");
+    if (!isRegular(info)) return because(Problem::IsDevice, "is a device or a pipe, not a file");
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > std::string().max_size())
-        return because("too large to hold in memory");
+        return because(Problem::TooLarge, "too large to hold in memory");
     const auto size = static_cast<std::size_t>(info.st_size);
     try {
         std::string bytes;
@@ -139,12 +145,13 @@ Result<std::string> readFileBytes(const std::filesystem::path& path) {
             return got < 0 ? 0 : static_cast<std::size_t>(got);
         });
         if (readError != 0)
-            return because("cannot be read: " + std::string(std::strerror(readError)));
-        return Result<std::string>::success(std::move(bytes));
+            return because(Problem::CannotRead,
+                           "cannot be read: " + std::string(std::strerror(readError)), readError);
+        return Result<std::string, FileError>::success(std::move(bytes));
     } catch (const std::bad_alloc&) {
-        return because("too large to hold in memory");
+        return because(Problem::TooLarge, "too large to hold in memory");
     } catch (const std::length_error&) {
-        return because("too large to hold in memory");
+        return because(Problem::TooLarge, "too large to hold in memory");
     }
 }
 

@@ -2,10 +2,20 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "result.h"
 
 namespace quillane {
+
+// Why a file's bytes could not be read: what kind of failure, a reason a person reads after the
+// file's name, and the error the system reported where it reported one.
+struct FileError {
+    enum class Problem { CannotOpen, IsFolder, IsDevice, CannotRead, TooLarge };
+    Problem problem = Problem::CannotOpen;
+    std::string reason;
+    std::error_code system;
+};
 
 // The whole of the file at path, read in one go: the one place where a questionnaire file's or
 // a source's bytes come from disk. It opens the file once and takes the size and the kind of
@@ -14,6 +24,6 @@ namespace quillane {
 // pipe without a writer never holds the call up). The error is a reason a person reads after
 // the file's name: "is a folder, not a file", "is a device or a pipe, not a file", "cannot be
 // opened: ...", "cannot be read: ..." or "too large to hold in memory".
-Result<std::string> readFileBytes(const std::filesystem::path& path);
+Result<std::string, FileError> readFileBytes(const std::filesystem::path& path);
 
 }  // namespace quillane

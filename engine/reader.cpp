@@ -70,6 +70,42 @@ struct FieldName {
     }
 };
 
+FieldKind kindOf(const FieldName& name) {
+    switch (name.kind) {
+        case FieldName::Title: return FieldKind::Title;
+        case FieldName::Text: return FieldKind::Text;
+        case FieldName::Scores: return FieldKind::Scores;
+        case FieldName::Count: return FieldKind::Count;
+        case FieldName::Answer: return FieldKind::Answer;
+        case FieldName::Band: return FieldKind::Band;
+    }
+    return FieldKind::File;
+}
+
+// A failure of the file as a whole rather than of one of its fields.
+LoadResult fileError(LoadProblem problem, std::string reason, std::error_code system = {}) {
+    LoadError error;
+    error.field = "file";
+    error.reason = std::move(reason);
+    error.problem = problem;
+    error.system = system;
+    return LoadResult{std::nullopt, std::move(error)};
+}
+
+LoadResult fileError(FileError failure) {
+    const auto problem = [](FileError::Problem p) {
+        switch (p) {
+            case FileError::Problem::CannotOpen: return LoadProblem::CannotOpen;
+            case FileError::Problem::IsFolder: return LoadProblem::IsFolder;
+            case FileError::Problem::IsDevice: return LoadProblem::IsDevice;
+            case FileError::Problem::CannotRead: return LoadProblem::CannotRead;
+            case FileError::Problem::TooLarge: return LoadProblem::TooLarge;
+        }
+        return LoadProblem::CannotOpen;
+    };
+    return fileError(problem(failure.problem), std::move(failure.reason), failure.system);
+}
+
 // Reads the fields of one file in their fixed order into a fresh questionnaire.
 class Loader {
 public:
@@ -113,7 +149,7 @@ private:
     std::optional<FieldReader::Field> field(const FieldName& name) {
         fieldStart_ = in_.offset();
         auto f = in_.next();
-        if (!f) fail(name, "the file ends before this field");
+        if (!f) fail(name, LoadProblem::EndsEarly, "the file ends before this field");
         return f;
     }
 
@@ -142,15 +178,18 @@ private:
             std::string reason = "\"";
             reason += shown(f->value);
             reason += number ? "\" is out of range (-32768 to 32766)" : "\" is not a number";
-            fail(name, std::move(reason));
+            fail(name, number ? LoadProblem::CountOutOfRange : LoadProblem::CountNotNumber,
+                 std::move(reason), shown(f->value));
             return false;
         }
         count = *value;
         return true;
     }
 
-    void fail(const FieldName& name, std::string reason) {
-        error_ = LoadError{name.words(), std::move(reason), fieldStart_};
+    void fail(const FieldName& name, LoadProblem problem, std::string reason,
+              std::string text = {}) {
+        error_ = LoadError{name.words(), std::move(reason), fieldStart_, problem, kindOf(name),
+                           name.slot, name.index, {}, std::move(text)};
     }
     LoadResult failure() { return LoadResult{std::nullopt, error_}; }
 
@@ -186,13 +225,13 @@ LoadResult parseQuestionnaire(std::string_view bytes) {
     try {
         return Loader(bytes).run();
     } catch (const std::bad_alloc&) {
-        return LoadResult{std::nullopt, LoadError{"file", "too large to hold in memory", 0}};
+        return fileError(LoadProblem::TooLarge, "too large to hold in memory");
     }
 }
 
 LoadResult readQuestionnaire(const std::filesystem::path& path) {
-    const Result<std::string> bytes = readFileBytes(path);
-    if (!bytes.ok()) return LoadResult{std::nullopt, LoadError{"file", bytes.error, 0}};
+    Result<std::string, FileError> bytes = readFileBytes(path);
+    if (!bytes.ok()) return fileError(std::move(bytes.error));
     return parseQuestionnaire(*bytes.value);
 }
 

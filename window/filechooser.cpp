@@ -3,11 +3,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <filesystem>
 #include <QPushButton>
+#include <filesystem>
 
 #include "enginepath.h"
 #include "filelists.h"
+#include "filesystem.h"
 #include "form1.h"
 #include "formlabel.h"
 #include "runtime.h"
@@ -15,13 +16,12 @@
 namespace quillane {
 namespace {
 
-// Where a volume cannot be read, the drive list goes back to this one. Windows has drive
-// letters and goes back to C; elsewhere every volume hangs under the root folder.
-#ifdef Q_OS_WIN
-const QString kFallbackDrive = QStringLiteral("c:");
-#else
-const QString kFallbackDrive = QStringLiteral("/");
-#endif
+// Tells why a file did not load, once the panel is back: its name and the reader's reason.
+int reportLoadFailure(const QString& name, const LoadError& error, QWidget* parent) {
+    const QString prompt = name + QStringLiteral(" could not be opened:\n") +
+                           QString::fromStdString(loadFailureSentence(error));
+    return Runtime::msgBox(prompt, Buttons::Ok, QStringLiteral("Quillane - Problem"), parent);
+}
 
 }  // namespace
 
@@ -54,24 +54,30 @@ void Form1::Drive_Change() {
 #endif
     msgres =
         Runtime::msgBox("error reading drive " + drive, Buttons::Ok, QStringLiteral("Error"), this);
-    Drive->setDrive(kFallbackDrive);
+    Drive->setDrive(fallbackDrive());
 }
 
 void Form1::Dir_Change() {
     File->setPath(Dir->path());
 }
 
-// The player clears fileerr, loads the file and, when it loads, puts question 1 on show.
+// The player clears fileerr, loads the file and, when it loads, puts question 1 on show. The
+// file is opened by the name the system stores, which may not read in its encoding.
 void Form1::File_dblClick() {
     showfl(false);
-    const QString path =
-        QDir::toNativeSeparators(Dir->path()) + QDir::separator() + File->fileName();
-    player_.open(enginePath(path));
+    std::filesystem::path path =
+        enginePath(QDir::toNativeSeparators(Dir->path()) + QDir::separator());
+    path += File->nativeName();
+    const OpenResult opened = player_.open(path);
     if (!player_.fileerr()) {
         showqu(true);
     } else {
         showfl(true);
         Label3->setCaption(QString());
+        // With no file chosen the path names the folder, and so does the message.
+        const QString name =
+            File->fileName().isEmpty() ? QDir::toNativeSeparators(Dir->path()) : File->fileName();
+        msgres = reportLoadFailure(name, opened.error, this);
     }
 }
 

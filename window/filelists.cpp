@@ -1,10 +1,15 @@
 #include "filelists.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
+#include <functional>
 
 #include "filesystem.h"
 
@@ -54,26 +59,82 @@ constexpr int kIndentStep = 8;
 
 // Draws each folder entry, icon and all, moved right by its depth, as a tree view would.
 class IndentDelegate final : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
     }
 
-protected:
+  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->rect.setLeft(option->rect.left() + indent(index));
     }
 
-private:
+  private:
     static int indent(const QModelIndex& index) {
         return index.data(kDepthRole).toInt() * kIndentStep;
     }
 };
 
+// Whether a folder can be read, asked within the time a volume has to answer; nothing when the
+// volume kept silent. A list reads a folder again only on an answer, so a share that died while
+// the panel was hidden cannot freeze the window when it is shown again.
+std::optional<bool> answerWhetherReadable(const FileSystem& fs, const QString& folder) {
+    return askWithin<bool>([&fs, folder] { return fs.readable(folder); });
+}
+
 }  // namespace
+
+// Keeps a list in step with the folder it shows: while the list is shown, a change in the folder
+// (a file saved or deleted, a folder made) reads it again, and so does showing the list again
+// after it was hidden, since the folder may have changed meanwhile. Nothing is watched while the
+// list is hidden.
+class FollowFolder : public QObject {
+  public:
+    FollowFolder(QWidget* list, std::function<QString()> folder, std::function<void()> reread)
+        : QObject(list), list_(list), folder_(std::move(folder)), reread_(std::move(reread)) {
+        list->installEventFilter(this);
+        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reread_(); });
+    }
+
+    // The list moved to another folder: watch that one instead.
+    void moved() {
+        stop();
+        if (list_->isVisible()) start();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_) return false;
+        if (event->type() == QEvent::Show) {
+            if (hiddenSince_) reread_();
+            hiddenSince_ = false;
+            start();
+        } else if (event->type() == QEvent::Hide) {
+            hiddenSince_ = true;
+            stop();
+        }
+        return false;
+    }
+
+  private:
+    void start() {
+        const QString folder = folder_();
+        if (QFileInfo(folder).isDir()) watcher_.addPath(folder);
+    }
+    void stop() {
+        const QStringList watched = watcher_.directories();
+        if (!watched.isEmpty()) watcher_.removePaths(watched);
+    }
+
+    QWidget* list_;
+    std::function<QString()> folder_;
+    std::function<void()> reread_;
+    QFileSystemWatcher watcher_;
+    bool hiddenSince_ = false;  // hidden after being shown: the folder may have changed
+};
 
 // ---- DriveListBox
 
@@ -81,7 +142,7 @@ DriveListBox::DriveListBox(FileSystem& fs, QWidget* parent) : QComboBox(parent),
     setAccessibleName(QStringLiteral("Drives"));
     setFocusPolicy(Qt::StrongFocus);
     // The volumes are read once here; on a system without drive letters that is the costly part.
-    const QStringList drives = fs_.drives();
+    const QStringList drives = answeringDrives().value_or(QStringList{fallbackDrive()});
     shown_ = fs_.driveAmong(fs_.currentFolder(), drives);
     refill(drives);
     if (shown_.isEmpty()) shown_ = currentText();
@@ -107,8 +168,18 @@ void DriveListBox::setDrive(const QString& drive) {
 // Volumes come and go (a memory stick is plugged in), so the list is read afresh each time it
 // opens; the drive on show stays selected.
 void DriveListBox::showPopup() {
-    refill(fs_.drives());
+    if (const std::optional<QStringList> drives = answeringDrives()) refill(*drives);
     QComboBox::showPopup();
+}
+
+// A volume that does not answer can hold up the whole listing: without an answer in time the
+// list offers what it already had, or at first the fallback drive.
+std::optional<QStringList> DriveListBox::answeringDrives() const {
+    return askWithin<QStringList>([&fs = fs_] { return fs.drives(); });
+}
+
+void DriveListBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 void DriveListBox::refill(QStringList drives) {
@@ -136,6 +207,11 @@ DirListBox::DirListBox(FileSystem& fs, QWidget* parent)
     const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     setIconSize(QSize(iconSide, iconSide));
     connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::openEntry);
+    follow_ = new FollowFolder(
+        this, [this] { return path_; },
+        [this] {
+            if (answerWhetherReadable(fs_, path_)) refill();
+        });
     refill();
 }
 
@@ -144,21 +220,34 @@ QString DirListBox::path() const {
 }
 
 // A drive text stands for the drive's current folder; a relative path is taken from the folder
-// on show.
+// on show. Where it leads, and whether that can be read, is asked of the volumes, which may not
+// answer: one that keeps silent past the limit counts as unreadable.
 bool DirListBox::setPath(const QString& path) {
     if (path.isEmpty()) return false;
-    if (fs_.driveOf(path).compare(path, Qt::CaseInsensitive) == 0)
-        return openFolder(fs_.startFolder(path));
-    return openFolder(QDir::cleanPath(QDir(path_).absoluteFilePath(path)));
+    const std::optional<QString> folder =
+        askWithin<QString>([&fs = fs_, path, from = path_]() -> QString {
+            const QString target = fs.driveOf(path).compare(path, Qt::CaseInsensitive) == 0
+                                       ? fs.startFolder(path)
+                                       : QDir::cleanPath(QDir(from).absoluteFilePath(path));
+            return fs.readable(target) ? target : QString();
+        });
+    if (!folder || folder->isEmpty()) return false;
+    moveTo(*folder);
+    return true;
 }
 
 bool DirListBox::openFolder(const QString& folder) {
-    if (!fs_.readable(folder)) return false;
+    if (!answerWhetherReadable(fs_, folder).value_or(false)) return false;
+    moveTo(folder);
+    return true;
+}
+
+void DirListBox::moveTo(const QString& folder) {
     const bool changed = folder != path_;
     path_ = folder;
     refill();
+    follow_->moved();
     if (changed) emit Change();
-    return true;
 }
 
 // One entry per folder from the root down to the current one, each indented one step further,
@@ -208,6 +297,11 @@ FileListBox::FileListBox(FileSystem& fs, QWidget* parent, const QString& pattern
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this, &FileListBox::dblClick);
+    follow_ = new FollowFolder(
+        this, [this] { return path_; },
+        [this] {
+            if (answerWhetherReadable(fs_, path_)) refill(true);
+        });
     refill();
 }
 
@@ -221,6 +315,7 @@ bool FileListBox::setPath(const QString& path) {
     if (!fs_.readable(folder)) return false;
     path_ = folder;
     refill();
+    follow_->moved();
     return true;
 }
 
@@ -238,9 +333,21 @@ QString FileListBox::fileName() const {
     return chosen.isEmpty() ? QString() : chosen.front()->text();
 }
 
-void FileListBox::refill() {
+std::filesystem::path FileListBox::nativeName() const {
+    const QList<QListWidgetItem*> chosen = selectedItems();
+    if (chosen.isEmpty()) return {};
+    const int index = row(chosen.front());
+    return index < listed_.size() ? listed_.at(index).native : std::filesystem::path();
+}
+
+void FileListBox::refill(bool keepSelection) {
+    const std::filesystem::path selected = keepSelection ? nativeName() : std::filesystem::path();
     clear();
-    if (fs_.readable(path_)) addItems(fs_.files(path_, pattern_));
+    listed_ = fs_.readable(path_) ? fs_.listFiles(path_, pattern_) : QList<ListedFile>();
+    for (const ListedFile& file : listed_) {
+        addItem(file.name);
+        if (!selected.empty() && file.native == selected) setCurrentRow(count() - 1);
+    }
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* event) {

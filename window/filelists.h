@@ -5,10 +5,14 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <optional>
+
+#include "filesystem.h"
 
 namespace quillane {
 
-class FileSystem;
+class FollowFolder;
 
 // The drive list of the file chooser panel. On Windows it offers the drive letters ("c:");
 // elsewhere the mounted volumes a person would recognise ("/", the home folder, removable
@@ -16,18 +20,24 @@ class FileSystem;
 // Change at once; reading or listing a drive is left to the folder list.
 class DriveListBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit DriveListBox(FileSystem& fs, QWidget* parent = nullptr);
 
-    QString drive() const;                 // the drive text on show
-    void setDrive(const QString& drive);   // selects it (adding it if missing), emits Change when it differs
+    QString drive() const;  // the drive text on show
+    // Selects the drive (adding it if missing) and emits Change when it differs.
+    void setDrive(const QString& drive);
 
     void showPopup() override;
 
-signals:
+  signals:
     void Change();
 
-private:
+  protected:
+    // The wheel over the closed list leaves the drive alone: each step would read a volume.
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    std::optional<QStringList> answeringDrives() const;
     void refill(QStringList drives);
     void onIndexChanged(int index);
 
@@ -38,36 +48,41 @@ private:
 
 // The folder list: the current folder's path and its subfolders. setPath with a drive text moves
 // to that drive's current folder. A path that cannot be read leaves the list where it was and
-// returns false; a successful move to another folder emits Change at once.
+// returns false; a successful move to another folder emits Change at once. Shown again, it reads
+// its folder again, and while it shows it follows folders made and removed there.
 class DirListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit DirListBox(FileSystem& fs, QWidget* parent = nullptr);
 
     QString path() const;
     bool setPath(const QString& path);
 
-signals:
+  signals:
     void Change();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool openFolder(const QString& folder);
+    void moveTo(const QString& folder);
     void refill();
     void addEntry(const QString& folder, int depth, const QIcon& icon, const QString& role);
     void openEntry(QListWidgetItem* item);
 
     FileSystem& fs_;
     QString path_;  // with "/" separators, as QDir gives it
+    FollowFolder* follow_ = nullptr;
 };
 
 // The file list: the files of one folder whose names match the pattern, in any letter case, in
-// name order. A double click on an entry, or Return on the selected one, emits dblClick.
+// name order. A double click on an entry, or Return on the selected one, emits dblClick. Shown
+// again, it reads its folder again, and while it shows it follows files saved and deleted there,
+// keeping the selected file selected while it is there.
 class FileListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit FileListBox(FileSystem& fs, QWidget* parent = nullptr,
                          const QString& pattern = QStringLiteral("*"));
 
@@ -76,19 +91,24 @@ public:
     QString pattern() const;
     void setPattern(const QString& pattern);
     QString fileName() const;  // the selected name without its folder, or empty
+    // The selected name as the file system stores it, by which it opens; empty with none.
+    std::filesystem::path nativeName() const;
 
-signals:
+  signals:
     void dblClick();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    void refill();
+  private:
+    // Lists the folder; a read of the same folder again keeps the selected file selected.
+    void refill(bool keepSelection = false);
 
     FileSystem& fs_;
     QString path_;
     QString pattern_;
+    QList<ListedFile> listed_;  // one per row
+    FollowFolder* follow_ = nullptr;
 };
 
 }  // namespace quillane

@@ -1,10 +1,14 @@
 #include "filesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
+#include <system_error>
 
 namespace quillane {
 
@@ -70,7 +74,7 @@ bool liesOn(const QString& path, const QString& drive) {
 }
 
 class SystemFileSystem final : public FileSystem {
-public:
+  public:
     SystemFileSystem() : current_(QDir::cleanPath(QDir::currentPath())) {}
 
     QStringList drives() const override;
@@ -82,9 +86,14 @@ public:
     bool readable(const QString& folder) const override;
     QStringList folders(const QString& folder) const override;
     QStringList files(const QString& folder, const QString& pattern) const override;
-    QString currentFolder() const override { return current_; }
+#ifndef Q_OS_WIN
+    QList<ListedFile> listFiles(const QString& folder, const QString& pattern) const override;
+#endif
+    QString currentFolder() const override {
+        return current_;
+    }
 
-private:
+  private:
     QString current_;
 };
 
@@ -161,15 +170,65 @@ QStringList SystemFileSystem::folders(const QString& folder) const {
     return names;
 }
 
-// Without QDir::CaseSensitive the name filters match in any letter case. A pattern may hold
-// several wildcards separated by semicolons ("*.snr;*.txt").
-QStringList SystemFileSystem::files(const QString& folder, const QString& pattern) const {
+// The wildcards of a pattern, which may hold several separated by semicolons ("*.snr;*.txt").
+QStringList wildcards(const QString& pattern) {
     QStringList filters;
     for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         filters << part.trimmed();
+    return filters;
+}
+
+#ifdef Q_OS_WIN
+
+// Without QDir::CaseSensitive the name filters match in any letter case.
+QStringList SystemFileSystem::files(const QString& folder, const QString& pattern) const {
+    const QStringList filters = wildcards(pattern);
     if (filters.isEmpty()) return {};
     return QDir(folder).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
+
+#else
+
+QStringList SystemFileSystem::files(const QString& folder, const QString& pattern) const {
+    QStringList names;
+    for (const ListedFile& file : listFiles(folder, pattern)) names << file.name;
+    return names;
+}
+
+// Read with the standard library, as Qt's own listing leaves out names that do not read in the
+// system's encoding (a Latin-1 name from an old archive on a UTF-8 system). Hidden files and
+// folders stay out; a link counts as a file unless it leads to a folder.
+QList<ListedFile> SystemFileSystem::listFiles(const QString& folder, const QString& pattern) const {
+    QList<QRegularExpression> matchers;
+    for (const QString& wildcard : wildcards(pattern)) {
+        matchers << QRegularExpression(QRegularExpression::wildcardToRegularExpression(wildcard),
+                                       QRegularExpression::CaseInsensitiveOption);
+    }
+    QList<ListedFile> found;
+    std::error_code ec;
+    const QByteArray where = QFile::encodeName(folder);
+    std::filesystem::directory_iterator it(where.toStdString(), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::directory_entry& entry = *it;
+        const std::string stored = entry.path().filename().native();
+        if (stored.empty() || stored.front() == '.') continue;
+        std::error_code kindError;
+        if (entry.is_directory(kindError)) continue;
+        if (!entry.is_regular_file(kindError) && !entry.is_symlink(kindError)) continue;
+        const QString name = QFile::decodeName(QByteArray::fromStdString(stored));
+        const auto matches = [&](const QRegularExpression& re) {
+            return re.match(name).hasMatch();
+        };
+        if (std::any_of(matchers.begin(), matchers.end(), matches))
+            found.append({name, entry.path().filename()});
+    }
+    std::sort(found.begin(), found.end(), [](const ListedFile& a, const ListedFile& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return found;
+}
+
+#endif
 
 }  // namespace
 
@@ -188,6 +247,38 @@ QStringList volumeDrives(const QList<MountedVolume>& volumes, const QString& hom
     if (cleanHome.startsWith(QLatin1Char('/')) && cleanHome != QLatin1String("/"))
         result << cleanHome;
     return result + rest;
+}
+
+bool waitKeepingEventsRunning(const std::shared_future<void>& done,
+                              std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kSlice{10};
+    const Clock::time_point deadline = Clock::now() + limit;
+    while (done.wait_for(kSlice) != std::future_status::ready) {
+        if (Clock::now() >= deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(kSlice.count()));
+    }
+    return true;
+}
+
+QList<ListedFile> FileSystem::listFiles(const QString& folder, const QString& pattern) const {
+    QList<ListedFile> listed;
+    for (const QString& name : files(folder, pattern)) {
+#ifdef Q_OS_WIN
+        listed.append({name, std::filesystem::path(name.toStdWString())});
+#else
+        listed.append({name, std::filesystem::path(QFile::encodeName(name).toStdString())});
+#endif
+    }
+    return listed;
+}
+
+QString fallbackDrive() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:");
+#else
+    return QStringLiteral("/");
+#endif
 }
 
 FileSystem& systemFileSystem() {

@@ -3,14 +3,28 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace quillane {
+
+// A file as a list shows it and as it opens: its name with any bytes the system's encoding
+// cannot read shown as replacement marks, and its name as the file system stores it.
+struct ListedFile {
+    QString name;
+    std::filesystem::path native;
+};
 
 // The file-system services the file chooser panel needs, kept behind one small interface so
 // tests can put a fake in its place (for instance a volume that cannot be read). It lists
 // volumes, folders and files; it never opens a file.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     // The drive texts to offer, in the order the drive list shows them.
@@ -30,9 +44,41 @@ public:
     // case; both in name order.
     virtual QStringList folders(const QString& folder) const = 0;
     virtual QStringList files(const QString& folder, const QString& pattern) const = 0;
+    // files() with each name also as stored, so a name the system's encoding cannot read still
+    // opens. By default the stored name is the shown one.
+    virtual QList<ListedFile> listFiles(const QString& folder, const QString& pattern) const;
     // The folder of the process when the program started.
     virtual QString currentFolder() const = 0;
 };
+
+// How long the window waits for a volume to answer before it counts as unreadable: a network
+// share whose server has gone can keep a single look at it waiting for minutes.
+inline constexpr std::chrono::milliseconds kVolumeAnswerLimit{1000};
+
+// Waits until done is ready or the limit has passed, whichever comes first, keeping the window
+// painted and its timers running meanwhile (user input waits for the end). Whether it was ready.
+bool waitKeepingEventsRunning(const std::shared_future<void>& done,
+                              std::chrono::milliseconds limit);
+
+// Asks the file system a question on a thread of its own and waits for the answer at most the
+// limit, so a volume that does not answer cannot freeze the window. Without an answer in time,
+// or if the question fails, the result is empty; the thread is left to finish on its own, so
+// the question must hold nothing that may go before the file system itself.
+template <class T>
+std::optional<T> askWithin(std::function<T()> question,
+                           std::chrono::milliseconds limit = kVolumeAnswerLimit) {
+    auto answer = std::make_shared<std::optional<T>>();
+    std::packaged_task<void()> task(
+        [question = std::move(question), answer] { *answer = question(); });
+    const std::shared_future<void> done = task.get_future().share();
+    std::thread(std::move(task)).detach();
+    if (!waitKeepingEventsRunning(done, limit)) return std::nullopt;
+    return *answer;
+}
+
+// The drive the lists go back to when a volume cannot be read: drive C on Windows, elsewhere the
+// root folder, under which every volume hangs.
+QString fallbackDrive();
 
 // The real file system, read with synchronous directory listings.
 FileSystem& systemFileSystem();

@@ -1,6 +1,7 @@
 #include "formlabel.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -30,6 +31,66 @@ MarkedText readMarkers(const QString& caption) {
 
 namespace {
 
+QList<QTextLayout::FormatRange> underlines(const QList<int>& indexes) {
+    QList<QTextLayout::FormatRange> formats;
+    for (int index : indexes) {
+        QTextLayout::FormatRange range;
+        range.start = index;
+        range.length = 1;
+        range.format.setFontUnderline(true);
+        formats.append(range);
+    }
+    return formats;
+}
+
+}  // namespace
+
+CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF size,
+                             Qt::Alignment alignment)
+    : size_(size) {
+    const MarkedText marked = readMarkers(caption);
+    QString text = marked.text;
+    text.replace(u'\n', QChar::LineSeparator);
+    layout_.setText(text);
+    layout_.setFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout_.setTextOption(option);
+    layout_.setFormats(underlines(marked.underlined));
+    if (text.isEmpty()) return;  // no lines, so nothing is drawn
+
+    const QRectF label(QPointF(0, 0), size);
+    // How far into a line its capitals reach half their height: a line cut by the bottom edge
+    // shows only if that much of it lies above the edge, since less shows only specks of its
+    // tallest letters (over the text of the label below, in the answer list).
+    const qreal halfCapitals = QFontMetricsF(font).capHeight() / 2;
+    layout_.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
+        line.setLineWidth(size.width());
+        const qreal free = size.width() - line.naturalTextWidth();
+        const qreal x = (alignment & Qt::AlignHCenter) && free > 0 ? free / 2 : 0;
+        line.setPosition(QPointF(x, y));
+        const QRectF place(x, y, line.naturalTextWidth(), line.height());
+        const bool shows = lines_.isEmpty() || y + line.ascent() - halfCapitals <= size.height();
+        lines_.append({line.textStart(), line.textLength(), place,
+                       shows ? place.intersected(label) : QRectF()});
+        y += line.height();
+    }
+    layout_.endLayout();
+}
+
+void CaptionLayout::draw(QPainter& painter) const {
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), size_));
+    for (int i = 0; i < lines_.size(); ++i) {
+        if (!lines_[i].visible.isEmpty()) layout_.lineAt(i).draw(&painter, QPointF(0, 0));
+    }
+    painter.restore();
+}
+
+namespace {
+
 // What assistive tools see of a label: static text, or for a hot spot a button whose press
 // action is a click.
 class FormLabelAccessible : public QAccessibleWidget {
@@ -42,6 +103,8 @@ class FormLabelAccessible : public QAccessibleWidget {
         return label()->isHotSpot() ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& actionName) override {
+        // A hidden hot spot cannot be pressed, by a person or by an assistive tool.
+        if (!label()->isVisibleTo(label()->window())) return;
         if (label()->isHotSpot() && actionName == pressAction()) emit label()->Click();
     }
 
@@ -92,56 +155,35 @@ void FormLabel::setAlignment(Qt::Alignment alignment) {
 
 void FormLabel::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) return;
-    const MarkedText marked = readMarkers(caption_);
-    QString text = marked.text;
-    text.replace(u'\n', QChar::LineSeparator);
-
-    QTextLayout layout(text, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QList<QTextLayout::FormatRange> formats;
-    for (int index : marked.underlined) {
-        QTextLayout::FormatRange range;
-        range.start = index;
-        range.length = 1;
-        range.format.setFontUnderline(true);
-        formats.append(range);
-    }
-    layout.setFormats(formats);
-
-    // Lines go in while they fit; the first one always does, cut at the bottom if need be.
-    layout.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width());
-        if (y > 0 && y + line.height() > height()) {
-            line.setNumColumns(0);
-            break;
-        }
-        const qreal free = width() - line.naturalTextWidth();
-        line.setPosition(QPointF(alignment_ & Qt::AlignHCenter ? free / 2 : 0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-
+    const CaptionLayout layout(caption_, font(), size(), alignment_);
     QPainter painter(this);
-    painter.setClipRect(rect());
     painter.setPen(foreColor_);
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        if (line.textLength() > 0) line.draw(&painter, QPointF(0, 0));
-    }
+    layout.draw(painter);
 }
 
 void FormLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    if (event->button() != Qt::LeftButton) return;
+    leftPressed_ = true;
+    secondPress_ = false;
+}
+
+// The second press of a double click comes here, after a plain press or in its place; the
+// release that follows it is a DblClick, never a second Click.
+void FormLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    leftPressed_ = true;
+    secondPress_ = true;
 }
 
 void FormLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !leftPressed_) return;
     leftPressed_ = false;
-    if (rect().contains(event->position().toPoint())) emit Click();
+    if (!rect().contains(event->position().toPoint())) return;
+    if (secondPress_) {
+        emit DblClick();
+    } else {
+        emit Click();
+    }
 }
 
 void FormLabel::mouseMoveEvent(QMouseEvent* event) {

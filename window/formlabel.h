@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 #include <QWidget>
 #include <cstdint>
+
+class QPainter;
 
 namespace quillane {
 
@@ -19,11 +23,44 @@ struct MarkedText {
 };
 MarkedText readMarkers(const QString& caption);
 
+// One line of a caption as its label draws it: which characters of the drawn text it holds,
+// where the whole line sits in the label, and the part of it that lies inside the label.
+struct LaidLine {
+    int start = 0;  // index into the drawn text
+    int length = 0;
+    QRectF place;    // the whole line, in the label's coordinates
+    QRectF visible;  // the part inside the label; empty for a line wholly below the bottom edge
+};
+
+// A caption laid out in a label of a given size and font: access-key markers read, broken at
+// word boundaries (and at line feeds) into lines placed one under the other, left-aligned or
+// centred. Every line is placed; a line that runs past the bottom edge shows the part above it
+// when that holds at least the upper half of its capitals, and otherwise nothing, like a line
+// that starts below the edge; the first line is always drawn. A word wider than the label
+// starts at its left edge and is cut at its right. It knows nothing
+// of the widget: FormLabel paints through it, and tests read it.
+class CaptionLayout {
+  public:
+    CaptionLayout(const QString& caption, const QFont& font, QSizeF size, Qt::Alignment alignment);
+    CaptionLayout(const CaptionLayout&) = delete;
+    CaptionLayout& operator=(const CaptionLayout&) = delete;
+
+    QString text() const { return layout_.text(); }
+    const QList<LaidLine>& lines() const { return lines_; }
+    // Draws the lines that show in the pen's colour, nothing outside the label.
+    void draw(QPainter& painter) const;
+
+  private:
+    QTextLayout layout_;
+    QSizeF size_;
+    QList<LaidLine> lines_;
+};
+
 // A label of the window: a transparent rectangle that draws its caption, if it has one, in
 // its font and text colour, broken at word boundaries, cut at the bottom edge, left-aligned or
-// centred. It takes clicks and pointer movements over its whole rectangle and reports them;
-// what they do is the window's business. A label without a caption draws nothing, so the
-// window's hot spots are labels too; they carry an accessible name of their own.
+// centred (see CaptionLayout). It takes clicks and pointer movements over its whole rectangle and
+// reports them; what they do is the window's business. A label without a caption draws nothing, so
+// the window's hot spots are labels too; they carry an accessible name of their own.
 class FormLabel : public QWidget {
     Q_OBJECT
   public:
@@ -55,6 +92,8 @@ class FormLabel : public QWidget {
   signals:
     // A left-button press and release inside the label.
     void Click();
+    // The second press and release of a double click, which is not a second Click.
+    void DblClick();
     // Every pointer movement the label receives: Button (1 left, 2 right, 4 middle, summed),
     // Shift (1 shift, 2 ctrl, 4 alt, summed), X and Y in twips from the label's top-left.
     void MouseMove(int button, int shift, float x, float y);
@@ -63,6 +102,7 @@ class FormLabel : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
@@ -70,6 +110,7 @@ class FormLabel : public QWidget {
     QColor foreColor_ = Qt::black;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool leftPressed_ = false;
+    bool secondPress_ = false;  // the press held is the second of a double click
     bool hotSpot_ = false;
 };
 

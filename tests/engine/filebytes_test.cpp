@@ -39,8 +39,8 @@ TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TempFile file(c.bytes);
-        const Result<std::string> read = readFileBytes(file.path());
-        ASSERT_TRUE(read.ok()) << read.error;
+        const auto read = readFileBytes(file.path());
+        ASSERT_TRUE(read.ok()) << read.error.reason;
         EXPECT_TRUE(*read.value == c.bytes) << "read " << read.value->size() << " bytes";
     }
 }
@@ -76,13 +76,13 @@ TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result<std::string> read = readFileBytes(c.path);
+        const auto read = readFileBytes(c.path);
         ASSERT_FALSE(read.ok()) << "read " << read.value->size() << " bytes";
         if (c.reason.ends_with(": ")) {
-            EXPECT_TRUE(read.error.starts_with(c.reason)) << read.error;
-            EXPECT_GT(read.error.size(), c.reason.size()) << "no cause given";
+            EXPECT_TRUE(read.error.reason.starts_with(c.reason)) << read.error.reason;
+            EXPECT_GT(read.error.reason.size(), c.reason.size()) << "no cause given";
         } else {
-            EXPECT_EQ(read.error, c.reason);
+            EXPECT_EQ(read.error.reason, c.reason);
         }
     }
 }

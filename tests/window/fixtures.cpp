@@ -40,6 +40,10 @@ QStringList FakeFileSystem::files(const QString& folder, const QString& pattern)
     return systemFileSystem().files(folder, pattern);
 }
 
+QList<ListedFile> FakeFileSystem::listFiles(const QString& folder, const QString& pattern) const {
+    return systemFileSystem().listFiles(folder, pattern);
+}
+
 FormTest::FormTest() {
     Runtime::clearMessages();
     Runtime::setEndProgramHook([this] { ++programEnds; });

@@ -31,6 +31,7 @@ class FakeFileSystem : public FileSystem {
     bool readable(const QString& folder) const override;
     QStringList folders(const QString& folder) const override;
     QStringList files(const QString& folder, const QString& pattern) const override;
+    QList<ListedFile> listFiles(const QString& folder, const QString& pattern) const override;
     QString currentFolder() const override { return current_; }
 
   private:

@@ -189,9 +189,21 @@ void RandomEvents::doubleClickFile() {
     list->setCurrentItem(item);
     const QString path = control<DirListBox>("Dir")->path() + "/" + item->text();
     const LoadResult expected = readQuestionnaire(path.toStdString());
+    // The panel reads its folder again when it comes back, so the item may be gone by then.
+    const QString name = item->text();
+    const qsizetype boxes = Runtime::messages().size();
+    if (!expected.ok()) Runtime::setNextAnswer(kOk);
     doubleClickAt(list, item);
     SCOPED_TRACE(path.toStdString());
     EXPECT_EQ(form->player().fileerr(), !expected.ok());
+    // A failure, and only a failure, is told in one box.
+    ASSERT_EQ(Runtime::messages().size(), boxes + (expected.ok() ? 0 : 1));
+    if (!expected.ok()) {
+        EXPECT_EQ(Runtime::messages().back().title, "Quillane - Problem");
+        EXPECT_EQ(Runtime::messages().back().prompt,
+                  name + " could not be opened:\n" +
+                      QString::fromStdString(loadFailureSentence(expected.error)));
+    }
     if (expected.ok()) {
         EXPECT_EQ(form->player().questionnaire(), *expected.value);
         model.screen = Screen::Page;
@@ -219,8 +231,10 @@ void RandomEvents::pickDrive() {
     auto* drives = control<DriveListBox>("Drive");
     if (!drives->isVisible() || drives->count() == 0) return;
     Runtime::setNextAnswer(kOk);
+    const qsizetype boxes = Runtime::messages().size();
     drives->setCurrentIndex(pick(drives->count()));
-    for (const Message& m : Runtime::messages()) EXPECT_EQ(m.title, QStringLiteral("Error"));
+    for (qsizetype i = boxes; i < Runtime::messages().size(); ++i)
+        EXPECT_EQ(Runtime::messages().at(i).title, QStringLiteral("Error"));
 }
 
 void RandomEvents::checkWindow(int event, const char* what) {

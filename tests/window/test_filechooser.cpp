@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 
 #include "filelists.h"
 #include "fixtures.h"
 #include "formlabel.h"
+#include "gate.h"
 #include "runtime.h"
 
 namespace quillane::test {
@@ -98,13 +100,20 @@ TEST_F(FileChooserTest, AFailedLoadBringsThePanelBackAndKeepsTheQuestionnaire) {
     auto* list = control<FileListBox>("File");
     list->setPath(control<DirListBox>("Dir")->path());
     list->setCurrentItem(list->findItems("broken.snr", Qt::MatchExactly).value(0));
+    Runtime::setNextAnswer(kOk);
     form->File_dblClick();
     EXPECT_TRUE(form->player().fileerr());
     EXPECT_TRUE(shown(control("File"))) << "the panel comes back";
     EXPECT_FALSE(shown(control("QUEST")));
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "") << "the title label is blanked";
-    EXPECT_EQ(form->player().questionnaire(), before) << "a failed load leaves the questionnaire untouched";
-    EXPECT_TRUE(Runtime::messages().isEmpty()) << "a failed load shows no message";
+    EXPECT_EQ(form->player().questionnaire(), before)
+        << "a failed load leaves the questionnaire untouched";
+    ASSERT_EQ(Runtime::messages().size(), 1) << "a failed load says why";
+    EXPECT_EQ(Runtime::messages().front().title, "Quillane - Problem");
+    EXPECT_EQ(Runtime::messages().front().prompt,
+              "broken.snr could not be opened:\nthe file ends before the text of question 1.");
+    EXPECT_EQ(Runtime::messages().front().buttons, Buttons::Ok);
+    EXPECT_TRUE(shown(control("File"))) << "the box comes after the panel is back";
 
     form->Command2_Click();
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Good title");
@@ -118,15 +127,25 @@ TEST_F(FileChooserTest, AFailedFirstLoadLeavesNothingLoaded) {
     bad.close();
     form->Label17_Click();
     control<FileListBox>("File")->setPath(control<DirListBox>("Dir")->path());
+    const QString folder = QDir::toNativeSeparators(control<DirListBox>("Dir")->path());
     struct Case {
         const char* why;
         const char* select;  // nullptr: the double click comes with no file selected
-    } cases[] = {{"an empty file", "empty.snr"}, {"no file selected", nullptr}};
+        QString message;
+    } cases[] = {
+        {"an empty file", "empty.snr", "empty.snr could not be opened:\nthe file is empty."},
+        {"no file selected", nullptr,
+         folder + " could not be opened:\nthis is a folder, not a questionnaire file."},
+    };
     for (const Case& c : cases) {
         auto* list = control<FileListBox>("File");
         list->setCurrentItem(c.select ? list->findItems(c.select, Qt::MatchExactly).value(0)
                                       : nullptr);
+        Runtime::clearMessages();
+        Runtime::setNextAnswer(kOk);
         form->File_dblClick();
+        ASSERT_EQ(Runtime::messages().size(), 1) << c.why;
+        EXPECT_EQ(Runtime::messages().front().prompt, c.message) << c.why;
         EXPECT_TRUE(form->player().fileerr()) << c.why;
         EXPECT_FALSE(form->player().loaded()) << c.why;
         EXPECT_TRUE(shown(control("File"))) << c.why;
@@ -145,8 +164,30 @@ TEST_F(FileChooserTest, ASuccessfulLoadStartsAtTheFirstQuestion) {
     EXPECT_FALSE(form->player().fileerr());
     EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Two");
     EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  1/ 11");
-    EXPECT_EQ(form->player().questionnaire().ans[6].listIndex(), -1) << "the new questionnaire has no choices";
+    EXPECT_EQ(form->player().questionnaire().ans[6].listIndex(), -1)
+        << "the new questionnaire has no choices";
 }
+
+#ifndef Q_OS_WIN
+// A file whose name does not read in the system's encoding (Latin-1 bytes on a UTF-8 system)
+// is listed with a replacement mark and opens by its stored name.
+TEST_F(FileChooserTest, AFileNamedInAnotherEncodingIsListedAndOpens) {
+    const QString written =
+        writeSnr(dir, "written.snr", makeQuestionnaire("Caf", std::vector<int>(11, 2), {}));
+    const std::string latin1 = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9.snr";
+    std::filesystem::rename(QFile::encodeName(written).toStdString(), latin1);
+    form->Label17_Click();
+    auto* list = control<FileListBox>("File");
+    list->setPath(control<DirListBox>("Dir")->path());
+    const auto found =
+        list->findItems(QString("caf") + QChar::ReplacementCharacter + ".snr", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << texts(*list).join(' ').toStdString();
+    list->setCurrentItem(found.front());
+    form->File_dblClick();
+    EXPECT_FALSE(form->player().fileerr());
+    EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Caf");
+}
+#endif
 
 TEST_F(FileChooserTest, AnUnreadableVolumeIsNamedAndTheListsGoBackToTheRoot) {
     form->Label17_Click();
@@ -162,6 +203,53 @@ TEST_F(FileChooserTest, AnUnreadableVolumeIsNamedAndTheListsGoBackToTheRoot) {
     EXPECT_EQ(folders->path(), fs->startFolder("/"));
     EXPECT_EQ(files->path(), folders->path()) << "the file list follows the folder list";
 }
+
+#ifndef Q_OS_WIN
+// The fixtures' file system with one more volume, a network share that never answers until the
+// test ends.
+class SilentShareFileSystem : public FakeFileSystem {
+  public:
+    SilentShareFileSystem(QString current, std::shared_ptr<Gate> gate)
+        : FakeFileSystem(std::move(current)), gate_(std::move(gate)) {}
+    static QString share() { return QStringLiteral("/media/share"); }
+
+    QStringList drives() const override { return {QStringLiteral("/"), share()}; }
+    QString driveOf(const QString& path) const override {
+        return path.startsWith(share()) ? share() : FakeFileSystem::driveOf(path);
+    }
+    QString startFolder(const QString& drive) const override {
+        return drive == share() ? drive : FakeFileSystem::startFolder(drive);
+    }
+    bool readable(const QString& folder) const override {
+        if (!folder.startsWith(share())) return FakeFileSystem::readable(folder);
+        const std::shared_ptr<Gate> held = gate_;
+        held->wait();
+        return false;
+    }
+
+  private:
+    std::shared_ptr<Gate> gate_;
+};
+
+// Picking a volume that does not answer is picking one that cannot be read: after about a
+// second it is named in the drive message and the lists go back to the root.
+TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackToTheRoot) {
+    QTemporaryDir dir;
+    const OpenAtEnd sleeping;
+    SilentShareFileSystem fs(QDir(dir.path()).canonicalPath(), sleeping.gate);
+    Runtime::clearMessages();
+    Form1 form(fs);
+    form.Label17_Click();
+    auto* drive = form.findChild<DriveListBox*>("Drive");
+    Runtime::setNextAnswer(kOk);
+    drive->setDrive(SilentShareFileSystem::share());
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().front().prompt, "error reading drive /media/share");
+    EXPECT_EQ(drive->drive(), "/");
+    EXPECT_EQ(form.findChild<DirListBox*>("Dir")->path(), fs.startFolder("/"));
+    Runtime::clearMessages();
+}
+#endif
 
 TEST_F(FileChooserTest, FromOpenToTheResultsByClicks) {
     // Answer k of every question is worth k + 1 points; the second answer everywhere makes 22.

@@ -11,24 +11,40 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
 
 #include "filelists.h"
 #include "filesystem.h"
+#include "gate.h"
 
 namespace quillane {
 namespace {
 
+using test::Gate;
+using test::OpenAtEnd;
+
 // A tree of folders held in memory. A folder is readable when it is listed in `folders` and not
-// in `locked`; drives are folder paths, as on a system without drive letters.
+// in `locked`; drives are folder paths, as on a system without drive letters. A folder in
+// `silent` never answers whether it can be read until `gate` opens, nor does the drive listing
+// while `silentDrives` is set.
 class FakeFileSystem final : public FileSystem {
-public:
+  public:
+    QSet<QString> silent;
+    bool silentDrives = false;
+    std::shared_ptr<Gate> gate;
+
     QStringList driveList;
     QString current;
     QMap<QString, QStringList> subfolders;
     QMap<QString, QStringList> fileNames;
     QSet<QString> locked;
 
-    QStringList drives() const override { return driveList; }
+    QStringList drives() const override {
+        if (silentDrives) return holdBack(), QStringList();
+        return driveList;
+    }
     QString driveOf(const QString& path) const override {
         QString best;
         for (const QString& drive : driveList) {
@@ -41,13 +57,25 @@ public:
         return driveOf(current) == drive ? current : drive;
     }
     bool readable(const QString& folder) const override {
+        if (silent.contains(folder)) return holdBack(), false;
         return subfolders.contains(folder) && !locked.contains(folder);
     }
-    QStringList folders(const QString& folder) const override { return subfolders.value(folder); }
+    QStringList folders(const QString& folder) const override {
+        if (silent.contains(folder)) return holdBack(), QStringList();
+        return subfolders.value(folder);
+    }
     QStringList files(const QString& folder, const QString&) const override {
         return fileNames.value(folder);
     }
     QString currentFolder() const override { return current; }
+
+  private:
+    // The gate is held by a copy, and nothing of the fake is read once it opens: the fake may
+    // be gone by then.
+    void holdBack() const {
+        const std::shared_ptr<Gate> held = gate;
+        held->wait();
+    }
 };
 
 FakeFileSystem homeTree() {
@@ -435,6 +463,126 @@ TEST(SystemFileSystem, DriveAmongGivenDrivesIsTheDeepestHoldingThePath) {
 }
 #endif
 
+// A volume that does not answer (a network share whose server has gone) counts as unreadable
+// once the limit has passed, and the window keeps painting meanwhile: a timer due while the
+// list waits runs before the list gives up.
+TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
+    FakeFileSystem fs = homeTree();
+    const OpenAtEnd sleeping;
+    fs.gate = sleeping.gate;
+    fs.silent = {"/media/usb", "/media/usb/forms"};
+    DirListBox dirs(fs);
+    QSignalSpy changes(&dirs, &DirListBox::Change);
+    for (const QString& path : {QString("/media/usb"), QString("/media/usb/forms")}) {
+        SCOPED_TRACE(path.toStdString());
+        bool timerRan = false;
+        QTimer::singleShot(0, &dirs, [&] { timerRan = true; });
+        EXPECT_FALSE(dirs.setPath(path));
+        EXPECT_TRUE(timerRan) << "events ran while the volume was asked";
+        EXPECT_EQ(dirs.path(), "/home/ann");
+    }
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(dirs.setPath("/home/bob")) << "a volume that answers still opens";
+
+    // The volume goes silent while the list is hidden: shown again, it keeps what it showed.
+    dirs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dirs));
+    dirs.hide();
+    fs.silent.insert("/home/bob");
+    const QStringList before = entryPaths(dirs);
+    dirs.show();
+    EXPECT_EQ(entryPaths(dirs), before);
+}
+
+TEST(DriveListBox, ADriveListingThatDoesNotAnswerKeepsWhatTheListOffered) {
+    FakeFileSystem fs = homeTree();
+    const OpenAtEnd sleeping;
+    fs.gate = sleeping.gate;
+    DriveListBox drives(fs);
+    const auto items = [&] {
+        QStringList texts;
+        for (int i = 0; i < drives.count(); ++i) texts << drives.itemText(i);
+        return texts;
+    };
+    const QStringList offered = items();
+    fs.silentDrives = true;
+    drives.setDrive("/media/usb");
+    drives.showPopup();
+    drives.hidePopup();
+    EXPECT_EQ(drives.drive(), "/media/usb");
+    EXPECT_EQ(items(), offered) << "the list offers what it had";
+}
+
+#ifndef Q_OS_WIN
+// A name whose bytes are not valid in the system's encoding (Latin-1 "café" on a UTF-8 system)
+// is listed with a replacement mark, and its stored bytes are kept to open it by.
+TEST(FileListBox, ListsANameTheSystemEncodingCannotReadAndKeepsItsBytes) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string latin1 = "caf\xe9.snr";
+    const std::filesystem::path stored =
+        std::filesystem::path(folder.path().toStdString()) / latin1;
+    std::ofstream(stored) << "x";
+    ASSERT_TRUE(std::filesystem::exists(stored));
+    QFile plain(folder.filePath("plain.snr"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+
+    FileListBox files(systemFileSystem(), nullptr, "*.SNR");
+    ASSERT_TRUE(files.setPath(folder.path()));
+    ASSERT_EQ(files.count(), 2);
+    EXPECT_EQ(files.item(0)->text(), QString("caf") + QChar::ReplacementCharacter + ".snr");
+    EXPECT_EQ(files.item(1)->text(), "plain.snr");
+    files.setCurrentRow(0);
+    EXPECT_EQ(files.nativeName().native(), latin1);
+    files.setCurrentRow(1);
+    EXPECT_EQ(files.nativeName().native(), "plain.snr");
+}
+#endif
+
+// Shown, the file list follows its folder: a file saved appears and a deleted one goes, the
+// selection staying on its file. Hidden, it watches nothing, and shown again it reads the folder.
+TEST(FileListBox, FollowsItsFolderWhileShownAndReadsItAgainWhenShown) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto save = [&](const char* name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(save("b.snr"));
+    FileListBox files(systemFileSystem(), nullptr, "*.snr");
+    ASSERT_TRUE(files.setPath(folder.path()));
+    files.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
+    files.setCurrentRow(0);
+
+    ASSERT_TRUE(save("a.snr"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files.count() == 2; })) << "a saved file appears";
+    EXPECT_EQ(entryTexts(files), QStringList({"a.snr", "b.snr"}));
+    EXPECT_EQ(files.fileName(), "b.snr") << "the selection stays on its file";
+
+    ASSERT_TRUE(QFile::remove(folder.filePath("a.snr")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files.count() == 1; })) << "a deleted file goes";
+
+    files.hide();
+    ASSERT_TRUE(save("c.snr"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(entryTexts(files), QStringList({"b.snr"})) << "nothing is watched while hidden";
+    files.show();
+    EXPECT_EQ(entryTexts(files), QStringList({"b.snr", "c.snr"})) << "shown again, read again";
+}
+
+TEST(DirListBox, ReadsItsFolderAgainWhenShownAgain) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DirListBox dirs(systemFileSystem());
+    ASSERT_TRUE(dirs.setPath(folder.path()));
+    dirs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dirs));
+    dirs.hide();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("made"));
+    dirs.show();
+    EXPECT_EQ(dirs.item(dirs.count() - 1)->text(), "made");
+}
 }  // namespace
 }  // namespace quillane
 

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "filelists.h"
 #include "fixtures.h"
@@ -180,6 +182,93 @@ TEST(FormLabelDrawing, WrapsAlignsCutsAndUnderlines) {
     EXPECT_GT(inked(label).bottom(), plain.bottom()) << "the marked character is underlined";
 }
 
+// How the window's labels lay out their captions. Beyond what each row expects, every layout
+// must hold every character in one line, in order; place each line below the one before; show
+// only what lies inside the label, always the first line and nothing of a line that starts
+// below the bottom edge; and centre each line that fits in a centred label.
+TEST(CaptionLayoutTest, PlacesEveryLineAndShowsWhatLiesInsideTheLabel) {
+    // The labels that show text, with their fonts, sizes and alignments.
+    struct Label {
+        QFont font;
+        QSize size;
+        Qt::Alignment alignment;
+    };
+    const Label title{designFont(kAharoni, 15, true), {241, 33}, Qt::AlignHCenter};
+    const Label question{designFont(kZurich, 15), {273, 57}, Qt::AlignHCenter};
+    const Label answer{designFont(kZurich, 12), {273, 17}, Qt::AlignHCenter};
+    const Label panel{designFont(kQuorum, 19, true), {49, 25}, Qt::AlignLeft};
+    struct Case {
+        const char* why;
+        const Label& label;
+        const char* caption;
+        const char* text;  // what is drawn, markers read; nullptr: the caption itself
+        int lines;
+        int shown;      // lines drawn, whole or in part
+        bool lastCut;   // the last line drawn is cut at the bottom edge
+        bool overWide;  // a line is wider than the label and cut at its right edge
+    } cases[] = {
+        {"a long title shows the top of its second line", title,
+         "Work and rest balance questionnaire", nullptr, 2, 2, true, false},
+        {"a four-line question shows three lines, not the specks of the fourth", question,
+         "Over the last four weeks, how often did you find that the hours you spent resting "
+         "were not enough to make up for the hours you spent at work?",
+         nullptr, 4, 3, false, false},
+        {"a two-line answer shows its first line alone", answer,
+         "Most days, though not on the days when I have had to work late into the night", nullptr,
+         2, 1, false, false},
+        {"a word wider than the label starts at its left edge and is cut at its right", question,
+         "Pneumonoultramicroscopicsilicovolcanoconiosis", nullptr, 1, 1, false, true},
+        {"markers are read before the layout", answer, "Salt && &Pepper", "Salt & Pepper", 1, 1,
+         false, false},
+        {"the first line is drawn though the label is shorter than one line", panel, "*.snr",
+         nullptr, 1, 1, true, false},
+        {"an empty caption has no lines", question, "", nullptr, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CaptionLayout layout(QString::fromUtf8(c.caption), c.label.font, c.label.size,
+                                   c.label.alignment);
+        const QRectF label(QPointF(0, 0), QSizeF(c.label.size));
+        const QList<LaidLine>& lines = layout.lines();
+        EXPECT_EQ(layout.text(), QString::fromUtf8(c.text ? c.text : c.caption));
+        ASSERT_EQ(lines.size(), c.lines);
+        int next = 0;
+        int shown = 0;
+        bool overWide = false;
+        for (int i = 0; i < lines.size(); ++i) {
+            const LaidLine& line = lines[i];
+            EXPECT_EQ(line.start, next) << "line " << i;
+            next = line.start + line.length;
+            if (i > 0) {
+                EXPECT_GE(line.place.top(), lines[i - 1].place.bottom()) << "line " << i;
+            }
+            if (i == 0) {
+                EXPECT_FALSE(line.visible.isEmpty()) << "the first line is drawn";
+            }
+            if (line.visible.isEmpty()) continue;
+            EXPECT_EQ(shown, i) << "line " << i << " shows after one that does not";
+            EXPECT_LT(line.place.top(), label.height()) << "line " << i;
+            ++shown;
+            EXPECT_TRUE(label.contains(line.visible)) << "line " << i;
+            EXPECT_EQ(line.visible, line.place.intersected(label)) << "line " << i;
+            overWide = overWide || line.place.width() > label.width();
+            if (c.label.alignment & Qt::AlignHCenter && line.place.width() <= label.width()) {
+                EXPECT_NEAR(line.place.center().x(), label.center().x(), 0.5) << "line " << i;
+            }
+            if (line.place.width() > label.width()) {
+                EXPECT_EQ(line.place.left(), 0) << "line " << i;
+            }
+        }
+        EXPECT_EQ(next, layout.text().size()) << "every character is laid out";
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(overWide, c.overWide);
+        if (shown > 0) {
+            const LaidLine& last = lines[shown - 1];
+            EXPECT_EQ(last.visible.height() < last.place.height(), c.lastCut);
+        }
+    }
+}
+
 TEST(Fonts, DesignNamesResolveToInstalledOpenFontsAtPixelSizes) {
     struct Case {
         const char* design;
@@ -199,6 +288,61 @@ TEST(Fonts, DesignNamesResolveToInstalledOpenFontsAtPixelSizes) {
             << c.design << ": " << qPrintable(info.family());
         EXPECT_EQ(info.pixelSize(), c.pixels) << c.design;
     }
+}
+
+TEST_F(LayoutTest, DoubleClickOnAHotSpotIsOneClickThenADoubleClick) {
+    loadThroughPanel(makeQuestionnaire("T", std::vector<int>(11, 2), {}));
+    showWindow();
+    int clicks = 0;
+    int doubleClicks = 0;
+    auto* next = control<FormLabel>("Label8");
+    QObject::connect(next, &FormLabel::Click, [&] { ++clicks; });
+    QObject::connect(next, &FormLabel::DblClick, [&] { ++doubleClicks; });
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, {200, 360});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(form->player().qnum(), 1) << "a double click on the arrow steps one question";
+}
+
+TEST_F(LayoutTest, AssistiveToolsCannotPressAHiddenHotSpot) {
+    loadThroughPanel(makeQuestionnaire("T", std::vector<int>(11, 2), {}));
+    showWindow();
+    form->Label17_Click();  // the panel hides the page and its arrows
+    QAccessibleInterface* next = QAccessible::queryAccessibleInterface(control("Label8"));
+    next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->player().qnum(), 0);
+    EXPECT_TRUE(control("File")->isVisible()) << "the panel stays";
+    EXPECT_FALSE(control("QUEST")->isVisible()) << "the page stays hidden";
+}
+
+// A style that lets the wheel step through a closed list, whatever the platform's style says.
+class WheelScrollingStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_AllowWheelScrolling) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+TEST_F(LayoutTest, TheWheelOverTheClosedDriveListLeavesTheDrive) {
+    showWindow();
+    form->Label17_Click();
+    auto* drives = control<DriveListBox>("Drive");
+    // Some styles turn the wheel over a closed list off; the one Windows users see does not.
+    auto* style = new WheelScrollingStyle;
+    style->setParent(drives);
+    drives->setStyle(style);
+    const QString before = drives->drive();
+    // Were the drive to change, the unreadable one would be named in a box: answer it.
+    for (int i = 0; i < 3; ++i) Runtime::setNextAnswer(kOk);
+    for (const int notch : {-120, 120, -120}) {
+        QWheelEvent wheel(QPointF(10, 10), drives->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(drives, &wheel);
+        EXPECT_EQ(drives->drive(), before);
+    }
+    EXPECT_TRUE(Runtime::messages().empty());
 }
 
 TEST_F(LayoutTest, TabWalksThePanelFileDirDriveCancel) {

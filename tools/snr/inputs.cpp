@@ -69,7 +69,11 @@ std::string loadFailure(const quillane::LoadError& error) {
 }
 
 quillane::Result<std::string> readInput(const std::string& file, std::istream& in) {
-    if (file != "-") return quillane::readFileBytes(file);
+    if (file != "-") {
+        auto read = quillane::readFileBytes(file);
+        if (!read.ok()) return quillane::Result<std::string>::failure(std::move(read.error.reason));
+        return quillane::Result<std::string>::success(std::move(*read.value));
+    }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return quillane::Result<std::string>::failure("cannot be read");
     return quillane::Result<std::string>::success(std::move(bytes));
