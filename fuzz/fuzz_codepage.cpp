@@ -8,17 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "check.h"
 #include "codepage.h"
 
 using namespace quillane;
 
 namespace {
 
-void check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "fuzz_codepage: %s\n", what);
-    std::abort();
-}
+using quillane::fuzz::check;
 
 }  // namespace
 

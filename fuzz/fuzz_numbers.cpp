@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "check.h"
 #include "numbers.h"
 #include "reader.h"
 
@@ -16,11 +17,7 @@ using namespace quillane;
 
 namespace {
 
-void check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "fuzz_numbers: %s\n", what);
-    std::abort();
-}
+using quillane::fuzz::check;
 
 bool same(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));

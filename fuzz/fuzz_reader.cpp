@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "check.h"
 #include "player.h"
 #include "reader.h"
 #include "scoring.h"
@@ -19,11 +20,7 @@ using namespace quillane;
 
 namespace {
 
-void check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "fuzz_reader: %s\n", what);
-    std::abort();
-}
+using quillane::fuzz::check;
 
 // Chooses in each slot what a click could choose, picked by the file's own bytes, and scores.
 void answerAndSubmit(const Questionnaire& q, std::string_view bytes) {

@@ -7,17 +7,14 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "check.h"
 #include "reader.h"
 #include "source.h"
 #include "unpack.h"
 
 namespace {
 
-void check(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "fuzz_snr_unpack: %s\n", what);
-    std::abort();
-}
+using quillane::fuzz::check;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "firstframe.h"
 #include "form1.h"
 #include "render.h"
+#include "version.h"
 
 namespace {
 

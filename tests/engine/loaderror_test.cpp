@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "reader.h"
-#include "sample.h"
+#include "testdata.h"
 
 namespace quillane {
 namespace {

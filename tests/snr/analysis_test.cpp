@@ -72,7 +72,7 @@ TEST(Analysis, AgreesWithThePlayerOnRandomFractionalQuestionnaires) {
 // .6 + .7 + .2 is 1.5 in exact tenths, which rounds to 2, but the player's double sum is
 // 1.4999999999999998 and gives 1. The analysis must say 1, as the player does.
 TEST(Analysis, FollowsThePlayersFloatingPointSum) {
-    Questionnaire q = test::uniform({"a"}, "00", {});
+    Questionnaire q = test::uniformQuestionnaire({"a"}, "00", {});
     q.List2.setItem(0, ".6");
     q.List2.setItem(1, ".7");
     q.List2.setItem(2, ".2");
@@ -84,7 +84,7 @@ TEST(Analysis, FollowsThePlayersFloatingPointSum) {
 
 TEST(Analysis, SkipsAnswersNobodyCanChoose) {
     Questionnaire q =
-        test::uniform({"a", "", "c", "d", "e", "f", "g", "h", "i"}, "000102030405060708", {});
+        test::uniformQuestionnaire({"a", "", "c", "d", "e", "f", "g", "h", "i"}, "000102030405060708", {});
     const Analysis a = analyse(q);
     EXPECT_EQ(a.combinations, 1977326743u);  // 7 choosable answers in each of 11: 7^11
     EXPECT_EQ(a.totals.front().total, 0);
@@ -92,7 +92,7 @@ TEST(Analysis, SkipsAnswersNobodyCanChoose) {
 }
 
 TEST(Analysis, NoTotalsWhenAQuestionCannotBeAnswered) {
-    Questionnaire q = test::uniform({"a", "b"}, "0001", {"00000011x"});
+    Questionnaire q = test::uniformQuestionnaire({"a", "b"}, "0001", {"00000011x"});
     q.ans[6].clear();
     EXPECT_TRUE(reachableTotals(q).empty());
     EXPECT_EQ(analyse(q).combinations, 0u);
@@ -101,7 +101,7 @@ TEST(Analysis, NoTotalsWhenAQuestionCannotBeAnswered) {
 TEST(Analysis, SharesGapsAndOverlapsOfBands) {
     // Two answers worth 0 and 1 in each question: total t is reached by C(11, t) answer sets.
     const Questionnaire q =
-        test::uniform({"no", "yes"}, "0001", {"00000005low", "00050008mid", "00200030never"});
+        test::uniformQuestionnaire({"no", "yes"}, "0001", {"00000005low", "00050008mid", "00200030never"});
     const Analysis a = analyse(q);
     EXPECT_EQ(a.combinations, 2048u);
     ASSERT_EQ(a.totals.size(), 12u);

@@ -21,7 +21,7 @@ Problems checkAll(const Questionnaire& q) {
 
 // Eleven yes/no questions worth 0 or 1 and one band over every total 0 to 11: nothing to find.
 Questionnaire sound() {
-    return test::uniform({"no", "yes"}, "0001", {"00000011All"});
+    return test::uniformQuestionnaire({"no", "yes"}, "0001", {"00000011All"});
 }
 
 TEST(Check, SoundQuestionnaireHasNoProblems) {

@@ -22,7 +22,7 @@ Outcome snr(std::vector<std::string> args) {
 }
 
 TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
-    const std::string good = test::fileOf(test::uniform({"a"}, "01", {}));
+    const std::string good = test::fileBytes(test::uniformQuestionnaire({"a"}, "01", {}));
     const struct {
         const char* name;
         std::string bytes;
@@ -51,10 +51,10 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
 }
 
 TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
-    quillane::Questionnaire q = test::uniform({"yes", "no"}, "0100", {"00000011Caf\xe9"});
+    quillane::Questionnaire q = test::uniformQuestionnaire({"yes", "no"}, "0100", {"00000011Caf\xe9"});
     q.title = "\x81\x9d\x80";
     const Scratch dir;
-    const Outcome r = snr({"dump", "--json", dir.file("dump.snr", test::fileOf(q)).string()});
+    const Outcome r = snr({"dump", "--json", dir.file("dump.snr", test::fileBytes(q)).string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::ordered_json::parse(r.out);
     EXPECT_EQ(json.begin().key(), "title");
@@ -71,10 +71,10 @@ TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
 // Question 1 scores -9, 0.5 or 7; the others 0, 5 or 10; question 7's second answer is empty.
 fs::path scoredFile(const Scratch& dir) {
     quillane::Questionnaire q =
-        test::uniform({"a", "b", "c"}, "000510", {"00000010Low", "00110040Mid", "00300110High"});
+        test::uniformQuestionnaire({"a", "b", "c"}, "000510", {"00000010Low", "00110040Mid", "00300110High"});
     q.List2.setItem(0, "-9.5 7");
     q.ans[6] = {"a", "", "c"};
-    return dir.file("score.snr", test::fileOf(q));
+    return dir.file("score.snr", test::fileBytes(q));
 }
 
 TEST(Commands, ScoreMatchesHandComputedTotals) {

@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "scrambler.h"
 #include "source.h"
+#include "version.h"
 
 namespace snr {
 namespace {
@@ -266,10 +267,10 @@ bool holdsRawControl(std::string_view text) {
 
 TEST(Conventions, ControlCodesFromAFileReachTheTerminalVisible) {
     quillane::Questionnaire q =
-        test::uniform({"Yes\x07", "No\x9d"}, "0001", {"00000011\x1b]0;owned\x07Result\x9d"});
+        test::uniformQuestionnaire({"Yes\x07", "No\x9d"}, "0001", {"00000011\x1b]0;owned\x07Result\x9d"});
     q.title = "Caf\xe9\x1b[2J";
     const Scratch dir;
-    dir.file("q.snr", test::fileOf(q));
+    dir.file("q.snr", test::fileBytes(q));
     dir.file("bad.toml", "title = \"\x1b[31m\"\nx = \x1b[31m\n");
     const std::vector<std::string> ones(11, "1");
     std::vector<std::string> score{"score", "--explain", "{q.snr}"};
@@ -301,7 +302,7 @@ TEST(Conventions, ControlCodesFromAFileReachTheTerminalVisible) {
 
 TEST(Conventions, ScoreExplainsARoundedTotal) {
     const Scratch dir;
-    dir.file("q.snr", test::fileOf(test::uniform({"a", "b"}, ".501", {"00000099All"})));
+    dir.file("q.snr", test::fileBytes(test::uniformQuestionnaire({"a", "b"}, ".501", {"00000099All"})));
     const struct {
         const char* name;
         std::string answers;  // "a" for answer 1 (0.5 points), "b" for answer 2 (1 point)

@@ -31,36 +31,36 @@ Questionnaire load(const std::string& bytes) {
 }
 
 TEST(RoundTrip, OddQuestionnairesComeBackIdentical) {
-    using test::uniform;
+    using test::uniformQuestionnaire;
     struct Case {
         const char* name;
         Questionnaire q;
     };
     std::vector<Case> cases = {
-        {"plain", uniform({"a", "b"}, "0005", {"00000010Low", "00110099High"})},
-        {"score strings with letters, blanks and hex", uniform({"a", "b", "c"}, "1E 5&H", {})},
-        {"score string too short", uniform({"a", "b", "c"}, "051", {})},
-        {"score string longer than its answers", uniform({"a"}, "050607", {})},
-        {"fractional points", uniform({"a", "b"}, ".5-3", {"00.5 1.5half"})},
+        {"plain", uniformQuestionnaire({"a", "b"}, "0005", {"00000010Low", "00110099High"})},
+        {"score strings with letters, blanks and hex", uniformQuestionnaire({"a", "b", "c"}, "1E 5&H", {})},
+        {"score string too short", uniformQuestionnaire({"a", "b", "c"}, "051", {})},
+        {"score string longer than its answers", uniformQuestionnaire({"a"}, "050607", {})},
+        {"fractional points", uniformQuestionnaire({"a", "b"}, ".5-3", {"00.5 1.5half"})},
         {"band lines short, blank-padded or empty",
-         uniform({"a"}, "01", {"  10  20x", "12", "", "00010002"})},
-        {"no answers and empty score string", uniform({}, "", {"00000000"})},
+         uniformQuestionnaire({"a"}, "01", {"  10  20x", "12", "", "00010002"})},
+        {"no answers and empty score string", uniformQuestionnaire({}, "", {"00000000"})},
         {"more than eight answers and empty ones",
-         uniform({"1", "", "3", "4", "5", "6", "7", "8", "9", "10"}, "01020304050607080910", {})},
+         uniformQuestionnaire({"1", "", "3", "4", "5", "6", "7", "8", "9", "10"}, "01020304050607080910", {})},
         {"control codes, undefined codes and quotes in texts",
-         uniform({"\x01tab\there", "\x81\x8d\x8f\x90\x9d", "say \"hi\" \\ back\x7f"}, "010203",
+         uniformQuestionnaire({"\x01tab\there", "\x81\x8d\x8f\x90\x9d", "say \"hi\" \\ back\x7f"}, "010203",
                  {"00000001line\nbreak"})},
-        {"a band text that starts with code 27, stored unquoted", uniform({"a"}, "01",
+        {"a band text that starts with code 27, stored unquoted", uniformQuestionnaire({"a"}, "01",
                                                                           {"00000001\x1b"
                                                                            "after"})},
-        {"a padding band before real ones", uniform({"a"}, "01", {"9999-999", "00000001x"})},
-        {"bands padded with friendly-looking lines", uniform({"a"}, "00", {"99999999"})},
+        {"a padding band before real ones", uniformQuestionnaire({"a"}, "01", {"9999-999", "00000001x"})},
+        {"bands padded with friendly-looking lines", uniformQuestionnaire({"a"}, "00", {"99999999"})},
     };
     cases.back().q.title = "T\xe9st \x80";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Every case is first made a real file, so what is checked is what the player loads.
-        expectRoundTrip(load(test::fileOf(c.q)));
+        expectRoundTrip(load(test::fileBytes(c.q)));
     }
 }
 
@@ -107,7 +107,7 @@ TEST(RoundTrip, RandomQuestionnairesComeBackIdentical) {
         }
         for (int b = 0; b < quillane::kBands; ++b) q.List.addItem(text(numberish, 14));
         SCOPED_TRACE("round " + std::to_string(round));
-        expectRoundTrip(load(test::fileOf(q)));
+        expectRoundTrip(load(test::fileBytes(q)));
     }
 }
 

@@ -33,7 +33,7 @@ TEST(Source, FriendlyFormBecomesScoreStringsAndPaddedBands) {
     EXPECT_EQ(q.ans[4].items(), (std::vector<std::string>{"No", "Yes"}));
     ASSERT_EQ(q.List.listCount(), 30);
     EXPECT_EQ(q.List.item(0), "00000011All");
-    EXPECT_EQ(q.List.item(29), kPaddingBand);
+    EXPECT_EQ(q.List.item(29), quillane::kNeverMatchingBand);
 }
 
 TEST(Source, FileHasQuotedScrambledTextsPlainCountsAndCrLf) {

@@ -135,7 +135,7 @@ Problems lint(const Questionnaire& q) {
         lintScores(q, i, out);
     }
     for (int b = 0; b < q.List.listCount(); ++b) {
-        if (q.List.item(b) != kPaddingBand) lintBand(q.List.item(b), b, out);
+        if (q.List.item(b) != quillane::kNeverMatchingBand) lintBand(q.List.item(b), b, out);
     }
     return out;
 }

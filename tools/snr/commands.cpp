@@ -10,10 +10,7 @@
 #include "command.h"
 #include "fields.h"
 #include "questionnaire.h"
-
-#ifndef QUILLANE_VERSION
-#error "the build passes the project's version as QUILLANE_VERSION"
-#endif
+#include "version.h"
 
 namespace snr {
 

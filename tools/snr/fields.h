@@ -36,10 +36,6 @@ std::optional<std::string> formatPoints(double points);
 // fraction that fits ("12.5", "-1.5", "0.25"). Nothing for a value that does not fit.
 std::optional<std::string> formatBound(double bound);
 
-// A band line that can never match (its low bound is above its high bound), used to pad a
-// questionnaire to its thirty bands.
-inline constexpr std::string_view kPaddingBand = "9999-999";
-
 // Whether a pair or bound field reads as what it plainly shows: blanks around an optional sign
 // and decimal digits with at most one full stop. "1E", "&H", "-", "A5" or "1 2" do not.
 bool looksLikeItsValue(std::string_view field);

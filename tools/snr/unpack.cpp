@@ -92,7 +92,7 @@ std::string writeSource(const Questionnaire& q) {
     out << "title = " << tomlString(q.title) << "\n";
     for (int i = 0; i < quillane::kQuestions; ++i) writeQuestion(out, q, i);
     int bands = q.List.listCount();
-    while (bands > 0 && q.List.item(bands - 1) == kPaddingBand) --bands;
+    while (bands > 0 && q.List.item(bands - 1) == quillane::kNeverMatchingBand) --bands;
     for (int b = 0; b < bands; ++b) writeBand(out, q.List.item(b), b);
     return out.str();
 }
