@@ -247,6 +247,9 @@ int parseAndRun(int argc, const char* const* argv, std::ostream& out, std::ostre
     CLI::App app("snr: build, inspect and check Quillane questionnaire files (.snr).", "snr");
     app.footer(kFooter);
     app.require_subcommand(1);
+    // Options begin with a dash everywhere. On Windows a name such as /forms/sleep.toml (on the
+    // current drive's root) is a file, not an option; the commands below inherit this.
+    app.allow_windows_style_options(false);
     Arguments a;
     CLI::App* packCommand = addPack(app, a);
     CLI::App* unpackCommand = addUnpack(app, a);
