@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and checks that everything a desktop and a
 # packager need is in its place: both programs, the menu entry and the icon it names in every
-# size, the metainfo, the manual pages and every example questionnaire.
+# size, the metainfo, the manual pages, the third-party notices and every example questionnaire.
 # Run as: cmake -D BUILD_DIR=... -D PROGRAMS=,quillane,snr -D PREFIX=... -D DATADIR=... -D BINDIR=... -D MANDIR=...
 #         -D EXAMPLES=... -P check-install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,7 +15,8 @@ set(expected
     ${DATADIR}/applications/org.quillane.Quillane.desktop
     ${DATADIR}/metainfo/org.quillane.Quillane.metainfo.xml
     ${MANDIR}/man1/quillane.1.gz
-    ${MANDIR}/man1/snr.1.gz)
+    ${MANDIR}/man1/snr.1.gz
+    ${DATADIR}/doc/quillane/THIRD-PARTY-NOTICES)
 string(REPLACE "," ";" programs "${PROGRAMS}")
 foreach(program IN LISTS programs)
   if(program)
