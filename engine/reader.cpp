@@ -221,8 +221,8 @@ LoadResult readQuestionnaire(const std::filesystem::path& path) {
     }
 }
 
-void openfile(Player& player, const std::string& path) {
-    LoadResult result = readQuestionnaire(std::filesystem::path(path));
+void openfile(Player& player, const std::filesystem::path& path) {
+    LoadResult result = readQuestionnaire(path);
     if (!result.ok()) {
         player.fileerr = true;
         return;

@@ -41,6 +41,6 @@ std::optional<int> readAnswerCount(std::string_view field);
 // one whole and loaded becomes true; on failure fileerr becomes true and nothing else changes,
 // so the questionnaire on show keeps its texts, answers, choices and bands. Never clears
 // fileerr, never touches qnum or List1.
-void openfile(Player& player, const std::string& path);
+void openfile(Player& player, const std::filesystem::path& path);
 
 }  // namespace quillane

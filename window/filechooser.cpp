@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <filesystem>
 
 #include "filelists.h"
 #include "form1.h"
@@ -21,12 +22,14 @@ const QString kFallbackDrive = QStringLiteral("c:");
 const QString kFallbackDrive = QStringLiteral("/");
 #endif
 
-// The path as the engine opens it: UTF-8 here, the ANSI code page on Windows.
-std::string enginePath(const QString& path) {
+// The path as the engine opens it. Windows names files in UTF-16, so there the path is made
+// from the UTF-16 text itself: through the ANSI code page, a name with a character outside it
+// could not be opened. Elsewhere names are bytes, UTF-8 by convention.
+std::filesystem::path enginePath(const QString& path) {
 #ifdef Q_OS_WIN
-    return path.toLocal8Bit().toStdString();
+    return std::filesystem::path(path.toStdWString());
 #else
-    return path.toStdString();
+    return std::filesystem::path(path.toStdString());
 #endif
 }
 
