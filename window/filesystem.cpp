@@ -67,11 +67,13 @@ bool isSystemFolder(const QString& path) {
                        [&](const QString& folder) { return isUnder(path, folder); });
 }
 
+#ifndef Q_OS_WIN
 // Whether path lies on drive: the drive's folder itself or anything below it.
 bool liesOn(const QString& path, const QString& drive) {
     if (drive == QLatin1String("/")) return path.startsWith(QLatin1Char('/'));
     return isUnder(path, drive);
 }
+#endif
 
 class SystemFileSystem final : public FileSystem {
   public:

@@ -1,12 +1,21 @@
 #include "codepage.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <optional>
 
+#ifndef _WIN32
+#include <iconv.h>
+#endif
+
 namespace quillane {
 namespace {
+
+// The conversions are the engine's own and the same on every platform, so one oracle is
+// enough: iconv, which Windows lacks. (Windows' own converter is no oracle for the codes a code
+// page leaves undefined: it maps them to control characters, and it maps Windows-1255's 0xCA to
+// U+05BA where iconv has no character.)
+#ifndef _WIN32
 
 // The system's own converter for one byte, or nothing where it calls the byte undefined.
 std::optional<std::string> systemDecode(const char* codepage, unsigned char byte) {
@@ -42,6 +51,8 @@ TEST(Codepage, AgreesWithTheSystemConverter) {
         }
     }
 }
+
+#endif
 
 TEST(Codepage, Windows1252RoundTripsEveryCode) {
     std::string all;

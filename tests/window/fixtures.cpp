@@ -20,16 +20,64 @@ QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionna
     return path;
 }
 
+namespace {
+
+// The unreadable drive a path lies on, or an empty text.
+QString unreadableDriveOf(const QString& path) {
+    for (const QString& drive : FakeFileSystem::unreadableDrives()) {
+        if (path.startsWith(drive, Qt::CaseInsensitive)) return drive;
+    }
+    return {};
+}
+
+}  // namespace
+
+#ifdef Q_OS_WIN
+
+QStringList FakeFileSystem::unreadableDrives() {
+    return {QStringLiteral("a:"), QStringLiteral("q:")};
+}
+
+QStringList FakeFileSystem::drives() const {
+    QStringList result = unreadableDrives() + systemFileSystem().drives();
+    result.removeDuplicates();
+    result.sort();
+    return result;
+}
+
 QString FakeFileSystem::driveOf(const QString& path) const {
-    return path.startsWith(unreadable()) ? unreadable() : QStringLiteral("/");
+    const QString drive = unreadableDriveOf(path);
+    return drive.isEmpty() ? systemFileSystem().driveOf(path) : drive;
+}
+
+QString FakeFileSystem::startFolder(const QString& drive) const {
+    if (driveOf(current_) == drive) return current_;
+    return drive.toUpper() + QLatin1Char('/');
+}
+
+#else
+
+QStringList FakeFileSystem::unreadableDrives() {
+    return {QStringLiteral("/media/nodisk")};
+}
+
+QStringList FakeFileSystem::drives() const {
+    return {QStringLiteral("/"), unreadable()};
+}
+
+QString FakeFileSystem::driveOf(const QString& path) const {
+    const QString drive = unreadableDriveOf(path);
+    return drive.isEmpty() ? QStringLiteral("/") : drive;
 }
 
 QString FakeFileSystem::startFolder(const QString& drive) const {
     return drive == unreadable() ? drive : current_;
 }
 
+#endif
+
 bool FakeFileSystem::readable(const QString& folder) const {
-    return !folder.startsWith(unreadable()) && systemFileSystem().readable(folder);
+    return unreadableDriveOf(folder).isEmpty() && systemFileSystem().readable(folder);
 }
 
 QStringList FakeFileSystem::folders(const QString& folder) const {

@@ -18,14 +18,17 @@ namespace quillane::test {
 // Writes q as a questionnaire file named name into dir and returns its path.
 QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionnaire& q);
 
-// The real file system with one more volume, "/media/nodisk", that cannot be read, and a
-// chosen folder as the process's current one.
+// The real file system with drives added that cannot be read, and a chosen folder as the
+// process's current one. Without drive letters the one added is the volume "/media/nodisk",
+// beside "/". On Windows they are drive A (a floppy drive without a disk, the one the panel
+// names) and drive Q, beside the system's own drives.
 class FakeFileSystem : public FileSystem {
   public:
     explicit FakeFileSystem(QString current) : current_(std::move(current)) {}
-    static QString unreadable() { return QStringLiteral("/media/nodisk"); }
+    static QStringList unreadableDrives();
+    static QString unreadable() { return unreadableDrives().front(); }
 
-    QStringList drives() const override { return {QStringLiteral("/"), unreadable()}; }
+    QStringList drives() const override;
     QString driveOf(const QString& path) const override;
     QString startFolder(const QString& drive) const override;
     bool readable(const QString& folder) const override;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -189,19 +190,53 @@ TEST_F(FileChooserTest, AFileNamedInAnotherEncodingIsListedAndOpens) {
 }
 #endif
 
-TEST_F(FileChooserTest, AnUnreadableVolumeIsNamedAndTheListsGoBackToTheRoot) {
+// Without drive letters every volume that cannot be read is named, and the lists go back to
+// the root. With drive letters only drive A is named and the lists go back to drive C; another
+// drive passes without a word and the lists stay where they were.
+TEST_F(FileChooserTest, AnUnreadableDriveIsNamedOnlyWhereTheRuleSays) {
+    struct Row {
+        const char* proves;
+        QString drive;
+        bool named;
+    } rows[] = {
+#ifdef Q_OS_WIN
+        {"drive A is named, then the lists go back to C", "a:", true},
+        {"another drive passes without a word", "q:", false},
+#else
+        {"a volume is named, then the lists go back to the root", "/media/nodisk", true},
+#endif
+    };
+#ifdef Q_OS_WIN
+    const QString fallback = "c:";
+#else
+    const QString fallback = "/";
+#endif
     form->Label17_Click();
     auto* drive = control<DriveListBox>("Drive");
     auto* folders = control<DirListBox>("Dir");
     auto* files = control<FileListBox>("File");
-    folders->setPath(QDir::tempPath());
-    Runtime::setNextAnswer(kOk);
-    drive->setDrive(FakeFileSystem::unreadable());
-    ASSERT_EQ(Runtime::messages().size(), 1);
-    EXPECT_EQ(Runtime::messages().front().prompt, "error reading drive /media/nodisk");
-    EXPECT_EQ(drive->drive(), "/");
-    EXPECT_EQ(folders->path(), fs->startFolder("/"));
-    EXPECT_EQ(files->path(), folders->path()) << "the file list follows the folder list";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        ASSERT_TRUE(FakeFileSystem::unreadableDrives().contains(row.drive));
+        ASSERT_TRUE(folders->setPath(QDir::tempPath()));
+        const QString before = folders->path();
+        Runtime::clearMessages();
+        Runtime::setNextAnswer(kOk);
+        drive->setDrive(row.drive);
+        if (row.named) {
+            ASSERT_EQ(Runtime::messages().size(), 1);
+            EXPECT_EQ(Runtime::messages().front().prompt, "error reading drive " + row.drive);
+            EXPECT_EQ(Runtime::messages().front().title, "Error");
+            EXPECT_EQ(drive->drive(), fallback);
+            EXPECT_EQ(folders->path(), fs->startFolder(fallback));
+        } else {
+            EXPECT_TRUE(Runtime::messages().isEmpty());
+            EXPECT_EQ(drive->drive(), row.drive) << "the drive list shows the drive picked";
+            EXPECT_EQ(folders->path(), before) << "the folder list stays";
+        }
+        EXPECT_EQ(files->path(), folders->path()) << "the file list follows the folder list";
+        drive->setDrive(fallback);
+    }
 }
 
 #ifndef Q_OS_WIN
@@ -248,6 +283,87 @@ TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackTo
     EXPECT_EQ(drive->drive(), "/");
     EXPECT_EQ(form.findChild<DirListBox*>("Dir")->path(), fs.startFolder("/"));
     Runtime::clearMessages();
+}
+#endif
+
+// Opens the file name of folder through the panel, as a double click on it would.
+void openThroughPanel(FormTest& t, const QString& folder, const QString& name) {
+    t.form->Label17_Click();
+    ASSERT_TRUE(t.control<DirListBox>("Dir")->setPath(folder)) << folder.toStdString();
+    auto* list = t.control<FileListBox>("File");
+    list->setPath(folder);  // re-read: the file may be newer than the list
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    list->setCurrentItem(found.first());
+    t.form->File_dblClick();
+}
+
+// Names are Unicode on every platform we run on. On Windows, where programs of old read names
+// through the ANSI code page, Hebrew, Greek and Japanese lie outside it.
+TEST_F(FileChooserTest, AQuestionnaireOpensWhateverCharactersItsFolderAndNameHold) {
+    const struct {
+        const char* proves;
+        const char* folder;
+        const char* name;
+    } rows[] = {
+        {"plain letters", "forms", "quiz.snr"},
+        {"letters of Western code pages", "caf\u00e9 \u00c4rger", "\u00fcbung.snr"},
+        {"Hebrew and Greek", "\u05e9\u05d0\u05dc\u05d5\u05df \u03b1\u03b2", "\u05d0.snr"},
+        {"Japanese", "\u8cea\u554f", "\u7968.snr"},
+    };
+    int round = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.proves);
+        const QString folder = QString::fromUtf8(row.folder);
+        const QString name = QString::fromUtf8(row.name);
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+        const std::string title = "Title " + std::to_string(++round);
+        writeSnr(dir, folder + "/" + name, makeQuestionnaire(title, std::vector<int>(11, 2), {}));
+        openThroughPanel(*this, QDir(dir.path()).canonicalPath() + "/" + folder, name);
+        EXPECT_FALSE(form->player().fileerr());
+        EXPECT_EQ(form->player().questionnaire().title, title);
+        EXPECT_TRUE(shown(control("QUEST")));
+    }
+}
+
+#ifdef Q_OS_WIN
+// Windows spells folders with backslashes and drive letters in either case; the folder list
+// takes every spelling and gives the path with forward slashes, and the path it loads from is
+// built with a backslash, two in a row at a drive's root.
+TEST_F(FileChooserTest, BackslashesAndDriveLettersLeadToTheSameFolder) {
+    const QString folder = QDir(dir.path()).canonicalPath();
+    ASSERT_EQ(folder.at(1), QLatin1Char(':'));
+    const QString spellings[] = {
+        QDir::toNativeSeparators(folder),
+        QDir::toNativeSeparators(folder) + "\\",
+        folder.left(1).toLower() + folder.mid(1),
+        QDir::toNativeSeparators(folder + "/sub/.."),
+    };
+    ASSERT_TRUE(QDir(folder).mkdir("sub"));
+    form->Label17_Click();
+    auto* folders = control<DirListBox>("Dir");
+    for (const QString& spelling : spellings) {
+        ASSERT_TRUE(folders->setPath(QDir::tempPath()));
+        EXPECT_TRUE(folders->setPath(spelling)) << spelling.toStdString();
+        EXPECT_EQ(folders->path().compare(folder, Qt::CaseInsensitive), 0)
+            << spelling.toStdString() << " gave " << folders->path().toStdString();
+    }
+}
+
+// A file at a drive's root is opened by a path with two backslashes after the colon. It is
+// tried on the drive of the temporary folder, where a test may write (not so on a Windows
+// whose drive roots need an administrator).
+TEST_F(FileChooserTest, AFileAtADriveRootOpens) {
+    const QString root = QDir(dir.path()).canonicalPath().left(3);
+    const QString name = "quillane-root-" + QFileInfo(dir.path()).fileName() + ".snr";
+    QTemporaryDir rootDir(root + "quillane-XXXXXX");
+    if (!rootDir.isValid()) GTEST_SKIP() << "cannot write at " << root.toStdString();
+    const QString written = writeSnr(rootDir, "../" + name,
+                                     makeQuestionnaire("At the root", std::vector<int>(11, 2), {}));
+    openThroughPanel(*this, root, name);
+    QFile::remove(written);
+    EXPECT_FALSE(form->player().fileerr());
+    EXPECT_EQ(form->player().questionnaire().title, "At the root");
 }
 #endif
 

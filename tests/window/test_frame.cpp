@@ -140,7 +140,12 @@ TEST_F(FrameTest, EveryMessageHasItsExactPromptTitleAndButtons) {
              f.Label17_Click();
              t.control<DriveListBox>("Drive")->setDrive(FakeFileSystem::unreadable());
          },
-         "error reading drive /media/nodisk", "Error", Buttons::Ok},
+#ifdef Q_OS_WIN
+         "error reading drive a:",
+#else
+         "error reading drive /media/nodisk",
+#endif
+         "Error", Buttons::Ok},
     };
     for (const MessageCase& c : cases) {
         Runtime::clearMessages();

@@ -175,6 +175,9 @@ int parseAndRun(int argc, const char* const* argv, Console& c) {
     app.footer(kFooter);
     app.set_version_flag("--version", "snr " QUILLANE_VERSION);
     app.require_subcommand(1);
+    // Options begin with a dash everywhere. On Windows a name such as /forms/sleep.toml (on the
+    // current drive's root) is a file, not an option; the commands below inherit this.
+    app.allow_windows_style_options(false);
     Arguments a;
     addPack(app, a);
     addUnpack(app, a);
