@@ -60,10 +60,17 @@ char32_t nextUtf8(std::string_view s, size_t& pos) {
     if (lead < 0x80) return lead;
     int extra = 0;
     char32_t u = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; u = lead & 0x1Fu; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; u = lead & 0x0Fu; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; u = lead & 0x07u; }
-    else return 0xFFFD;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        u = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        u = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        u = lead & 0x07u;
+    } else
+        return 0xFFFD;
     for (int i = 0; i < extra; ++i) {
         if (pos >= s.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
         u = (u << 6) | (byte(pos++) & 0x3Fu);
@@ -75,8 +82,12 @@ char32_t nextUtf8(std::string_view s, size_t& pos) {
 
 }  // namespace
 
-char32_t cp1252ToUnicode(unsigned char c) { return c < 0x80 ? c : kCp1252[c - 0x80u]; }
-char32_t cp1255ToUnicode(unsigned char c) { return c < 0x80 ? c : kCp1255[c - 0x80u]; }
+char32_t cp1252ToUnicode(unsigned char c) {
+    return c < 0x80 ? c : kCp1252[c - 0x80u];
+}
+char32_t cp1255ToUnicode(unsigned char c) {
+    return c < 0x80 ? c : kCp1255[c - 0x80u];
+}
 
 int unicodeToCp1252(char32_t u) {
     if (u < 0x80) return static_cast<int>(u);
@@ -86,8 +97,12 @@ int unicodeToCp1252(char32_t u) {
     return -1;
 }
 
-std::string cp1252ToUtf8(std::string_view text) { return toUtf8(text, cp1252ToUnicode); }
-std::string cp1255ToUtf8(std::string_view text) { return toUtf8(text, cp1255ToUnicode); }
+std::string cp1252ToUtf8(std::string_view text) {
+    return toUtf8(text, cp1252ToUnicode);
+}
+std::string cp1255ToUtf8(std::string_view text) {
+    return toUtf8(text, cp1255ToUnicode);
+}
 
 bool utf8ToCp1252(std::string_view utf8, std::string& out, char32_t* badChar) {
     out.clear();

@@ -117,7 +117,8 @@ Result<std::string, FileError> readFileBytes(const std::filesystem::path& path) 
         const int openError = errno;
         // Windows will not open a folder at all; say what it is rather than why it failed.
         std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) return because(Problem::IsFolder, "is a folder, not a file");
+        if (std::filesystem::is_directory(path, ec))
+            return because(Problem::IsFolder, "is a folder, not a file");
         return because(Problem::CannotOpen,
                        "cannot be opened: " +
                            std::string(openError ? std::strerror(openError) : "unknown error"),
@@ -130,7 +131,8 @@ Result<std::string, FileError> readFileBytes(const std::filesystem::path& path) 
         return because(Problem::CannotRead, "cannot be read: " + std::string(std::strerror(cause)),
                        cause);
     }
-    if ((info.st_mode & S_IFMT) == S_IFDIR) return because(Problem::IsFolder, "is a folder, not a file");
+    if ((info.st_mode & S_IFMT) == S_IFDIR)
+        return because(Problem::IsFolder, "is a folder, not a file");
     // A device or a pipe (often behind a link named like a questionnaire) would never end.
     if (!isRegular(info)) return because(Problem::IsDevice, "is a device or a pipe, not a file");
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > std::string().max_size())

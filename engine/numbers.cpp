@@ -12,7 +12,7 @@ namespace {
 
 // Walks a field the way the number rule reads it: blanks, tabs and line feeds never count.
 class Cursor {
-public:
+  public:
     explicit Cursor(std::string_view text) : text_(text) {}
 
     // The next significant character, or 0 at the end.
@@ -24,19 +24,24 @@ public:
     size_t mark() const { return pos_; }
     void rewind(size_t mark) { pos_ = mark; }
 
-private:
+  private:
     static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
     std::string_view text_;
     size_t pos_ = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int digitValue(char c, int base) {
     int v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
     return v < base ? v : -1;
 }
 
@@ -103,7 +108,8 @@ std::optional<double> readPlainWhole(std::string_view field) {
     for (char c; isDigit(c = in.peek()) && digits < 15; in.take(), ++digits)
         value = value * 10 + (c - '0');
     const char next = in.peek();
-    if (digits == 0 || isDigit(next) || next == '.' || next == 'E' || next == 'e') return std::nullopt;
+    if (digits == 0 || isDigit(next) || next == '.' || next == 'E' || next == 'e')
+        return std::nullopt;
     return static_cast<double>(negative ? -value : value);
 }
 

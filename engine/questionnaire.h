@@ -9,9 +9,9 @@
 
 namespace quillane {
 
-inline constexpr int kQuestions = 11;     // question slots, indexed 0 to 10
-inline constexpr int kShownAnswers = 8;   // answers the page can show and a person can choose
-inline constexpr int kBands = 30;         // result bands after every complete load
+inline constexpr int kQuestions = 11;    // question slots, indexed 0 to 10
+inline constexpr int kShownAnswers = 8;  // answers the page can show and a person can choose
+inline constexpr int kBands = 30;        // result bands after every complete load
 
 // A band line that never matches, its low bound above its high bound: what fills the bands of a
 // questionnaire that needs fewer than thirty.

@@ -39,8 +39,8 @@ std::optional<double> decimalValue(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     const std::string_view unsignedPart = s.substr(!s.empty() && s.front() == '-' ? 1 : 0);
     // from_chars also takes "inf" and "nan"; a count is digits or a full stop first.
-    if (unsignedPart.empty() || !(std::isdigit(static_cast<unsigned char>(unsignedPart[0])) ||
-                                  unsignedPart[0] == '.'))
+    if (unsignedPart.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(unsignedPart[0])) || unsignedPart[0] == '.'))
         return std::nullopt;
     double value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -59,12 +59,18 @@ struct FieldName {
     std::string words() const {
         const std::string question = "question " + std::to_string(slot);
         switch (kind) {
-            case Title: return "title";
-            case Text: return question + " text";
-            case Scores: return question + " scores";
-            case Count: return question + " answer count";
-            case Answer: return question + " answer " + std::to_string(index);
-            case Band: return "band " + std::to_string(index);
+            case Title:
+                return "title";
+            case Text:
+                return question + " text";
+            case Scores:
+                return question + " scores";
+            case Count:
+                return question + " answer count";
+            case Answer:
+                return question + " answer " + std::to_string(index);
+            case Band:
+                return "band " + std::to_string(index);
         }
         return {};
     }
@@ -72,12 +78,18 @@ struct FieldName {
 
 FieldKind kindOf(const FieldName& name) {
     switch (name.kind) {
-        case FieldName::Title: return FieldKind::Title;
-        case FieldName::Text: return FieldKind::Text;
-        case FieldName::Scores: return FieldKind::Scores;
-        case FieldName::Count: return FieldKind::Count;
-        case FieldName::Answer: return FieldKind::Answer;
-        case FieldName::Band: return FieldKind::Band;
+        case FieldName::Title:
+            return FieldKind::Title;
+        case FieldName::Text:
+            return FieldKind::Text;
+        case FieldName::Scores:
+            return FieldKind::Scores;
+        case FieldName::Count:
+            return FieldKind::Count;
+        case FieldName::Answer:
+            return FieldKind::Answer;
+        case FieldName::Band:
+            return FieldKind::Band;
     }
     return FieldKind::File;
 }
@@ -95,11 +107,16 @@ LoadResult fileError(LoadProblem problem, std::string reason, std::error_code sy
 LoadResult fileError(FileError failure) {
     const auto problem = [](FileError::Problem p) {
         switch (p) {
-            case FileError::Problem::CannotOpen: return LoadProblem::CannotOpen;
-            case FileError::Problem::IsFolder: return LoadProblem::IsFolder;
-            case FileError::Problem::IsDevice: return LoadProblem::IsDevice;
-            case FileError::Problem::CannotRead: return LoadProblem::CannotRead;
-            case FileError::Problem::TooLarge: return LoadProblem::TooLarge;
+            case FileError::Problem::CannotOpen:
+                return LoadProblem::CannotOpen;
+            case FileError::Problem::IsFolder:
+                return LoadProblem::IsFolder;
+            case FileError::Problem::IsDevice:
+                return LoadProblem::IsDevice;
+            case FileError::Problem::CannotRead:
+                return LoadProblem::CannotRead;
+            case FileError::Problem::TooLarge:
+                return LoadProblem::TooLarge;
         }
         return LoadProblem::CannotOpen;
     };
@@ -108,7 +125,7 @@ LoadResult fileError(FileError failure) {
 
 // Reads the fields of one file in their fixed order into a fresh questionnaire.
 class Loader {
-public:
+  public:
     explicit Loader(std::string_view bytes) : in_(bytes) {}
 
     LoadResult run() {
@@ -127,7 +144,7 @@ public:
         return LoadResult{std::move(q), {}};
     }
 
-private:
+  private:
     bool readSlot(Questionnaire& q, int i) {
         const int slot = i + 1;
         if (!readText({FieldName::Text, slot}, q.qu[static_cast<size_t>(i)])) return false;
@@ -138,8 +155,9 @@ private:
         // Every answer takes at least its separator, so the file's rest bounds both the count
         // and the bytes; room for all of them at once saves growing the list step by step.
         const std::size_t left = in_.remaining();
-        answers.reserve(static_cast<int>(std::min<std::size_t>(count > 0 ? count : 0, left)),
-                        std::min<std::size_t>(left, static_cast<std::size_t>(std::max(count, 0)) * 40));
+        answers.reserve(
+            static_cast<int>(std::min<std::size_t>(count > 0 ? count : 0, left)),
+            std::min<std::size_t>(left, static_cast<std::size_t>(std::max(count, 0)) * 40));
         for (int j = 1; j <= count; ++j) {
             if (!readItem({FieldName::Answer, slot, j}, answers)) return false;
         }
@@ -188,8 +206,9 @@ private:
 
     void fail(const FieldName& name, LoadProblem problem, std::string reason,
               std::string text = {}) {
-        error_ = LoadError{name.words(), std::move(reason), fieldStart_, problem, kindOf(name),
-                           name.slot, name.index, {}, std::move(text)};
+        error_ =
+            LoadError{name.words(), std::move(reason), fieldStart_, problem,        kindOf(name),
+                      name.slot,    name.index,        {},          std::move(text)};
     }
     LoadResult failure() { return LoadResult{std::nullopt, error_}; }
 

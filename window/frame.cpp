@@ -47,8 +47,8 @@ void Form1::Label14_Click() {
 }
 
 void Form1::Label13_Click() {
-    msgres = Runtime::msgBox(QStringLiteral("    Are you sure you want to exit?"),
-                                     Buttons::YesNo, QStringLiteral("Quillane"), this);
+    msgres = Runtime::msgBox(QStringLiteral("    Are you sure you want to exit?"), Buttons::YesNo,
+                             QStringLiteral("Quillane"), this);
     if (msgres == kYes) Runtime::endProgram();
 }
 

@@ -58,7 +58,10 @@ int main(int argc, char* argv[]) {
 
     quillane::watchFirstFrame(form);  // start-up benchmark only, see firstframe.h
     form.show();
-    if (!line.file.isEmpty()) form.openPath(line.file);
     if (!line.screenshot.isEmpty()) saveWhenDrawn(form, line.screenshot);
+    // The file is opened once the event loop runs: a file that does not load is then told in a
+    // box like any other, and the screenshot is still taken while that box waits.
+    if (!line.file.isEmpty())
+        QTimer::singleShot(0, &form, [&form, file = line.file] { form.openPath(file); });
     return app.exec();
 }

@@ -83,7 +83,9 @@ TEST(Codepage, NamesTheCharacterWithoutACode) {
     }
     std::string out;
     ASSERT_TRUE(utf8ToCp1252("caf\u00E9 \u20AC5", out));
-    EXPECT_EQ(out, "caf\xE9 \x80" "5");
+    EXPECT_EQ(out,
+              "caf\xE9 \x80"
+              "5");
 }
 
 TEST(Codepage, TitleShowsHebrewLetters) {

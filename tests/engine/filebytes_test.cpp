@@ -50,8 +50,6 @@ TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
 TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
     const TempFile file("x");
     const fs::path dir = file.path().parent_path();
-    const fs::path folderLink = dir / "folder.snr";
-    fs::create_directory_symlink(dir, folderLink);
     struct Case {
         const char* name;
         fs::path path;
@@ -59,11 +57,14 @@ TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
     };
     std::vector<Case> cases = {
         {"a folder", dir, "is a folder, not a file"},
-        {"a link to a folder", folderLink, "is a folder, not a file"},
         {"a missing file", dir / "missing.snr", "cannot be opened: "},
         {"a name under a file", file.path() / "q.snr", "cannot be opened: "},
     };
 #ifndef _WIN32
+    // Links need a right of their own on Windows, and Wine makes none.
+    const fs::path folderLink = dir / "folder.snr";
+    fs::create_directory_symlink(dir, folderLink);
+    cases.push_back({"a link to a folder", folderLink, "is a folder, not a file"});
     const fs::path pipe = dir / "pipe.snr";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const fs::path pipeLink = dir / "pipe-link.snr";

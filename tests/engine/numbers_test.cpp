@@ -57,8 +57,8 @@ TEST(ReadNumber, HugeExponentsDoNotFail) {
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     const std::pair<double, double> cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-0.5, 0}, {0.5, 0}, {1.5, 2},
-        {2.4, 2}, {2.6, 3}, {-2.6, -3}, {-3.5, -4}, {7, 7}, {32766.5, 32766},
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-0.5, 0},  {0.5, 0}, {1.5, 2},
+        {2.4, 2}, {2.6, 3}, {-2.6, -3}, {-3.5, -4}, {7, 7},   {32766.5, 32766},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(roundHalfEven(in), out) << in;
 }

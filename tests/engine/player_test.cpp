@@ -155,7 +155,8 @@ std::string bandLine(int low, int high, const std::string& text) {
 
 Questionnaire shaped(const Shape& shape, int n) {
     std::vector<std::string> bands;
-    for (int b = 0; b < 10; ++b) bands.push_back(bandLine(b * 10, b * 10 + 9, "tens " + std::to_string(b)));
+    for (int b = 0; b < 10; ++b)
+        bands.push_back(bandLine(b * 10, b * 10 + 9, "tens " + std::to_string(b)));
     bands.push_back(bandLine(15, 25, "overlap"));
     Questionnaire q = test::makeQuestionnaire("Shape " + std::to_string(n), shape.answers, bands);
     if (shape.emptyAnswer >= 0) q.ans[0].setItem(shape.emptyAnswer, "");

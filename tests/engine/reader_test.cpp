@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fieldreader.h"
-#include "testdata.h"
 #include "scrambler.h"
+#include "testdata.h"
 
 namespace quillane {
 namespace {
@@ -17,7 +17,8 @@ using test::sampleQuestionnaire;
 using test::TempFile;
 
 TEST(Fixx, RotatesAmong255Codes) {
-    const std::pair<int, int> cases[] = {{8, 1}, {255, 248}, {1, 249}, {7, 255}, {0, 248}, {'h', 'a'}};
+    const std::pair<int, int> cases[] = {{8, 1},   {255, 248}, {1, 249},
+                                         {7, 255}, {0, 248},   {'h', 'a'}};
     for (const auto& [in, out] : cases) {
         std::string text(1, static_cast<char>(in));
         EXPECT_EQ(static_cast<unsigned char>(fixx(text)[0]), out) << in;
@@ -93,7 +94,8 @@ TEST(FieldReader, SplitsFields) {
 // A line end cuts a quoted value wherever it stands, in a short value and in a long one.
 TEST(FieldReader, ALineEndCutsAQuotedValueAtAnyPlace) {
     for (std::size_t size = 1; size <= 40; ++size) {
-        const std::string value = std::string("abcdefghijklmnopqrstuvwxyz0123456789ABCD").substr(0, size);
+        const std::string value =
+            std::string("abcdefghijklmnopqrstuvwxyz0123456789ABCD").substr(0, size);
         for (std::size_t at = 0; at < size; ++at) {
             for (char lineEnd : {'\r', '\n'}) {
                 std::string cut = value;
@@ -114,12 +116,12 @@ TEST(FieldReader, ALineEndCutsAQuotedValueAtAnyPlace) {
 
 TEST(ReadAnswerCount, ConvertsToA16BitWholeNumber) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"3", 3},         {"", 0},          {" 4 ", 4},           {"-2", -2},
-        {"+5", 5},        {"2.5", 2},       {"3.5", 4},           {"-0.5", 0},
-        {"1e1", 10},      {"32766", 32766}, {"32766.5", 32766},   {"-32768", -32768},
-        {"32767", {}},    {"-32769", {}},   {"32766.6", {}},      {"-32768.6", {}},
-        {"abc", {}},      {"3x", {}},       {"inf", {}},          {"nan", {}},
-        {"1e999", {}},    {".", {}},        {"-", {}},            {"0x10", {}},
+        {"3", 3},      {"", 0},          {" 4 ", 4},         {"-2", -2},
+        {"+5", 5},     {"2.5", 2},       {"3.5", 4},         {"-0.5", 0},
+        {"1e1", 10},   {"32766", 32766}, {"32766.5", 32766}, {"-32768", -32768},
+        {"32767", {}}, {"-32769", {}},   {"32766.6", {}},    {"-32768.6", {}},
+        {"abc", {}},   {"3x", {}},       {"inf", {}},        {"nan", {}},
+        {"1e999", {}}, {".", {}},        {"-", {}},          {"0x10", {}},
     };
     for (const auto& [field, count] : cases) EXPECT_EQ(readAnswerCount(field), count) << field;
 }
@@ -163,8 +165,8 @@ TEST(Reader, LastFieldMayEndAtTheEndOfTheFile) {
 // of the sample.
 std::string withFirstSlot(const std::string& count, const std::vector<std::string>& answers) {
     const std::string file = sampleFile();
-    std::string out = quotedField("Sample") + "\r\n" + quotedField("Q1 text") + "\r\n" + quotedField("010203") +
-                      "\r\n" + count + "\r\n";
+    std::string out = quotedField("Sample") + "\r\n" + quotedField("Q1 text") + "\r\n" +
+                      quotedField("010203") + "\r\n" + count + "\r\n";
     for (const auto& a : answers) out += quotedField(a) + "\r\n";
     size_t rest = file.find(quotedField("Q2 text"));
     return out + file.substr(rest);
@@ -196,9 +198,10 @@ TEST(Reader, AnswerCountDecidesHowManyAnswersFollow) {
 
 TEST(Reader, NamesTheFieldThatFails) {
     // The count of question 1 starts after the title, the question text and the score string.
-    const size_t countAt = (quotedField("Sample") + quotedField("Q1 text") + quotedField("010203")).size() + 6;
-    const std::string splitTitle = scramble("Sam") + "," + scramble("ple") +
-                                   sampleFile().substr(quotedField("Sample").size());
+    const size_t countAt =
+        (quotedField("Sample") + quotedField("Q1 text") + quotedField("010203")).size() + 6;
+    const std::string splitTitle =
+        scramble("Sam") + "," + scramble("ple") + sampleFile().substr(quotedField("Sample").size());
     const struct {
         std::string file;
         std::string message;

@@ -149,14 +149,14 @@ TEST(Showyou, ListsEveryMatchingBandInBandOrder) {
     Player player(q);
     player.submit();
     player.choose(1);  // 20 points: the next submission replaces this one's results
-    EXPECT_EQ(player.submit().results, "Results :\n-----------------------------------\nMiddle\n\n");
+    EXPECT_EQ(player.submit().results,
+              "Results :\n-----------------------------------\nMiddle\n\n");
     player.choose(0);
 
     const Submission first = player.submit();
     EXPECT_TRUE(first.allAnswered);
     EXPECT_EQ(player.List1().items(), (std::vector<std::string>{"Middle", "Exactly", ""}));
-    EXPECT_EQ(first.results,
-              "Results :\n-----------------------------------\nMiddle\nExactly\n\n");
+    EXPECT_EQ(first.results, "Results :\n-----------------------------------\nMiddle\nExactly\n\n");
     EXPECT_EQ(player.submit().results, first.results) << "a second submission, the same message";
     EXPECT_EQ(player.questionnaire(), q) << "scoring changes no choice";
 }

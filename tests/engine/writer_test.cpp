@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "reader.h"
-#include "testdata.h"
 #include "scrambler.h"
+#include "testdata.h"
 
 namespace quillane {
 namespace {

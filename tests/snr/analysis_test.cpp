@@ -83,8 +83,8 @@ TEST(Analysis, FollowsThePlayersFloatingPointSum) {
 }
 
 TEST(Analysis, SkipsAnswersNobodyCanChoose) {
-    Questionnaire q =
-        test::uniformQuestionnaire({"a", "", "c", "d", "e", "f", "g", "h", "i"}, "000102030405060708", {});
+    Questionnaire q = test::uniformQuestionnaire({"a", "", "c", "d", "e", "f", "g", "h", "i"},
+                                                 "000102030405060708", {});
     const Analysis a = analyse(q);
     EXPECT_EQ(a.combinations, 1977326743u);  // 7 choosable answers in each of 11: 7^11
     EXPECT_EQ(a.totals.front().total, 0);
@@ -100,8 +100,8 @@ TEST(Analysis, NoTotalsWhenAQuestionCannotBeAnswered) {
 
 TEST(Analysis, SharesGapsAndOverlapsOfBands) {
     // Two answers worth 0 and 1 in each question: total t is reached by C(11, t) answer sets.
-    const Questionnaire q =
-        test::uniformQuestionnaire({"no", "yes"}, "0001", {"00000005low", "00050008mid", "00200030never"});
+    const Questionnaire q = test::uniformQuestionnaire(
+        {"no", "yes"}, "0001", {"00000005low", "00050008mid", "00200030never"});
     const Analysis a = analyse(q);
     EXPECT_EQ(a.combinations, 2048u);
     ASSERT_EQ(a.totals.size(), 12u);

@@ -51,7 +51,8 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
 }
 
 TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
-    quillane::Questionnaire q = test::uniformQuestionnaire({"yes", "no"}, "0100", {"00000011Caf\xe9"});
+    quillane::Questionnaire q =
+        test::uniformQuestionnaire({"yes", "no"}, "0100", {"00000011Caf\xe9"});
     q.title = "\x81\x9d\x80";
     const Scratch dir;
     const Outcome r = snr({"dump", "--json", dir.file("dump.snr", test::fileBytes(q)).string()});
@@ -70,8 +71,8 @@ TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
 
 // Question 1 scores -9, 0.5 or 7; the others 0, 5 or 10; question 7's second answer is empty.
 fs::path scoredFile(const Scratch& dir) {
-    quillane::Questionnaire q =
-        test::uniformQuestionnaire({"a", "b", "c"}, "000510", {"00000010Low", "00110040Mid", "00300110High"});
+    quillane::Questionnaire q = test::uniformQuestionnaire(
+        {"a", "b", "c"}, "000510", {"00000010Low", "00110040Mid", "00300110High"});
     q.List2.setItem(0, "-9.5 7");
     q.ans[6] = {"a", "", "c"};
     return dir.file("score.snr", test::fileBytes(q));

@@ -266,8 +266,8 @@ bool holdsRawControl(std::string_view text) {
 }
 
 TEST(Conventions, ControlCodesFromAFileReachTheTerminalVisible) {
-    quillane::Questionnaire q =
-        test::uniformQuestionnaire({"Yes\x07", "No\x9d"}, "0001", {"00000011\x1b]0;owned\x07Result\x9d"});
+    quillane::Questionnaire q = test::uniformQuestionnaire({"Yes\x07", "No\x9d"}, "0001",
+                                                           {"00000011\x1b]0;owned\x07Result\x9d"});
     q.title = "Caf\xe9\x1b[2J";
     const Scratch dir;
     dir.file("q.snr", test::fileBytes(q));
@@ -302,7 +302,8 @@ TEST(Conventions, ControlCodesFromAFileReachTheTerminalVisible) {
 
 TEST(Conventions, ScoreExplainsARoundedTotal) {
     const Scratch dir;
-    dir.file("q.snr", test::fileBytes(test::uniformQuestionnaire({"a", "b"}, ".501", {"00000099All"})));
+    dir.file("q.snr",
+             test::fileBytes(test::uniformQuestionnaire({"a", "b"}, ".501", {"00000099All"})));
     const struct {
         const char* name;
         std::string answers;  // "a" for answer 1 (0.5 points), "b" for answer 2 (1 point)

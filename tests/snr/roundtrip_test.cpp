@@ -38,7 +38,8 @@ TEST(RoundTrip, OddQuestionnairesComeBackIdentical) {
     };
     std::vector<Case> cases = {
         {"plain", uniformQuestionnaire({"a", "b"}, "0005", {"00000010Low", "00110099High"})},
-        {"score strings with letters, blanks and hex", uniformQuestionnaire({"a", "b", "c"}, "1E 5&H", {})},
+        {"score strings with letters, blanks and hex",
+         uniformQuestionnaire({"a", "b", "c"}, "1E 5&H", {})},
         {"score string too short", uniformQuestionnaire({"a", "b", "c"}, "051", {})},
         {"score string longer than its answers", uniformQuestionnaire({"a"}, "050607", {})},
         {"fractional points", uniformQuestionnaire({"a", "b"}, ".5-3", {"00.5 1.5half"})},
@@ -46,15 +47,19 @@ TEST(RoundTrip, OddQuestionnairesComeBackIdentical) {
          uniformQuestionnaire({"a"}, "01", {"  10  20x", "12", "", "00010002"})},
         {"no answers and empty score string", uniformQuestionnaire({}, "", {"00000000"})},
         {"more than eight answers and empty ones",
-         uniformQuestionnaire({"1", "", "3", "4", "5", "6", "7", "8", "9", "10"}, "01020304050607080910", {})},
+         uniformQuestionnaire({"1", "", "3", "4", "5", "6", "7", "8", "9", "10"},
+                              "01020304050607080910", {})},
         {"control codes, undefined codes and quotes in texts",
-         uniformQuestionnaire({"\x01tab\there", "\x81\x8d\x8f\x90\x9d", "say \"hi\" \\ back\x7f"}, "010203",
-                 {"00000001line\nbreak"})},
-        {"a band text that starts with code 27, stored unquoted", uniformQuestionnaire({"a"}, "01",
-                                                                          {"00000001\x1b"
-                                                                           "after"})},
-        {"a padding band before real ones", uniformQuestionnaire({"a"}, "01", {"9999-999", "00000001x"})},
-        {"bands padded with friendly-looking lines", uniformQuestionnaire({"a"}, "00", {"99999999"})},
+         uniformQuestionnaire({"\x01tab\there", "\x81\x8d\x8f\x90\x9d", "say \"hi\" \\ back\x7f"},
+                              "010203", {"00000001line\nbreak"})},
+        {"a band text that starts with code 27, stored unquoted",
+         uniformQuestionnaire({"a"}, "01",
+                              {"00000001\x1b"
+                               "after"})},
+        {"a padding band before real ones",
+         uniformQuestionnaire({"a"}, "01", {"9999-999", "00000001x"})},
+        {"bands padded with friendly-looking lines",
+         uniformQuestionnaire({"a"}, "00", {"99999999"})},
     };
     cases.back().q.title = "T\xe9st \x80";
     for (const Case& c : cases) {

@@ -45,7 +45,8 @@ Questionnaire makeQuestionnaire(const std::string& title, const std::vector<int>
 }
 
 Questionnaire uniformQuestionnaire(const std::vector<std::string>& answers,
-                                   const std::string& scores, const std::vector<std::string>& bands) {
+                                   const std::string& scores,
+                                   const std::vector<std::string>& bands) {
     Questionnaire q;
     q.title = "Test";
     for (int i = 0; i < kQuestions; ++i) {
@@ -68,9 +69,13 @@ std::string fileBytes(const Questionnaire& q) {
     return bytes.value.value_or("");
 }
 
-std::string sampleFile() { return fileBytes(sampleQuestionnaire()); }
+std::string sampleFile() {
+    return fileBytes(sampleQuestionnaire());
+}
 
-std::string quotedField(std::string_view plain) { return '"' + scramble(plain) + '"'; }
+std::string quotedField(std::string_view plain) {
+    return '"' + scramble(plain) + '"';
+}
 
 TempFile::TempFile(std::string_view bytes) {
     // Test processes run side by side, so each folder gets a random name.
@@ -79,7 +84,8 @@ TempFile::TempFile(std::string_view bytes) {
            ("quillane-test-" + std::to_string(random()) + std::to_string(random()));
     std::filesystem::create_directories(dir_);
     path_ = dir_ / "q.snr";
-    std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path_, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 TempFile::~TempFile() {

@@ -25,7 +25,8 @@ Questionnaire makeQuestionnaire(const std::string& title, const std::vector<int>
 // Eleven questions "Question <i>", each with the same answers and score string, with these
 // band lines.
 Questionnaire uniformQuestionnaire(const std::vector<std::string>& answers,
-                                   const std::string& scores, const std::vector<std::string>& bands);
+                                   const std::string& scores,
+                                   const std::vector<std::string>& bands);
 
 // Fills the bands up to thirty with the band that never matches.
 void padBands(Questionnaire& q);
@@ -41,14 +42,14 @@ std::string quotedField(std::string_view plain);
 
 // A file in a fresh temporary folder, removed with the object.
 class TempFile {
-public:
+  public:
     explicit TempFile(std::string_view bytes);
     ~TempFile();
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path dir_;
     std::filesystem::path path_;
 };

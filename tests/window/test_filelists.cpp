@@ -586,7 +586,6 @@ TEST(DirListBox, ReadsItsFolderAgainWhenShownAgain) {
 }  // namespace
 }  // namespace quillane
 
-
 #ifndef Q_OS_WIN
 // A link that leads to a device, however it is named, is no folder to open; a link to a folder
 // is one.

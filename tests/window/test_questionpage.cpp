@@ -83,7 +83,8 @@ TEST_F(QuestionPageTest, ChoiceIsMarkedKeptAndReplaced) {
     EXPECT_EQ(third->foreColor(), kBright) << "coming back shows the choice again";
 
     form->answ_Click(2);
-    EXPECT_EQ(form->player().questionnaire().ans[0].listIndex(), 2) << "clicking the chosen one keeps it";
+    EXPECT_EQ(form->player().questionnaire().ans[0].listIndex(), 2)
+        << "clicking the chosen one keeps it";
     form->answ_Click(0);
     EXPECT_EQ(form->player().questionnaire().ans[0].listIndex(), 0);
     EXPECT_EQ(first->foreColor(), kBright);

@@ -253,7 +253,10 @@ Analysis analyse(const Questionnaire& q) {
     a.totals = reachableTotals(q);
     for (const ReachableTotal& t : a.totals) a.combinations += t.combinations;
     for (int b = 0; b < q.List.listCount(); ++b) {
-        BandShare share{quillane::readBand(q.List.item(b)), q.List.item(b) == quillane::kNeverMatchingBand, 0, {}};
+        BandShare share{quillane::readBand(q.List.item(b)),
+                        q.List.item(b) == quillane::kNeverMatchingBand,
+                        0,
+                        {}};
         for (const ReachableTotal& t : a.totals) {
             if (!share.bounds.contains(t.total)) continue;
             share.combinations += t.combinations;

@@ -180,7 +180,8 @@ class SourceReader {
             for (size_t b = 0; b < list->size() && b < quillane::kBands; ++b)
                 q_.List.addItem(band(*list->get(b)->as_table(), static_cast<int>(b)));
         }
-        while (q_.List.listCount() < quillane::kBands) q_.List.addItem(std::string(quillane::kNeverMatchingBand));
+        while (q_.List.listCount() < quillane::kBands)
+            q_.List.addItem(std::string(quillane::kNeverMatchingBand));
     }
 
     std::string band(const toml::table& t, int b) {
