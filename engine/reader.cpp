@@ -52,47 +52,31 @@ std::optional<double> decimalValue(std::string_view s) {
 // Which field the loader is reading; turned into words only when a field fails, so the names
 // cost nothing on the way through a large file.
 struct FieldName {
-    enum Kind { Title, Text, Scores, Count, Answer, Band } kind = Title;
+    FieldKind kind = FieldKind::Title;
     int slot = 0;   // question, counted from 1
     int index = 0;  // answer or band, counted from 1
 
     std::string words() const {
         const std::string question = "question " + std::to_string(slot);
         switch (kind) {
-            case Title:
+            case FieldKind::File:
+                return "file";
+            case FieldKind::Title:
                 return "title";
-            case Text:
+            case FieldKind::Text:
                 return question + " text";
-            case Scores:
+            case FieldKind::Scores:
                 return question + " scores";
-            case Count:
+            case FieldKind::Count:
                 return question + " answer count";
-            case Answer:
+            case FieldKind::Answer:
                 return question + " answer " + std::to_string(index);
-            case Band:
+            case FieldKind::Band:
                 return "band " + std::to_string(index);
         }
         return {};
     }
 };
-
-FieldKind kindOf(const FieldName& name) {
-    switch (name.kind) {
-        case FieldName::Title:
-            return FieldKind::Title;
-        case FieldName::Text:
-            return FieldKind::Text;
-        case FieldName::Scores:
-            return FieldKind::Scores;
-        case FieldName::Count:
-            return FieldKind::Count;
-        case FieldName::Answer:
-            return FieldKind::Answer;
-        case FieldName::Band:
-            return FieldKind::Band;
-    }
-    return FieldKind::File;
-}
 
 // A failure of the file as a whole rather than of one of its fields.
 LoadResult fileError(LoadProblem problem, std::string reason, std::error_code system = {}) {
@@ -130,7 +114,7 @@ class Loader {
 
     LoadResult run() {
         Questionnaire q;
-        if (!readText({FieldName::Title}, q.title)) return failure();
+        if (!readText({FieldKind::Title}, q.title)) return failure();
         // A score string is a handful of short numbers.
         constexpr std::size_t kScoreBytes = 16;
         q.List2.reserve(kQuestions, kQuestions * kScoreBytes);
@@ -139,7 +123,7 @@ class Loader {
         }
         q.List.reserve(kBands, in_.remaining());
         for (int b = 1; b <= kBands; ++b) {
-            if (!readItem({FieldName::Band, 0, b}, q.List)) return failure();
+            if (!readItem({FieldKind::Band, 0, b}, q.List)) return failure();
         }
         return LoadResult{std::move(q), {}};
     }
@@ -147,10 +131,10 @@ class Loader {
   private:
     bool readSlot(Questionnaire& q, int i) {
         const int slot = i + 1;
-        if (!readText({FieldName::Text, slot}, q.qu[static_cast<size_t>(i)])) return false;
-        if (!readItem({FieldName::Scores, slot}, q.List2)) return false;
+        if (!readText({FieldKind::Text, slot}, q.qu[static_cast<size_t>(i)])) return false;
+        if (!readItem({FieldKind::Scores, slot}, q.List2)) return false;
         int count = 0;
-        if (!readCount({FieldName::Count, slot}, count)) return false;
+        if (!readCount({FieldKind::Count, slot}, count)) return false;
         ItemList& answers = q.ans[static_cast<size_t>(i)];
         // Every answer takes at least its separator, so the file's rest bounds both the count
         // and the bytes; room for all of them at once saves growing the list step by step.
@@ -159,7 +143,7 @@ class Loader {
             static_cast<int>(std::min<std::size_t>(count > 0 ? count : 0, left)),
             std::min<std::size_t>(left, static_cast<std::size_t>(std::max(count, 0)) * 40));
         for (int j = 1; j <= count; ++j) {
-            if (!readItem({FieldName::Answer, slot, j}, answers)) return false;
+            if (!readItem({FieldKind::Answer, slot, j}, answers)) return false;
         }
         return true;
     }
@@ -206,9 +190,8 @@ class Loader {
 
     void fail(const FieldName& name, LoadProblem problem, std::string reason,
               std::string text = {}) {
-        error_ =
-            LoadError{name.words(), std::move(reason), fieldStart_, problem,        kindOf(name),
-                      name.slot,    name.index,        {},          std::move(text)};
+        error_ = LoadError{name.words(), std::move(reason), fieldStart_, problem,        name.kind,
+                           name.slot,    name.index,        {},          std::move(text)};
     }
     LoadResult failure() { return LoadResult{std::nullopt, error_}; }
 
