@@ -5,11 +5,8 @@
 namespace quillane {
 
 OpenResult Player::open(const std::filesystem::path& path) {
-    return open(readQuestionnaire(path));
-}
-
-OpenResult Player::open(LoadResult loaded) {
     fileerr_ = false;
+    LoadResult loaded = readQuestionnaire(path);
     if (!loaded.ok()) {
         fileerr_ = true;
         return OpenResult::failure(std::move(loaded.error));

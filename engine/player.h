@@ -46,8 +46,6 @@ class Player {
     // file is read whole, and on success it replaces the questionnaire (every choice withdrawn)
     // and the first question comes on show. A failed load sets fileerr and changes nothing else.
     OpenResult open(const std::filesystem::path& path);
-    // The same for a questionnaire already read, or the error that stopped reading it.
-    OpenResult open(LoadResult loaded);
 
     // Chooses answer k of the question on show when a person could choose it (one of the first
     // eight, with a text the page shows); returns whether it did.
