@@ -25,6 +25,14 @@ QString droppedQuestionnaire(const QMimeData* data) {
     return Form1::offersName(path) ? path : QString();
 }
 
+// How a file name is found in the file list: Windows takes a name in any letter case for the
+// file it names, so "QUIZ.SNR" opens quiz.snr there.
+#ifdef Q_OS_WIN
+constexpr Qt::MatchFlags kFileNameMatch = Qt::MatchFixedString;
+#else
+constexpr Qt::MatchFlags kFileNameMatch = Qt::MatchFixedString | Qt::MatchCaseSensitive;
+#endif
+
 }  // namespace
 
 bool Form1::offersName(const QString& path) {
@@ -40,7 +48,7 @@ void Form1::openPath(const QString& path) {
     if (Dir->setPath(folder)) {
         // The folder may be the one on show already, listed before the file was there.
         File->setPath(Dir->path());
-        const auto found = File->findItems(file.fileName(), Qt::MatchExactly);
+        const auto found = File->findItems(file.fileName(), kFileNameMatch);
         if (!found.isEmpty()) File->setCurrentItem(found.front());
     }
     File_dblClick();

@@ -2,33 +2,51 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace quillane {
 
-#ifdef Q_OS_WIN
 namespace {
 
-// Windows has none of the open stand-ins, so its build carries them as resources (see
-// window/CMakeLists.txt) and registers them for this process alone: the window then looks as it
-// does on Linux, and nothing is installed on the system.
-void addCarriedFonts() {
-    const QDir folder(QStringLiteral(":/fonts"));
-    for (const QString& name : folder.entryList(QDir::Files))
-        QFontDatabase::addApplicationFont(folder.filePath(name));
-}
+// The open stand-ins, in the order they are tried, for each design name.
+struct Substitutes {
+    const char* design;
+    QStringList families;
+    const char* carriedFile;  // the carried font that stands in on Windows
+};
 
 }  // namespace
-#endif
 
 void installFontSubstitutes() {
     static const bool installed = [] {
+        Substitutes substitutes[] = {
+            {kZurich,
+             {"DejaVu Sans Condensed", "Liberation Sans Narrow"},
+             "DejaVuSansCondensed.ttf"},
+            {kQuorum, {"URW Bookman", "DejaVu Serif"}, "URWBookman-Light.otf"},
+            {kAharoni, {"DejaVu Sans"}, "DejaVuSans-Bold.ttf"},
+        };
 #ifdef Q_OS_WIN
-        addCarriedFonts();
+        // Windows has none of the open stand-ins, so its build carries them as resources (see
+        // window/CMakeLists.txt) and registers them for this process alone: the window then
+        // looks as it does on Linux, and nothing is installed on the system. A font database
+        // may file a carried font under its file's family ("DejaVu Sans Condensed") or under
+        // the wider family it belongs to ("DejaVu Sans", where it is the only regular face), so
+        // the name it was given is tried too.
+        const QDir folder(QStringLiteral(":/fonts"));
+        QHash<QString, QStringList> carried;
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            const int id = QFontDatabase::addApplicationFont(folder.filePath(name));
+            carried.insert(name, QFontDatabase::applicationFontFamilies(id));
+        }
+        for (Substitutes& font : substitutes) {
+            for (const QString& family : carried.value(QLatin1String(font.carriedFile)))
+                if (!font.families.contains(family)) font.families << family;
+        }
 #endif
-        QFont::insertSubstitutions(kZurich, {"DejaVu Sans Condensed", "Liberation Sans Narrow"});
-        QFont::insertSubstitutions(kQuorum, {"URW Bookman", "DejaVu Serif"});
-        QFont::insertSubstitutions(kAharoni, {"DejaVu Sans"});
+        for (const Substitutes& font : substitutes)
+            QFont::insertSubstitutions(QLatin1String(font.design), font.families);
         return true;
     }();
     (void)installed;
@@ -38,10 +56,13 @@ QFont designFont(const char* family, int pixelSize, bool bold, bool underline) {
     installFontSubstitutes();
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixelSize);
-    // The light serif's own weights are Light and Demi; asking for Light or Bold picks them.
+    // The light serif's own weights are Light and Demi, and it is asked for just those: a font
+    // engine that is asked for more than a face has may thicken it itself, which makes the
+    // text wider than the artwork leaves room for.
+    const bool serif = QLatin1String(family) == QLatin1String(kQuorum);
     if (bold) {
-        font.setWeight(QFont::Bold);
-    } else if (QLatin1String(family) == QLatin1String(kQuorum)) {
+        font.setWeight(serif ? QFont::DemiBold : QFont::Bold);
+    } else if (serif) {
         font.setWeight(QFont::Light);
     }
     font.setUnderline(underline);

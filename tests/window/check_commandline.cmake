@@ -1,7 +1,8 @@
 # Runs the player from its command line as a person would, without a display, and checks what
 # it prints and the status it exits with.
 # Run by CTest with -D QUILLANE=<program> -D VERSION=<project version> -D SNR=<tool>
-#   -D SOURCE=<an example's .toml> -D WORK=<scratch folder> -P check_commandline.cmake
+#   -D SOURCE=<an example's .toml> -D WORK=<scratch folder> [-D EMULATOR=<what runs them, in a
+#   cross build>] -P check_commandline.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -12,7 +13,7 @@ file(MAKE_DIRECTORY ${WORK})
 function(expect why status out_pattern err_pattern)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            --unset=QT_QPA_PLATFORM ${window_platform} ${QUILLANE} ${ARGN}
+            --unset=QT_QPA_PLATFORM ${window_platform} ${EMULATOR} ${QUILLANE} ${ARGN}
     RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT got STREQUAL "${status}")
     message(SEND_ERROR "${why}: exit status ${got}, not ${status}\n${out}${err}")
@@ -26,7 +27,7 @@ endfunction()
 
 string(REPLACE "." "\\." version "${VERSION}")
 expect("--version" 0 "^Quillane ${version}\n$" "^$" --version)
-expect("--help" 0 "^Usage: [^\n]*quillane \\[options\\] \\[FILE\\].*--render.*--screenshot" "^$"
+expect("--help" 0 "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\].*--render.*--screenshot" "^$"
        --help)
 expect("an unknown option" 2 "^$" "Unknown option 'no-such-option'.*Usage:" --no-such-option)
 expect("two files without --render" 2 "^$" "one questionnaire file at most.*Usage:" a.snr b.snr)
@@ -36,7 +37,7 @@ expect("--render of a missing file" 2 "^$" "missing\\.snr" --render ${WORK}/miss
 
 # A questionnaire that fits draws its eleven pages and reports nothing.
 get_filename_component(name ${SOURCE} NAME_WE)
-execute_process(COMMAND ${SNR} pack ${SOURCE} -o ${WORK}/${name}.snr RESULT_VARIABLE packed)
+execute_process(COMMAND ${EMULATOR} ${SNR} pack ${SOURCE} -o ${WORK}/${name}.snr RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
   message(FATAL_ERROR "snr pack ${SOURCE} failed")
 endif()
@@ -55,7 +56,7 @@ foreach(round RANGE 6)
 endforeach()
 string(REGEX REPLACE "(\\[\\[question\\]\\]\ntext = \")[^\"]*" "\\1${long}" source "${source}")
 file(WRITE ${WORK}/long.toml "${source}")
-execute_process(COMMAND ${SNR} pack ${WORK}/long.toml -o ${WORK}/long.snr RESULT_VARIABLE packed)
+execute_process(COMMAND ${EMULATOR} ${SNR} pack ${WORK}/long.toml -o ${WORK}/long.snr RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
   message(FATAL_ERROR "snr pack of the long questions failed")
 endif()
@@ -69,7 +70,7 @@ endforeach()
 
 # A file named on the command line is on show when the window is first drawn: the picture of the
 # window differs from the one of the empty start and from the one of a failed load (the panel).
-set(window_platform QT_QPA_PLATFORM=offscreen)
+set(window_platform QT_QPA_PLATFORM=offscreen WINEQT_QPA_PLATFORM=offscreen)
 expect("--screenshot at the start" 0 "^$" ".*" --screenshot ${WORK}/start.png)
 expect("--screenshot with a missing file" 0 "^$" ".*" --screenshot ${WORK}/failed.png
        ${WORK}/missing.snr)

@@ -233,6 +233,23 @@ TEST_F(DesktopTest, OpeningByPathFailsLikeADoubleClick) {
     }
 }
 
+// A path may spell the file's name in other letters than its folder lists: Windows opens that
+// file, a system whose names tell letter case apart has no such file.
+TEST_F(DesktopTest, ANameInOtherLettersOpensTheFileWhereNamesIgnoreLetterCase) {
+    writeSnr(dir, "mixed.snr", makeQuestionnaire("Mixed", std::vector<int>(11, 2), {}));
+    Runtime::setNextAnswer(kOk);  // for the message box of a failed load
+    form->openPath(dir.filePath("MIXED.Snr"));
+#ifdef Q_OS_WIN
+    EXPECT_FALSE(form->player().fileerr());
+    EXPECT_EQ(seen(*form),
+              R"(page 1, panel 0, title "Mixed", counter "Question  1/ 11", chosen none)");
+    EXPECT_TRUE(Runtime::messages().isEmpty());
+#else
+    EXPECT_TRUE(form->player().fileerr());
+    EXPECT_EQ(Runtime::messages().size(), 1);
+#endif
+}
+
 // How a label's caption fits it: lines broken where the caption breaks them, counted against
 // the lines of its font that the label's height holds; a word wider than the label is named.
 TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {

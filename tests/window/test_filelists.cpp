@@ -26,7 +26,7 @@ using test::Gate;
 using test::OpenAtEnd;
 
 // A tree of folders held in memory. A folder is readable when it is listed in `folders` and not
-// in `locked`; drives are folder paths, as on a system without drive letters. A folder in
+// in `locked`; drives are folder paths, even on Windows. A folder in
 // `silent` never answers whether it can be read until `gate` opens, nor does the drive listing
 // while `silentDrives` is set.
 class FakeFileSystem final : public FileSystem {
@@ -48,7 +48,8 @@ class FakeFileSystem final : public FileSystem {
     QString driveOf(const QString& path) const override {
         QString best;
         for (const QString& drive : driveList) {
-            const bool on = drive == "/" || path == drive || path.startsWith(drive + "/");
+            const bool on =
+                path == drive || path.startsWith(drive.endsWith('/') ? drive : drive + '/');
             if (on && drive.size() > best.size()) best = drive;
         }
         return best;
@@ -78,24 +79,34 @@ class FakeFileSystem final : public FileSystem {
     }
 };
 
+// A path of the fake tree: as written on a system without drive letters, on drive C on Windows,
+// where a path without a drive would be taken as one on the current drive.
+QString at(const char* path) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:") + QLatin1String(path);
+#else
+    return QLatin1String(path);
+#endif
+}
+
 FakeFileSystem homeTree() {
     FakeFileSystem fs;
-    fs.driveList = {"/", "/home/ann", "/media/usb", "/media/cd"};
-    fs.current = "/home/ann";
+    fs.driveList = {at("/"), at("/home/ann"), at("/media/usb"), at("/media/cd")};
+    fs.current = at("/home/ann");
     fs.subfolders = {
-        {"/", {"home", "media", "srv"}},
-        {"/home", {"ann", "bob"}},
-        {"/home/ann", {"docs", "Music"}},
-        {"/home/ann/docs", {}},
-        {"/home/ann/Music", {}},
-        {"/home/bob", {}},
-        {"/media/usb", {"forms"}},
-        {"/media/usb/forms", {}},
-        {"/media/cd", {}},
-        {"/srv/locked", {}},
+        {at("/"), {"home", "media", "srv"}},
+        {at("/home"), {"ann", "bob"}},
+        {at("/home/ann"), {"docs", "Music"}},
+        {at("/home/ann/docs"), {}},
+        {at("/home/ann/Music"), {}},
+        {at("/home/bob"), {}},
+        {at("/media/usb"), {"forms"}},
+        {at("/media/usb/forms"), {}},
+        {at("/media/cd"), {}},
+        {at("/srv/locked"), {}},
     };
-    fs.locked = {"/srv/locked", "/media/cd"};
-    fs.fileNames = {{"/home/ann", {"intro.snr", "work.snr"}}};
+    fs.locked = {at("/srv/locked"), at("/media/cd")};
+    fs.fileNames = {{at("/home/ann"), {"intro.snr", "work.snr"}}};
     return fs;
 }
 
@@ -127,17 +138,18 @@ void doubleClick(QListWidget& list, QListWidgetItem* item) {
 TEST(DirListBox, ShowsTheFoldersAboveThenTheSubfolders) {
     FakeFileSystem fs = homeTree();
     DirListBox dir(fs);
-    EXPECT_EQ(dir.path(), "/home/ann");
-    EXPECT_EQ(entryPaths(dir),
-              QStringList({"/", "/home", "/home/ann", "/home/ann/docs", "/home/ann/Music"}));
-    EXPECT_EQ(entryTexts(dir), QStringList({"/", "home", "ann", "docs", "Music"}));
+    EXPECT_EQ(dir.path(), at("/home/ann"));
+    EXPECT_EQ(entryPaths(dir), QStringList({at("/"), at("/home"), at("/home/ann"),
+                                            at("/home/ann/docs"), at("/home/ann/Music")}));
+    EXPECT_EQ(entryTexts(dir),
+              QStringList({QDir::toNativeSeparators(at("/")), "home", "ann", "docs", "Music"}));
     QStringList spoken;
     for (int row = 0; row < dir.count(); ++row)
         spoken << dir.item(row)->data(Qt::AccessibleDescriptionRole).toString();
     EXPECT_EQ(spoken, QStringList({"folder above", "folder above", "current folder", "subfolder",
                                    "subfolder"}));
     ASSERT_NE(dir.currentItem(), nullptr);
-    EXPECT_EQ(dir.currentItem()->data(Qt::UserRole).toString(), "/home/ann");
+    EXPECT_EQ(dir.currentItem()->data(Qt::UserRole).toString(), at("/home/ann"));
     EXPECT_EQ(dir.accessibleName(), "Folders");
 }
 
@@ -153,29 +165,29 @@ TEST(DirListBox, MovesOnlyToReadableFoldersAndRaisesChangeOncePerRealMove) {
         bool changes;
     };
     const Row rows[] = {
-        {"a double click on an ancestor moves up", Act::DoubleClickOn, "/home/ann", true,
-         "/home/ann", true},
-        {"Return on a subfolder opens it", Act::ReturnOn, "/home/ann/docs", true, "/home/ann/docs",
-         true},
-        {"Return on the current folder changes nothing", Act::ReturnOn, "/home/ann/docs", true,
-         "/home/ann/docs", false},
-        {"code sets another folder", Act::SetPath, "/home", true, "/home", true},
-        {"code sets the same folder again", Act::SetPath, "/home/", true, "/home", false},
-        {"a relative path is taken from the folder on show", Act::SetPath, "bob", true, "/home/bob",
-         true},
-        {"an unreadable folder fails and keeps the list", Act::SetPath, "/srv/locked", false,
-         "/home/bob", false},
-        {"a missing folder fails and keeps the list", Act::SetPath, "/nowhere", false, "/home/bob",
-         false},
-        {"a drive text moves to the drive's root", Act::SetPath, "/media/usb", true, "/media/usb",
-         true},
-        {"a drive that cannot be read fails", Act::SetPath, "/media/cd", false, "/media/usb",
-         false},
-        {"the current folder's drive moves to the current folder", Act::SetPath, "/home/ann", true,
-         "/home/ann/Music", true},
+        {"a double click on an ancestor moves up", Act::DoubleClickOn, at("/home/ann"), true,
+         at("/home/ann"), true},
+        {"Return on a subfolder opens it", Act::ReturnOn, at("/home/ann/docs"), true,
+         at("/home/ann/docs"), true},
+        {"Return on the current folder changes nothing", Act::ReturnOn, at("/home/ann/docs"), true,
+         at("/home/ann/docs"), false},
+        {"code sets another folder", Act::SetPath, at("/home"), true, at("/home"), true},
+        {"code sets the same folder again", Act::SetPath, at("/home/"), true, at("/home"), false},
+        {"a relative path is taken from the folder on show", Act::SetPath, "bob", true,
+         at("/home/bob"), true},
+        {"an unreadable folder fails and keeps the list", Act::SetPath, at("/srv/locked"), false,
+         at("/home/bob"), false},
+        {"a missing folder fails and keeps the list", Act::SetPath, at("/nowhere"), false,
+         at("/home/bob"), false},
+        {"a drive text moves to the drive's root", Act::SetPath, at("/media/usb"), true,
+         at("/media/usb"), true},
+        {"a drive that cannot be read fails", Act::SetPath, at("/media/cd"), false,
+         at("/media/usb"), false},
+        {"the current folder's drive moves to the current folder", Act::SetPath, at("/home/ann"),
+         true, at("/home/ann/Music"), true},
     };
     FakeFileSystem fs = homeTree();
-    fs.current = "/home/ann/Music";
+    fs.current = at("/home/ann/Music");
     DirListBox dir(fs);
     QSignalSpy changes(&dir, &DirListBox::Change);
     for (const Row& row : rows) {
@@ -225,22 +237,22 @@ TEST(DriveListBox, RaisesChangeOnlyWhenTheDriveDiffers) {
         bool changes;
     };
     const Row rows[] = {
-        {"the user picks the next drive", Act::KeyDown, {}, "/media/usb", true},
-        {"code sets another drive", Act::SetDrive, "/", "/", true},
-        {"code sets the drive on show", Act::SetDrive, "/", "/", false},
-        {"the user picks the next drive again", Act::KeyDown, {}, "/home/ann", true},
+        {"the user picks the next drive", Act::KeyDown, {}, at("/media/usb"), true},
+        {"code sets another drive", Act::SetDrive, at("/"), at("/"), true},
+        {"code sets the drive on show", Act::SetDrive, at("/"), at("/"), false},
+        {"the user picks the next drive again", Act::KeyDown, {}, at("/home/ann"), true},
         {"the list read afresh keeps the drive and raises nothing",
          Act::OpenList,
          {},
-         "/home/ann",
+         at("/home/ann"),
          false},
-        {"code sets a drive the list lacks", Act::SetDrive, "/mnt/new", "/mnt/new", true},
-        {"the user moves back up", Act::KeyUp, {}, "/media/cd", true},
+        {"code sets a drive the list lacks", Act::SetDrive, at("/mnt/new"), at("/mnt/new"), true},
+        {"the user moves back up", Act::KeyUp, {}, at("/media/cd"), true},
     };
     FakeFileSystem fs = homeTree();
-    fs.current = "/home/ann/docs";
+    fs.current = at("/home/ann/docs");
     DriveListBox drive(fs);
-    EXPECT_EQ(drive.drive(), "/home/ann");
+    EXPECT_EQ(drive.drive(), at("/home/ann"));
     EXPECT_EQ(drive.accessibleName(), "Drives");
     QSignalSpy changes(&drive, &DriveListBox::Change);
     for (const Row& row : rows) {
@@ -275,12 +287,12 @@ TEST(DriveListBox, AChangeHandlerMaySetAnotherDrive) {
     QStringList seen;
     QObject::connect(&drive, &DriveListBox::Change, [&] {
         seen << drive.drive();
-        if (drive.drive() == "/media/usb") drive.setDrive("/");
+        if (drive.drive() == at("/media/usb")) drive.setDrive(at("/"));
     });
     QTest::keyClick(&drive, Qt::Key_Down);
-    EXPECT_EQ(seen, QStringList({"/media/usb", "/"}));
-    EXPECT_EQ(drive.drive(), "/");
-    EXPECT_EQ(drive.currentText(), "/");
+    EXPECT_EQ(seen, QStringList({at("/media/usb"), at("/")}));
+    EXPECT_EQ(drive.drive(), at("/"));
+    EXPECT_EQ(drive.currentText(), at("/"));
 }
 
 // The file list against real files: the pattern matches in any letter case, folders and hidden
@@ -323,16 +335,16 @@ TEST(FileListBox, ListsTheMatchingFilesOfARealFolderInNameOrder) {
 TEST(FileListBox, AFolderThatCannotBeReadKeepsTheList) {
     FakeFileSystem fs = homeTree();
     FileListBox files(fs);
-    EXPECT_EQ(files.path(), "/home/ann");
+    EXPECT_EQ(files.path(), at("/home/ann"));
     const QStringList before = entryTexts(files);
     ASSERT_EQ(before, QStringList({"intro.snr", "work.snr"}));
-    for (const QString& path : {QString("/srv/locked"), QString("/nowhere"), QString()}) {
+    for (const QString& path : {at("/srv/locked"), at("/nowhere"), QString()}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(files.setPath(path));
-        EXPECT_EQ(files.path(), "/home/ann");
+        EXPECT_EQ(files.path(), at("/home/ann"));
         EXPECT_EQ(entryTexts(files), before);
     }
-    EXPECT_TRUE(files.setPath("/home/bob"));
+    EXPECT_TRUE(files.setPath(at("/home/bob")));
     EXPECT_TRUE(entryTexts(files).isEmpty());
 }
 
@@ -354,7 +366,7 @@ TEST(FileListBox, ReturnOrADoubleClickOnTheSelectedFileRaisesDblClick) {
     EXPECT_EQ(dblClicks.count(), 2) << "double click";
     EXPECT_EQ(files.fileName(), "intro.snr");
 
-    ASSERT_TRUE(files.setPath("/home/bob"));
+    ASSERT_TRUE(files.setPath(at("/home/bob")));
     EXPECT_EQ(files.fileName(), "") << "a new listing drops the selection";
 }
 
@@ -470,25 +482,25 @@ TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
     FakeFileSystem fs = homeTree();
     const OpenAtEnd sleeping;
     fs.gate = sleeping.gate;
-    fs.silent = {"/media/usb", "/media/usb/forms"};
+    fs.silent = {at("/media/usb"), at("/media/usb/forms")};
     DirListBox dirs(fs);
     QSignalSpy changes(&dirs, &DirListBox::Change);
-    for (const QString& path : {QString("/media/usb"), QString("/media/usb/forms")}) {
+    for (const QString& path : {at("/media/usb"), at("/media/usb/forms")}) {
         SCOPED_TRACE(path.toStdString());
         bool timerRan = false;
         QTimer::singleShot(0, &dirs, [&] { timerRan = true; });
         EXPECT_FALSE(dirs.setPath(path));
         EXPECT_TRUE(timerRan) << "events ran while the volume was asked";
-        EXPECT_EQ(dirs.path(), "/home/ann");
+        EXPECT_EQ(dirs.path(), at("/home/ann"));
     }
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_TRUE(dirs.setPath("/home/bob")) << "a volume that answers still opens";
+    EXPECT_TRUE(dirs.setPath(at("/home/bob"))) << "a volume that answers still opens";
 
     // The volume goes silent while the list is hidden: shown again, it keeps what it showed.
     dirs.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dirs));
     dirs.hide();
-    fs.silent.insert("/home/bob");
+    fs.silent.insert(at("/home/bob"));
     const QStringList before = entryPaths(dirs);
     dirs.show();
     EXPECT_EQ(entryPaths(dirs), before);
@@ -506,10 +518,10 @@ TEST(DriveListBox, ADriveListingThatDoesNotAnswerKeepsWhatTheListOffered) {
     };
     const QStringList offered = items();
     fs.silentDrives = true;
-    drives.setDrive("/media/usb");
+    drives.setDrive(at("/media/usb"));
     drives.showPopup();
     drives.hidePopup();
-    EXPECT_EQ(drives.drive(), "/media/usb");
+    EXPECT_EQ(drives.drive(), at("/media/usb"));
     EXPECT_EQ(items(), offered) << "the list offers what it had";
 }
 

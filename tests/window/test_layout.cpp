@@ -275,17 +275,22 @@ TEST(Fonts, DesignNamesResolveToInstalledOpenFontsAtPixelSizes) {
         int pixels;
         bool bold;
         const char* family;
+        bool condensed;
     } cases[] = {
-        {kZurich, 12, false, "DejaVu Sans Condensed"},
-        {kZurich, 15, false, "DejaVu Sans Condensed"},
-        {kQuorum, 19, true, "URW Bookman"},
-        {kAharoni, 15, true, "DejaVu Sans"},
+        {kZurich, 12, false, "DejaVu Sans", true},
+        {kZurich, 15, false, "DejaVu Sans", true},
+        {kQuorum, 19, true, "URW Bookman", false},
+        {kAharoni, 15, true, "DejaVu Sans", false},
     };
     for (const Case& c : cases) {
         const QFontInfo info(designFont(c.design, c.pixels, c.bold));
-        // The family may carry its foundry, as in "URW Bookman [urw]".
+        // The family may carry its foundry, as in "URW Bookman [urw]". Whether the face is the
+        // condensed one shows in its family ("DejaVu Sans Condensed") or, where a font database
+        // files it under the wider family, in its style.
         EXPECT_TRUE(info.family().startsWith(c.family))
             << c.design << ": " << qPrintable(info.family());
+        EXPECT_EQ((info.family() + ' ' + info.styleName()).contains("Condensed"), c.condensed)
+            << c.design << ": " << qPrintable(info.family()) << " " << qPrintable(info.styleName());
         EXPECT_EQ(info.pixelSize(), c.pixels) << c.design;
     }
 }
