@@ -27,7 +27,8 @@ endfunction()
 
 string(REPLACE "." "\\." version "${VERSION}")
 expect("--version" 0 "^Quillane ${version}\n$" "^$" --version)
-expect("--help" 0 "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\].*--render.*--screenshot" "^$"
+expect("--help" 0
+       "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\].*--render.*--screenshot" "^$"
        --help)
 expect("an unknown option" 2 "^$" "Unknown option 'no-such-option'.*Usage:" --no-such-option)
 expect("two files without --render" 2 "^$" "one questionnaire file at most.*Usage:" a.snr b.snr)
@@ -37,7 +38,8 @@ expect("--render of a missing file" 2 "^$" "missing\\.snr" --render ${WORK}/miss
 
 # A questionnaire that fits draws its eleven pages and reports nothing.
 get_filename_component(name ${SOURCE} NAME_WE)
-execute_process(COMMAND ${EMULATOR} ${SNR} pack ${SOURCE} -o ${WORK}/${name}.snr RESULT_VARIABLE packed)
+execute_process(COMMAND ${EMULATOR} ${SNR} pack ${SOURCE} -o ${WORK}/${name}.snr
+                RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
   message(FATAL_ERROR "snr pack ${SOURCE} failed")
 endif()
@@ -56,7 +58,8 @@ foreach(round RANGE 6)
 endforeach()
 string(REGEX REPLACE "(\\[\\[question\\]\\]\ntext = \")[^\"]*" "\\1${long}" source "${source}")
 file(WRITE ${WORK}/long.toml "${source}")
-execute_process(COMMAND ${EMULATOR} ${SNR} pack ${WORK}/long.toml -o ${WORK}/long.snr RESULT_VARIABLE packed)
+execute_process(COMMAND ${EMULATOR} ${SNR} pack ${WORK}/long.toml -o ${WORK}/long.snr
+                RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
   message(FATAL_ERROR "snr pack of the long questions failed")
 endif()
