@@ -1,121 +1,176 @@
 #include "codepage.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <unordered_map>
+
+#include "codepage_tables.h"
 
 namespace quillane {
 
 namespace {
 
-// Unicode for the codes 0x80 to 0xFF of each code page, eight codes a row.
-constexpr std::array<char16_t, 128> kCp1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // 0xA0
-    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,  // 0xA8
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
-    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,  // 0xB8
-    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,  // 0xC0
-    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,  // 0xC8
-    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,  // 0xD0
-    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,  // 0xD8
-    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,  // 0xE0
-    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,  // 0xE8
-    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,  // 0xF0
-    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,  // 0xF8
-};
+constexpr std::array<CodePage, tables::kPageCount> kCodePages = {{
+    {874, "Thai"},
+    {932, "Japanese", true},
+    {936, "Simplified Chinese", true},
+    {949, "Korean", true},
+    {950, "Traditional Chinese", true},
+    {1250, "Central European"},
+    {1251, "Cyrillic"},
+    {1252, "Western European"},
+    {1253, "Greek"},
+    {1254, "Turkish"},
+    {1255, "Hebrew"},
+    {1256, "Arabic"},
+    {1257, "Baltic"},
+    {1258, "Vietnamese"},
+}};
 
-// Codes the code page leaves undefined read as U+FFFD.
-constexpr std::array<char16_t, 128> kCp1255 = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
-    0x02C6, 0x2030, 0xFFFD, 0x2039, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,  // 0x88
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
-    0x02DC, 0x2122, 0xFFFD, 0x203A, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,  // 0x98
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x20AA, 0x00A5, 0x00A6, 0x00A7,  // 0xA0
-    0x00A8, 0x00A9, 0x00D7, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,  // 0xA8
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
-    0x00B8, 0x00B9, 0x00F7, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,  // 0xB8
-    0x05B0, 0x05B1, 0x05B2, 0x05B3, 0x05B4, 0x05B5, 0x05B6, 0x05B7,  // 0xC0
-    0x05B8, 0x05B9, 0xFFFD, 0x05BB, 0x05BC, 0x05BD, 0x05BE, 0x05BF,  // 0xC8
-    0x05C0, 0x05C1, 0x05C2, 0x05C3, 0x05F0, 0x05F1, 0x05F2, 0x05F3,  // 0xD0
-    0x05F4, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,  // 0xD8
-    0x05D0, 0x05D1, 0x05D2, 0x05D3, 0x05D4, 0x05D5, 0x05D6, 0x05D7,  // 0xE0
-    0x05D8, 0x05D9, 0x05DA, 0x05DB, 0x05DC, 0x05DD, 0x05DE, 0x05DF,  // 0xE8
-    0x05E0, 0x05E1, 0x05E2, 0x05E3, 0x05E4, 0x05E5, 0x05E6, 0x05E7,  // 0xF0
-    0x05E8, 0x05E9, 0x05EA, 0xFFFD, 0xFFFD, 0x200E, 0x200F, 0xFFFD,  // 0xF8
-};
+constexpr char32_t kFirstHighByteCharacter = 0xF0000;
 
-std::string toUtf8(std::string_view text, char32_t (*decode)(unsigned char)) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) appendUtf8(out, decode(static_cast<unsigned char>(c)));
-    return out;
+const tables::Page& tableOf(int number) {
+    for (const tables::Page& page : tables::kPages) {
+        if (page.number == number) return page;
+    }
+    return tableOf(kDefaultCodePage);
 }
 
-// Decodes one UTF-8 character at pos and moves past it; malformed input gives U+FFFD.
-char32_t nextUtf8(std::string_view s, size_t& pos) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(pos++);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t u = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        u = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        u = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        u = lead & 0x07u;
-    } else
-        return 0xFFFD;
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= s.size() || (byte(pos) & 0xC0) != 0x80) return 0xFFFD;
-        u = (u << 6) | (byte(pos++) & 0x3Fu);
+// One character of a text: what it reads as, and how many bytes it takes.
+struct Step {
+    char32_t character;
+    int length;
+};
+
+bool isSecondary(const tables::Page& page, unsigned pair) {
+    return std::binary_search(page.secondary, page.secondary + page.secondaryCount,
+                              static_cast<std::uint16_t>(pair));
+}
+
+Step step(const tables::Page& page, std::string_view text, std::size_t pos, Decoding decoding) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) return {byte, 1};
+    const int row = page.leadRow ? page.leadRow[byte - 0x80] : 0;
+    if (row == 0) {
+        const char16_t u = page.single[byte - 0x80];
+        return {u ? char32_t{u} : byteCharacter(byte), 1};
     }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (u < kSmallest[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0xFFFD;
-    return u;
+    if (pos + 1 < text.size()) {
+        const auto trail = static_cast<unsigned char>(text[pos + 1]);
+        const int column = trail - tables::kFirstTrail;
+        const char16_t u =
+            column >= 0 && column < tables::kTrails ? page.rows[row - 1][column] : char16_t{0};
+        const bool keepBytes =
+            decoding == Decoding::exact && isSecondary(page, byte * 256u + trail);
+        if (u && !keepBytes) return {u, 2};
+    }
+    return {byteCharacter(byte), 1};
+}
+
+// What each character a page can write is written as.
+using Encoder = std::unordered_map<char32_t, std::uint16_t>;
+
+Encoder makeEncoder(const tables::Page& page) {
+    Encoder encoder;
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+        if (const char16_t u = page.single[byte - 0x80]) encoder.emplace(u, byte);
+        if (!page.leadRow || page.leadRow[byte - 0x80] == 0) continue;
+        const char16_t* row = page.rows[page.leadRow[byte - 0x80] - 1];
+        for (int column = 0; column < tables::kTrails; ++column) {
+            const unsigned pair = byte * 256u + unsigned(column + tables::kFirstTrail);
+            if (row[column] && !isSecondary(page, pair))
+                encoder.emplace(row[column], static_cast<std::uint16_t>(pair));
+        }
+    }
+    return encoder;
+}
+
+const Encoder& encoderOf(const tables::Page& page) {
+    static const std::array<Encoder, tables::kPageCount> encoders = [] {
+        std::array<Encoder, tables::kPageCount> all;
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = makeEncoder(tables::kPages[i]);
+        return all;
+    }();
+    return encoders[static_cast<std::size_t>(&page - tables::kPages)];
+}
+
+// The bytes of u in the page (one or two; a pair as lead * 256 + trail), or -1.
+int encode(const tables::Page& page, char32_t u) {
+    if (u < 0x80) return static_cast<int>(u);
+    if (isByteCharacter(u)) return static_cast<int>(u < 0xA0 ? u : u - kFirstHighByteCharacter);
+    const Encoder& encoder = encoderOf(page);
+    const auto found = encoder.find(u);
+    return found == encoder.end() ? -1 : found->second;
 }
 
 }  // namespace
 
-char32_t cp1252ToUnicode(unsigned char c) {
-    return c < 0x80 ? c : kCp1252[c - 0x80u];
-}
-char32_t cp1255ToUnicode(unsigned char c) {
-    return c < 0x80 ? c : kCp1255[c - 0x80u];
+std::span<const CodePage> codePages() {
+    return kCodePages;
 }
 
-int unicodeToCp1252(char32_t u) {
-    if (u < 0x80) return static_cast<int>(u);
-    for (size_t i = 0; i < kCp1252.size(); ++i) {
-        if (kCp1252[i] == u) return static_cast<int>(0x80 + i);
+bool isCodePage(int number) {
+    return std::any_of(kCodePages.begin(), kCodePages.end(),
+                       [&](const CodePage& page) { return page.number == number; });
+}
+
+std::string_view scriptOf(int number) {
+    for (const CodePage& page : kCodePages) {
+        if (page.number == number) return page.script;
     }
-    return -1;
+    return {};
 }
 
-std::string cp1252ToUtf8(std::string_view text) {
-    return toUtf8(text, cp1252ToUnicode);
-}
-std::string cp1255ToUtf8(std::string_view text) {
-    return toUtf8(text, cp1255ToUnicode);
+std::string codePageList() {
+    std::string list;
+    for (const CodePage& page : kCodePages)
+        list += (list.empty() ? "" : ", ") + std::to_string(page.number);
+    return list;
 }
 
-bool utf8ToCp1252(std::string_view utf8, std::string& out, char32_t* badChar) {
-    out.clear();
-    for (size_t pos = 0; pos < utf8.size();) {
+char32_t byteCharacter(unsigned char byte) {
+    return byte < 0xA0 ? char32_t{byte} : kFirstHighByteCharacter + byte;
+}
+
+bool isByteCharacter(char32_t u) {
+    return (u >= 0x80 && u < 0xA0) ||
+           (u >= kFirstHighByteCharacter + 0xA0 && u <= kFirstHighByteCharacter + 0xFF);
+}
+
+std::string toUtf8(std::string_view text, int page, Decoding decoding) {
+    const tables::Page& table = tableOf(page);
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Step s = step(table, text, pos, decoding);
+        appendUtf8(out, s.character);
+        pos += static_cast<std::size_t>(s.length);
+    }
+    return out;
+}
+
+Result<std::string, char32_t> fromUtf8(std::string_view utf8, int page) {
+    const tables::Page& table = tableOf(page);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t u = nextUtf8(utf8, pos);
-        const int code = unicodeToCp1252(u);
-        if (code < 0) {
-            if (badChar) *badChar = u;
-            return false;
-        }
-        out += static_cast<char>(code);
+        const int code = u == 0xFFFD ? -1 : encode(table, u);
+        if (code < 0) return Result<std::string, char32_t>::failure(u);
+        if (code > 0xFF) out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
     }
-    return true;
+    return Result<std::string, char32_t>::success(std::move(out));
+}
+
+std::vector<int> pagesWith(char32_t u) {
+    std::vector<int> pages;
+    for (const CodePage& page : kCodePages) {
+        if (!isByteCharacter(u) && encode(tableOf(page.number), u) >= 0)
+            pages.push_back(page.number);
+    }
+    return pages;
 }
 
 void appendUtf8(std::string& out, char32_t u) {
@@ -135,6 +190,40 @@ void appendUtf8(std::string& out, char32_t u) {
         put(0x80 | ((u >> 6) & 0x3F));
         put(0x80 | (u & 0x3F));
     }
+}
+
+char32_t nextUtf8(std::string_view s, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const std::size_t start = pos;
+    const unsigned char lead = byte(pos++);
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t u = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        u = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        u = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        u = lead & 0x07u;
+    } else {
+        return 0xFFFD;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= s.size() || (byte(pos) & 0xC0) != 0x80) {
+            pos = start + 1;
+            return 0xFFFD;
+        }
+        u = (u << 6) | (byte(pos++) & 0x3Fu);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (u < kSmallest[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) {
+        pos = start + 1;
+        return 0xFFFD;
+    }
+    return u;
 }
 
 }  // namespace quillane

@@ -1,30 +1,65 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "result.h"
 
 namespace quillane {
 
-// Conversions between the 8-bit texts of a questionnaire and UTF-8, identical on every
-// platform. Windows-1252 is used for every text; the title is shown as Windows-1255 (Hebrew).
-// Codes 0 to 127 are ASCII in both.
+// Conversions between the 8-bit texts of a questionnaire and UTF-8, for every Windows ANSI code
+// page a questionnaire can be written in, the same on every platform. The texts are bytes in
+// one of these pages; which page a file uses is not stored in it, and choosing one is left to
+// the caller (systempage.h).
 
-// Windows-1252 to Unicode; the five codes the code page leaves undefined (0x81, 0x8D, 0x8F,
-// 0x90, 0x9D) map to U+0081, U+008D, U+008F, U+0090, U+009D, so nothing is lost.
-char32_t cp1252ToUnicode(unsigned char c);
-// Windows-1255 to Unicode; codes the code page leaves undefined map to U+FFFD.
-char32_t cp1255ToUnicode(unsigned char c);
-// The Windows-1252 code of a Unicode character (with the five mappings above), or -1.
-int unicodeToCp1252(char32_t u);
+// A code page, the script it is for ("Cyrillic"), and whether a character may take two bytes.
+struct CodePage {
+    int number;
+    std::string_view script;
+    bool doubleByte = false;
+};
+// Every page, in the order of their numbers.
+std::span<const CodePage> codePages();
+bool isCodePage(int number);
+// The script of a page ("Cyrillic"); empty for a number that is no page of ours.
+std::string_view scriptOf(int number);
+// "874, 932, 936, ..., 1258".
+std::string codePageList();
+inline constexpr int kDefaultCodePage = 1252;
 
-std::string cp1252ToUtf8(std::string_view text);
-std::string cp1255ToUtf8(std::string_view text);
+// A byte that begins no character where it stands (a code the page leaves undefined, a lead
+// byte without a trail byte that completes it) reads as a character of its own, so that nothing
+// is lost: codes 0x80 to 0x9F as the control characters U+0080 to U+009F (as Windows itself
+// reads Windows-1252's undefined codes), codes 0xA0 to 0xFF as U+F00A0 to U+F00FF, private-use
+// characters no code page has. Writing turns these back into the same byte.
+char32_t byteCharacter(unsigned char byte);
+bool isByteCharacter(char32_t u);
 
-// Converts UTF-8 to Windows-1252. On a character that has no code, or on malformed UTF-8,
-// returns false and sets *badChar to the offending character (U+FFFD for malformed input).
-bool utf8ToCp1252(std::string_view utf8, std::string& out, char32_t* badChar = nullptr);
+enum class Decoding {
+    // Every pair of bytes that has a character reads as it.
+    shown,
+    // A pair whose character is written as another pair (a few duplicates in 932 and 950)
+    // reads as its bytes instead, so that writing the UTF-8 back gives exactly the bytes read.
+    exact,
+};
+
+// The UTF-8 form of a text in `page` (an unknown page reads as the default one).
+std::string toUtf8(std::string_view text, int page, Decoding decoding = Decoding::shown);
+
+// The text in `page` for UTF-8, or the first character the page has no code for (U+FFFD for
+// malformed UTF-8). For every text t: fromUtf8(toUtf8(t, page, Decoding::exact), page) == t.
+Result<std::string, char32_t> fromUtf8(std::string_view utf8, int page);
+
+// The pages that can write u, in the order of codePages().
+std::vector<int> pagesWith(char32_t u);
 
 // Appends the UTF-8 form of u.
 void appendUtf8(std::string& out, char32_t u);
+// Decodes one UTF-8 character at pos and moves past it; a malformed sequence gives U+FFFD and
+// moves past its first byte.
+char32_t nextUtf8(std::string_view s, std::size_t& pos);
 
 }  // namespace quillane

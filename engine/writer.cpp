@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "codepage.h"
 #include "scrambler.h"
 
 namespace quillane {
@@ -84,7 +83,7 @@ unsigned char plainOf(char scrambled) {
 std::string nameOf(unsigned char plain) {
     if (plain > 32 && plain < 127) return std::string(1, static_cast<char>(plain));
     char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp1252ToUnicode(plain)));
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(plain));
     return name;
 }
 

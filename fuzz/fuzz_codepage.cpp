@@ -1,10 +1,8 @@
-// Any bytes as a Windows-1252 text and as UTF-8. Every 8-bit text survives the trip to UTF-8
-// and back unchanged; arbitrary bytes given as UTF-8 convert or are refused with a character to
-// blame, and what converts is exactly the UTF-8 it came from.
+// Any bytes as a text in every code page, and as UTF-8. Every text survives the trip to UTF-8
+// and back unchanged in every page; arbitrary bytes given as UTF-8 convert or are refused with a
+// character to blame, and what converts reads back as the UTF-8 it came from.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -17,25 +15,34 @@ namespace {
 
 using quillane::fuzz::check;
 
+// Whether a UTF-8 text holds a character that stands for a lone byte: such a byte may join
+// the next one into a pair, so only texts without them read back exactly as written.
+bool holdsByteCharacters(std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        if (isByteCharacter(nextUtf8(utf8, pos))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    for (const CodePage& page : codePages()) {
+        const std::string exact = toUtf8(bytes, page.number, Decoding::exact);
+        const auto back = fromUtf8(exact, page.number);
+        check(back.ok(), "UTF-8 read exactly from a text converts back");
+        check(back.ok() && *back.value == bytes, "a text to UTF-8 and back is the identity");
 
-    const std::string utf8 = cp1252ToUtf8(bytes);
-    std::string back;
-    check(utf8ToCp1252(utf8, back), "UTF-8 made from Windows-1252 converts back");
-    check(back == bytes, "Windows-1252 to UTF-8 and back is the identity");
+        const std::string shown = toUtf8(bytes, page.number);
+        check(shown.size() >= size && shown.size() <= 4 * size, "each code becomes 1 to 4 bytes");
 
-    const std::string hebrew = cp1255ToUtf8(bytes);
-    check(hebrew.size() >= size && hebrew.size() <= 3 * size, "each code becomes 1 to 3 bytes");
-
-    std::string out;
-    char32_t bad = 0;
-    if (utf8ToCp1252(bytes, out, &bad)) {
-        check(cp1252ToUtf8(out) == bytes, "accepted UTF-8 is exactly what its codes give back");
-    } else {
-        check(bad != 0, "a refused text names the character to blame");
+        const auto written = fromUtf8(bytes, page.number);
+        if (written.ok() && !holdsByteCharacters(bytes))
+            check(toUtf8(*written.value, page.number) == bytes,
+                  "accepted UTF-8 reads back exactly as given");
+        else if (!written.ok())
+            check(written.error != 0, "a refused text names the character to blame");
     }
     return 0;
 }

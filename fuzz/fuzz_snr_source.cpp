@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(packed.ok(), "the packed file loads");
     check(*packed.value == source.questionnaire, "the packed file loads to the source");
 
-    const snr::SourceResult again = snr::readSource(snr::writeSource(source.questionnaire), "u");
+    const snr::SourceResult again =
+        snr::readSource(snr::writeSource(source.questionnaire, source.codePage), "u");
     check(again.ok(), "the unpacked source reads without errors");
     check(again.questionnaire == source.questionnaire, "the unpacked source reads to the same");
     return 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "check.h"
+#include "codepage.h"
 #include "reader.h"
 #include "source.h"
 #include "unpack.h"
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const quillane::LoadResult loaded = quillane::parseQuestionnaire(bytes);
     if (!loaded.ok()) return 0;
-    const snr::SourceResult source = snr::readSource(snr::writeSource(*loaded.value), "u");
+    // The texts are read in a code page the input picks, so every page's unpacking is tried.
+    const int page = quillane::codePages()[size ? data[0] % 14 : 0].number;
+    const snr::SourceResult source = snr::readSource(snr::writeSource(*loaded.value, page), "u");
     for (const snr::Problem& p : source.problems)
         std::fprintf(stderr, "%s\n", p.message("unpacked.toml").c_str());
     check(source.ok(), "the unpacked source reads without errors");

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "codepage.h"
+
 namespace quillane {
 namespace {
 
@@ -38,8 +40,15 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QStringLiteral("screenshot"),
         QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
         QStringLiteral("png"));
+    const QCommandLineOption codePage(
+        QStringLiteral("codepage"),
+        QStringLiteral("Read the questionnaire's texts in code page <page> (%1) instead of the "
+                       "system's.")
+            .arg(QString::fromStdString(codePageList())),
+        QStringLiteral("page"));
     parser.addOption(render);
     parser.addOption(screenshot);
+    parser.addOption(codePage);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A questionnaire file to open at start."),
                                  QStringLiteral("[FILE]"));
@@ -71,6 +80,13 @@ CommandLine readCommandLine(const QStringList& arguments) {
     }
     line.file = names.value(0);
     line.screenshot = parser.value(screenshot);
+    if (parser.isSet(codePage)) {
+        bool number = false;
+        line.codePage = parser.value(codePage).toInt(&number);
+        if (!number || !isCodePage(line.codePage))
+            return usageError(QStringLiteral("--codepage takes one of the code pages %1")
+                                  .arg(QString::fromStdString(codePageList())));
+    }
     return line;
 }
 

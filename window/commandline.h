@@ -18,7 +18,8 @@ struct CommandLine {
     QString folder;
     QString screenshot;  // a PNG the window is saved to once drawn, before the program quits
     QString text;
-    int status = 0;  // for Print: 0 for help and version (standard output), 2 for a usage error
+    int codePage = 0;  // --codepage: the page the questionnaire's texts are in; 0 for the system's
+    int status = 0;    // for Print: 0 for help and version (standard output), 2 for a usage error
 };
 
 // Reads the arguments, the program's own name first. Needs the application object for the

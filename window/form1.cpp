@@ -9,6 +9,7 @@
 #include "filelists.h"
 #include "fonts.h"
 #include "formlabel.h"
+#include "systempage.h"
 #include "twips.h"
 
 namespace quillane {
@@ -21,6 +22,7 @@ constexpr int kHeight = 6165 / kTwipsPerPixel;  // 411 pixels
 
 Form1::Form1(FileSystem& fs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
+      codePage_(systemCodePage()),
       fs_(fs) {
     setWindowTitle(QStringLiteral("Quillane - Ver 0.93 Beta"));
     setFixedSize(kWidth, kHeight);

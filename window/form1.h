@@ -45,6 +45,11 @@ class Form1 : public QWidget {
     // The questionnaire on show and the page's state (qnum, loaded, fileerr, the results).
     const Player& player() const { return player_; }
 
+    // The code page the questionnaire's texts are shown in: the system's unless set, before a
+    // questionnaire is shown.
+    int codePage() const { return codePage_; }
+    void setCodePage(int page) { codePage_ = page; }
+
     // The window's own form-level variables: the drag anchor in twips within the drag handle,
     // and the code of the button that closed the last message box.
     float mx = 0;
@@ -114,6 +119,7 @@ class Form1 : public QWidget {
     void setLeft(float twips);
 
     Player player_;
+    int codePage_;
     FileSystem& fs_;
     QPixmap background_;
 

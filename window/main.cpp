@@ -54,6 +54,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     quillane::Form1 form(quillane::systemFileSystem());
+    if (line.codePage) form.setCodePage(line.codePage);
     if (preview) return render(form, line);
 
     quillane::watchFirstFrame(form);  // start-up benchmark only, see firstframe.h

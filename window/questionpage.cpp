@@ -11,12 +11,9 @@
 namespace quillane {
 namespace {
 
-// Questionnaire texts are 8-bit; the title is read as Hebrew, everything else as Western.
-QString shown(std::string_view text) {
-    return QString::fromStdString(cp1252ToUtf8(text));
-}
-QString shownTitle(const std::string& text) {
-    return QString::fromStdString(cp1255ToUtf8(text));
+// Questionnaire texts are 8-bit, every one in the same code page.
+QString shown(std::string_view text, int page) {
+    return QString::fromStdString(toUtf8(text, page));
 }
 
 // A non-negative number written for display: a blank, then its digits.
@@ -30,15 +27,15 @@ void Form1::showqu(bool show) {
     const ItemList& answers = player_.answers();
     // The title label follows the questionnaire whenever the page comes back, so a title
     // blanked by a failed load returns with the questionnaire that was kept.
-    if (show) Label3->setCaption(shownTitle(player_.questionnaire().title));
+    if (show) Label3->setCaption(shown(player_.questionnaire().title, codePage_));
     Label2->setVisible(show);
     Label6->setCaption("Question " + number(player_.qnum() + 1) + "/" + number(kQuestions));
     Label6->setVisible(show);
-    QUEST->setCaption(shown(player_.question()));
+    QUEST->setCaption(shown(player_.question(), codePage_));
     QUEST->setVisible(show);
     for (int i = 0; i < kShownAnswers; ++i) {
         if (i < answers.listCount()) {
-            answ[i]->setCaption(shown(answers.item(i)));
+            answ[i]->setCaption(shown(answers.item(i), codePage_));
             answ[i]->setVisible(show);
         } else {
             answ[i]->setVisible(false);
@@ -73,7 +70,7 @@ void Form1::Label8_Click() {
 void Form1::Label2_Click() {
     const Submission submission = player_.submit();
     if (submission.allAnswered) {
-        msgres = Runtime::msgBox(shown(submission.results), Buttons::Ok,
+        msgres = Runtime::msgBox(shown(submission.results, codePage_), Buttons::Ok,
                                  QStringLiteral("Query results"), this);
         return;
     }

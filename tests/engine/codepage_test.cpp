@@ -2,94 +2,333 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <random>
+#include <string>
 
-#ifndef _WIN32
+#include "systempage.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
 #endif
 
 namespace quillane {
 namespace {
 
-// The conversions are the engine's own and the same on every platform, so one oracle is
-// enough: iconv, which Windows lacks. (Windows' own converter is no oracle for the codes a code
-// page leaves undefined: it maps them to control characters, and it maps Windows-1255's 0xCA to
-// U+05BA where iconv has no character.)
-#ifndef _WIN32
-
-// The system's own converter for one byte, or nothing where it calls the byte undefined.
-std::optional<std::string> systemDecode(const char* codepage, unsigned char byte) {
-    iconv_t cd = iconv_open("UTF-8", codepage);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    char in[1] = {static_cast<char>(byte)};
-    char out[16] = {};
-    char* inPtr = in;
-    char* outPtr = out;
-    size_t inLeft = 1, outLeft = sizeof out;
-    const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) &&
-                    iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != static_cast<size_t>(-1);
-    iconv_close(cd);
-    if (!ok || inLeft != 0) return std::nullopt;
-    return std::string(out, static_cast<size_t>(outPtr - out));
+// The one character a code page makes of some bytes, or nothing.
+std::optional<char32_t> only(const std::string& utf8) {
+    std::size_t pos = 0;
+    const char32_t u = utf8.empty() ? 0 : nextUtf8(utf8, pos);
+    if (utf8.empty() || pos != utf8.size()) return std::nullopt;
+    return u;
 }
 
-TEST(Codepage, AgreesWithTheSystemConverter) {
-    for (const auto& [name, decode, undefined] :
-         {std::tuple{"CP1252", &cp1252ToUtf8, false}, std::tuple{"CP1255", &cp1255ToUtf8, true}}) {
-        ASSERT_TRUE(systemDecode(name, 'A')) << name << " is not known to iconv";
-        for (int c = 1; c <= 255; ++c) {
-            const std::string byte(1, static_cast<char>(c));
-            const auto expected = systemDecode(name, static_cast<unsigned char>(c));
-            std::string ours = decode(byte);
-            if (expected) {
-                EXPECT_EQ(ours, *expected) << name << " code " << c;
-            } else {
-                std::string fallback;
-                appendUtf8(fallback, undefined ? U'\uFFFD' : static_cast<char32_t>(c));
-                EXPECT_EQ(ours, fallback) << name << " undefined code " << c;
+// The system's own converter is the reference: iconv from the C library here, Windows' own
+// conversion function on Windows (and under Wine). It gives the one character of a code or pair
+// of codes, or nothing where it has none.
+class Reference {
+  public:
+#ifdef _WIN32
+    explicit Reference(int page) : page_(page) {}
+    bool known() const {
+        return IsValidCodePage(static_cast<UINT>(page_));
+    }
+    std::optional<char32_t> decode(const std::string& bytes) const {
+        wchar_t wide[4];
+        const int n = MultiByteToWideChar(static_cast<UINT>(page_), MB_ERR_INVALID_CHARS,
+                                          bytes.data(), static_cast<int>(bytes.size()), wide, 4);
+        if (n != 1) return std::nullopt;
+        return static_cast<char32_t>(wide[0]);
+    }
+
+  private:
+    int page_;
+#else
+    explicit Reference(int page)
+        : cd_(iconv_open("UTF-32LE", ("CP" + std::to_string(page)).c_str())) {}
+    ~Reference() {
+        if (known()) iconv_close(cd_);
+    }
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+    bool known() const {
+        return cd_ != reinterpret_cast<iconv_t>(-1);
+    }
+    std::optional<char32_t> decode(const std::string& bytes) const {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string in = bytes;
+        char32_t out[4] = {};
+        char* inPtr = in.data();
+        char* outPtr = reinterpret_cast<char*>(out);
+        std::size_t inLeft = in.size(), outLeft = sizeof out;
+        if (iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+            iconv(cd_, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+            inLeft != 0 || sizeof out - outLeft != sizeof(char32_t))
+            return std::nullopt;
+        return out[0];
+    }
+
+  private:
+    iconv_t cd_;
+#endif
+};
+
+bool isDoubleByte(int page) {
+    return page == 932 || page == 936 || page == 949 || page == 950;
+}
+
+bool isPrivateUse(char32_t u) {
+    return u >= 0xE000 && u <= 0xF8FF;
+}
+
+// Where the reference has no character and we have one: a code the page leaves undefined in the
+// control range reads as that control character (as Windows reads it), a user-defined pair as
+// the private-use character Windows gives it, and a byte that begins no character as a
+// character of its own. Anything else is a difference to explain, and only one is known: the
+// Hebrew point qamats qatan that Windows added at 0xCA of Windows-1255.
+bool acceptedWithoutReference(int page, const std::string& bytes, char32_t ours) {
+    if (page == 1255 && bytes == "\xCA") return ours == 0x05BA;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    return isByteCharacter(ours) ? ours == byteCharacter(first) : isPrivateUse(ours);
+}
+
+// Every code of every single-byte page, and every pair of every double-byte page (each lead
+// byte with each trail byte), against the reference.
+TEST(CodePage, AgreesWithTheSystemConverterOnEveryCode) {
+    for (const CodePage& page : codePages()) {
+        SCOPED_TRACE(page.number);
+        const Reference reference(page.number);
+        ASSERT_TRUE(reference.known());
+        int agreed = 0;
+        for (int first = 0x80; first <= 0xFF; ++first) {
+            std::vector<std::string> codes{std::string(1, static_cast<char>(first))};
+            for (int trail = 0x40; isDoubleByte(page.number) && trail <= 0xFE; ++trail)
+                codes.push_back(codes[0] + static_cast<char>(trail));
+            for (const std::string& bytes : codes) {
+                const auto ours = only(toUtf8(bytes, page.number));
+                const auto theirs = reference.decode(bytes);
+                if (theirs) {
+                    EXPECT_EQ(ours, theirs)
+                        << "code " << std::hex << first << " of " << bytes.size();
+                    agreed += ours == theirs;
+                } else if (ours) {
+                    EXPECT_TRUE(acceptedWithoutReference(page.number, bytes, *ours))
+                        << "code " << std::hex << first << " of " << bytes.size() << " reads as "
+                        << static_cast<unsigned>(*ours);
+                }
             }
+        }
+        // Each page holds a full alphabet or more, so a reference that answered nothing would
+        // have proved nothing.
+        EXPECT_GT(agreed, isDoubleByte(page.number) ? 7000 : 90);
+    }
+}
+
+TEST(CodePage, KnownLettersOfEachPage) {
+    const struct {
+        int page;
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {874, "\xA1\xD2", "\u0E01\u0E32"},
+        {932, "\x93\xFA\x96\x7B\xB1", "\u65E5\u672C\uFF71"},
+        {936, "\xD6\xD0\xCE\xC4\x80", "\u4E2D\u6587\u20AC"},
+        {949, "\xC7\xD1\xB1\xDB", "\uD55C\uAE00"},
+        {950, "\xA4\xA4\xA4\xE5", "\u4E2D\u6587"},
+        {1250,
+         "\xB3\xF3"
+         "d\xBF",
+         "\u0142\u00F3d\u017C"},
+        {1251, "\xCF\xF0\xE8\xE2\xE5\xF2", "\u041F\u0440\u0438\u0432\u0435\u0442"},
+        {1252, "caf\xE9 \x80", "caf\u00E9 \u20AC"},
+        {1253, "\xE1\xE2\xE3", "\u03B1\u03B2\u03B3"},
+        {1254, "\xFE\xF0\xFD", "\u015F\u011F\u0131"},
+        {1255, "\xF9\xEC\xE5\xED", "\u05E9\u05DC\u05D5\u05DD"},
+        {1256, "\xE3\xD1\xCD\xC8\xC7", "\u0645\u0631\u062D\u0628\u0627"},
+        {1257, "\xE0\xFE", "\u0105\u017E"},
+        {1258, "Vi\xEA\xF2t", "Vi\u00EA\u0323t"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(toUtf8(c.bytes, c.page), c.utf8) << c.page;
+        const auto back = fromUtf8(c.utf8, c.page);
+        ASSERT_TRUE(back.ok()) << c.page;
+        EXPECT_EQ(*back.value, c.bytes) << c.page;
+    }
+}
+
+// Whatever bytes a file holds come back from UTF-8 as they were, in every page.
+TEST(CodePage, EveryTextSurvivesTheTripToUtf8AndBack) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } edges[] = {
+        {"every single code",
+         [] {
+             std::string all;
+             for (int c = 1; c <= 255; ++c) all += static_cast<char>(c);
+             return all;
+         }()},
+        {"a lone lead byte at the end", "ab\x81"},
+        {"a lead byte before a byte that is no trail", "\x81\x20\x82\x0D"},
+        {"a lead byte before a lead byte", "\x81\x81\x40"},
+        {"undefined codes", "\xFF\xA0\xFD\xFE\x80\xDB"},
+        {"pairs Windows writes otherwise", "\xED\x40\x87\x90\xF9\xF9\xA1\xC3"},
+        {"user-defined pairs", "\xF0\x40\xAA\xA1\xFA\x40"},
+        {"nothing", ""},
+    };
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (const CodePage& page : codePages()) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const auto& e : edges) texts.emplace_back(e.name, e.bytes);
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes(static_cast<std::size_t>(byte(random) % 24), '\0');
+            for (char& b : bytes) b = static_cast<char>(byte(random) | 0x01);
+            texts.emplace_back("random text " + std::to_string(round), bytes);
+        }
+        for (const auto& [name, bytes] : texts) {
+            const auto back = fromUtf8(toUtf8(bytes, page.number, Decoding::exact), page.number);
+            ASSERT_TRUE(back.ok()) << page.number << ": " << name;
+            EXPECT_EQ(*back.value, bytes) << page.number << ": " << name;
         }
     }
 }
 
-#endif
-
-TEST(Codepage, Windows1252RoundTripsEveryCode) {
-    std::string all;
-    for (int c = 0; c <= 255; ++c) all += static_cast<char>(c);
-    std::string back;
-    ASSERT_TRUE(utf8ToCp1252(cp1252ToUtf8(all), back));
-    EXPECT_EQ(back, all);
-    EXPECT_EQ(cp1252ToUtf8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+TEST(CodePage, ABytesWithoutACharacterReadsAsOneOfItsOwn) {
+    EXPECT_EQ(toUtf8("\x81\x8D\x8F\x90\x9D", 1252), "\u0081\u008D\u008F\u0090\u009D");
+    EXPECT_EQ(toUtf8("\xAA", 1253), "\U000F00AA");
+    EXPECT_EQ(toUtf8("\x81", 932), "\u0081");  // a lead byte that ends the text
+    EXPECT_EQ(toUtf8("\x93 ", 932), "\u0093 ");
+    // A pair whose character Windows writes as another pair reads as that character, except
+    // where every byte must come back.
+    EXPECT_EQ(toUtf8("\xED\x40", 932), "\u7E8A");
+    EXPECT_EQ(toUtf8("\xED\x40", 932, Decoding::exact), "\U000F00ED@");
+    EXPECT_EQ(*fromUtf8("\u7E8A", 932).value, "\xFA\x5C");
 }
 
-TEST(Codepage, NamesTheCharacterWithoutACode) {
+TEST(CodePage, NamesTheCharacterAPageCannotWrite) {
     const struct {
         const char* name;
+        int page;
         std::string utf8;
         char32_t bad;
     } cases[] = {
-        {"Hebrew letter", "ab\u05D0", U'\u05D0'},
-        {"emoji", "\U0001F600", U'\U0001F600'},
-        {"truncated sequence", "\xE2\x82", U'\uFFFD'},
-        {"overlong encoding", "\xC0\xAF", U'\uFFFD'},
-        {"stray continuation byte", "\x80", U'\uFFFD'},
+        {"Cyrillic in Western European", 1252, "ab\u041F", U'\u041F'},
+        {"Hebrew in Cyrillic", 1251, "\u05D0", U'\u05D0'},
+        {"kana in Korean's neighbour", 1250, "\u30A2", U'\u30A2'},
+        {"emoji", 932, "\U0001F600", U'\U0001F600'},
+        {"truncated sequence", 1252, "\xE2\x82", U'\uFFFD'},
+        {"overlong encoding", 949, "\xC0\xAF", U'\uFFFD'},
+        {"stray continuation byte", 1251, "\x80", U'\uFFFD'},
     };
     for (const auto& c : cases) {
-        std::string out;
-        char32_t bad = 0;
-        EXPECT_FALSE(utf8ToCp1252(c.utf8, out, &bad)) << c.name;
-        EXPECT_EQ(bad, c.bad) << c.name;
+        const auto out = fromUtf8(c.utf8, c.page);
+        EXPECT_FALSE(out.ok()) << c.name;
+        EXPECT_EQ(out.error, c.bad) << c.name;
     }
-    std::string out;
-    ASSERT_TRUE(utf8ToCp1252("caf\u00E9 \u20AC5", out));
-    EXPECT_EQ(out,
-              "caf\xE9 \x80"
-              "5");
 }
 
-TEST(Codepage, TitleShowsHebrewLetters) {
-    EXPECT_EQ(cp1255ToUtf8("\xE0\xE1 ok"), "\u05D0\u05D1 ok");
+TEST(CodePage, ListsThePagesThatCanWriteACharacter) {
+    EXPECT_EQ(pagesWith(U'\u041F'), (std::vector<int>{932, 936, 949, 1251}));
+    EXPECT_EQ(pagesWith(U'\u05D0'), (std::vector<int>{1255}));
+    EXPECT_EQ(pagesWith(U'\u00E9'), (std::vector<int>{936, 1250, 1252, 1254, 1256, 1257, 1258}));
+    EXPECT_TRUE(pagesWith(U'\U0001F600').empty());
+    EXPECT_TRUE(pagesWith(byteCharacter(0xAA)).empty());
+}
+
+TEST(CodePage, ALocaleGetsThePageWindowsGivesItsLanguage) {
+    const struct {
+        const char* locale;
+        int page;
+    } cases[] = {
+        {"ru_RU.UTF-8", 1251},
+        {"uk_UA", 1251},
+        {"sr_RS", 1251},
+        {"sr_RS@latin", 1250},
+        {"pl_PL.UTF-8", 1250},
+        {"cs_CZ", 1250},
+        {"el_GR.UTF-8", 1253},
+        {"tr_TR", 1254},
+        {"az_AZ", 1254},
+        {"he_IL.UTF-8", 1255},
+        {"ar_EG", 1256},
+        {"fa_IR", 1256},
+        {"ur_PK", 1256},
+        {"lt_LT", 1257},
+        {"lv_LV", 1257},
+        {"et_EE", 1257},
+        {"vi_VN", 1258},
+        {"th_TH.UTF-8", 874},
+        {"ja_JP.UTF-8", 932},
+        {"zh_CN.UTF-8", 936},
+        {"zh_SG", 936},
+        {"ko_KR.EUC-KR", 949},
+        {"zh_TW.UTF-8", 950},
+        {"zh_HK", 950},
+        {"en_US.UTF-8", 1252},
+        {"fr_FR@euro", 1252},
+        {"de", 1252},
+        {"C", 1252},
+        {"POSIX", 1252},
+        {"C.UTF-8", 1252},
+        {"", 1252},
+        {"rum_XX", 1252},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codePageForLocale(c.locale), c.page) << c.locale;
+}
+
+#ifndef _WIN32
+// The locale that decides is the first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
+TEST(CodePage, TheSystemPageFollowsTheLocaleThatDecidesCharacters) {
+    const struct {
+        const char* all;
+        const char* ctype;
+        const char* lang;
+        int page;
+    } cases[] = {
+        {"el_GR.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8", 1253},
+        {"", "ru_RU.UTF-8", "ja_JP.UTF-8", 1251},
+        {nullptr, nullptr, "ja_JP.UTF-8", 932},
+        {nullptr, "", "", 1252},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, value] :
+             {std::pair{"LC_ALL", c.all}, std::pair{"LC_CTYPE", c.ctype},
+              std::pair{"LANG", c.lang}}) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+        EXPECT_EQ(systemCodePage(), c.page) << c.page;
+    }
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    unsetenv("LANG");
+}
+#else
+// The cross build runs its tests under Wine with LANG set to a locale whose Windows code page is
+// not the default one; Wine then reports that page as the system's, as Windows does for a user
+// of that language, and the player reads in it.
+TEST(CodePage, TheSystemPageIsTheOneWindowsGivesTheLocale) {
+    const char* lang = std::getenv("LANG");
+    ASSERT_TRUE(lang && codePageForLocale(lang) != kDefaultCodePage)
+        << "run with LANG set to a locale of another code page, such as ru_RU.UTF-8";
+    EXPECT_EQ(systemCodePage(), codePageForLocale(lang));
+}
+#endif
+
+TEST(CodePage, ListsThePagesByNumber) {
+    EXPECT_EQ(codePageList(),
+              "874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, "
+              "1257, 1258");
+    EXPECT_TRUE(isCodePage(1251));
+    EXPECT_FALSE(isCodePage(65001));
+    EXPECT_EQ(scriptOf(1251), "Cyrillic");
+    EXPECT_EQ(scriptOf(437), "");
 }
 
 }  // namespace

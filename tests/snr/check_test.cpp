@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "codepage.h"
 #include "fixtures.h"
 
 namespace snr {
@@ -14,7 +15,7 @@ using quillane::Questionnaire;
 using Severity = Problem::Severity;
 
 Problems checkAll(const Questionnaire& q) {
-    Problems problems = lint(q);
+    Problems problems = lint(q, quillane::kDefaultCodePage);
     for (Problem& p : bandProblems(analyse(q))) problems.push_back(std::move(p));
     return problems;
 }
@@ -69,9 +70,6 @@ TEST(Check, EachFixtureShowsItsOneProblem) {
         {"a band no total reaches", [](Questionnaire& q) { q.List.setItem(1, "00200030x"); },
          Severity::warning,
          "band 2: no reachable total lies in 20 to 30 (totals run from 0 to 11)"},
-        {"a title letter that the player shows in Hebrew",
-         [](Questionnaire& q) { q.title = "Caf\xe9"; }, Severity::warning,
-         "title: \"Caf\u00e9\" shows as \"Caf\u05d9\" in the player"},
         {"overlapping bands",
          [](Questionnaire& q) {
              q.List.setItem(0, "00000006a");

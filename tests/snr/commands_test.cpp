@@ -171,7 +171,7 @@ TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(fs::exists(output));
     EXPECT_NE(r.err.find("question 1 answer 1: points 120 do not fit"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("question 1 answer 1: \"\u2603\" (U+2603) has no Windows-1252"),
+    EXPECT_NE(r.err.find("question 1 answer 1: \"\u2603\" (U+2603) is in no code page"),
               std::string::npos)
         << r.err;
 }

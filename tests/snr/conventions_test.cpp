@@ -281,7 +281,6 @@ TEST(Conventions, ControlCodesFromAFileReachTheTerminalVisible) {
         const char* shows;  // what the control codes became, in out or err
     } cases[] = {
         {"check's warnings and chart", {"check", "{q.snr}"}, "\\x1b]0;owned\\x07"},
-        {"the title as the player shows it", {"check", "{q.snr}"}, "\\x1b[2J\" in the player"},
         {"score's explanation and message", score, "Yes\\x07"},
         {"score's message", score, "\\x1b]0;owned\\x07Result"},
         {"a C1 code", {"check", "{q.snr}"}, "Result\\u009d"},

@@ -125,8 +125,15 @@ TEST(Fields, ControlCodesAreMadeVisibleForTheTerminal) {
 }
 
 TEST(Fields, ShownTextsAreQuotedEscapedAndCut) {
-    EXPECT_EQ(showText("a\x1b\x9d\xe9"), "\"a\\x1b\\u009d\u00e9\"");
-    EXPECT_EQ(showText(std::string(50, 'x')), "\"" + std::string(40, 'x') + "...\"");
+    EXPECT_EQ(showText("a\x1b\x9d\xe9", 1252), "\"a\\x1b\\u009d\u00e9\"");
+    EXPECT_EQ(showText(std::string(50, 'x'), 1252), "\"" + std::string(40, 'x') + "...\"");
+    // A text in the page it is written in, cut after 40 characters, never inside one.
+    EXPECT_EQ(showText("\xCF\xF0\xE8", 1251), "\"\u041F\u0440\u0438\"");
+    std::string kana;
+    for (int i = 0; i < 41; ++i) kana += "\x83\x41";
+    std::string cut;
+    for (int i = 0; i < 40; ++i) cut += "\u30A2";
+    EXPECT_EQ(showText(kana, 932), "\"" + cut + "...\"");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "codepage.h"
 #include "fixtures.h"
 #include "reader.h"
 #include "scrambler.h"
@@ -14,9 +15,10 @@ namespace {
 
 using quillane::Questionnaire;
 
-// Unpacks a loaded questionnaire, packs the source again and loads the result.
-void expectRoundTrip(const Questionnaire& original) {
-    const std::string toml = writeSource(original);
+// Unpacks a loaded questionnaire with its texts in `page`, packs the source again and loads the
+// result.
+void expectRoundTrip(const Questionnaire& original, int page = quillane::kDefaultCodePage) {
+    const std::string toml = writeSource(original, page);
     const SourceResult packed = readSource(toml, "unpacked.toml");
     ASSERT_TRUE(packed.ok()) << packed.problems.front().message("unpacked.toml") << "\n" << toml;
     const quillane::LoadResult loaded = quillane::parseQuestionnaire(packed.bytes);
@@ -111,8 +113,12 @@ TEST(RoundTrip, RandomQuestionnairesComeBackIdentical) {
             q.List2.addItem(text(numberish, 20));
         }
         for (int b = 0; b < quillane::kBands; ++b) q.List.addItem(text(numberish, 14));
-        SCOPED_TRACE("round " + std::to_string(round));
-        expectRoundTrip(load(test::fileBytes(q)));
+        // Each round reads its texts in another code page: whatever the bytes, in any page, the
+        // source packs back to them.
+        const auto& page = quillane::codePages()[static_cast<size_t>(round) % 14];
+        SCOPED_TRACE("round " + std::to_string(round) + ", code page " +
+                     std::to_string(page.number));
+        expectRoundTrip(load(test::fileBytes(q)), page.number);
     }
 }
 

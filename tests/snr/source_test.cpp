@@ -78,9 +78,26 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         {"points that need three characters",
          source("text = \"Q\"\nanswers = [{ text = \"A\", points = 1.5 }]"),
          "src.toml:4: error: question 1 answer 1: points 1.5 do not fit"},
-        {"a character outside Windows-1252",
+        {"a character outside the default code page",
          source("text = \"Q\"\nanswers = [{ text = \"\u03a9\", points = 1 }]"),
-         "question 1 answer 1: \"\u03a9\" (U+03A9) has no Windows-1252 code"},
+         "question 1 answer 1: \"\u03a9\" (U+03A9) is not in code page 1252; add codepage = 1253 "
+         "(Greek) to write it"},
+        {"a character outside the code page the source names",
+         "codepage = 1251\n" + source("text = \"\u00e9t\u00e9\"\nanswers = []"),
+         "src.toml:4: error: question 1 text: \"\u00e9\" (U+00E9) is not in code page 1251; add "
+         "codepage = 1252 (Western European), 1250 (Central European), 1254 (Turkish), 1256 "
+         "(Arabic), 1257 (Baltic) or 1258 (Vietnamese) to write it"},
+        {"a character only the double-byte pages have", source("text = \"\u3042\"\nanswers = []"),
+         "\"\u3042\" (U+3042) is not in code page 1252; add codepage = 932 (Japanese), 936 "
+         "(Simplified Chinese) or 949 (Korean) to write it"},
+        {"a character no code page has", source("text = \"\u2603\"\nanswers = []"),
+         "\"\u2603\" (U+2603) is in no code page a questionnaire can be written in"},
+        {"a code page we do not have", "codepage = 65001\n" + source(),
+         "src.toml:1: error: codepage: must be the number of a code page questionnaires are "
+         "written in: 874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, "
+         "1258"},
+        {"a code page that is not a number", "codepage = \"1251\"\n" + source(),
+         "src.toml:1: error: codepage: must be the number of a code page"},
         {"a control code that scrambles to a line end",
          source("text = \"Q\"\nanswers = [{ text = \"\\u0003\", points = 1 }]"),
          "question 1 answer 1: holds the control character U+0003"},
@@ -94,7 +111,7 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         {"thirty-one bands", source("", manyBands), "31 bands: a questionnaire holds at most 30"},
         {"a bound that needs five characters", source("", "[[band]]\nlow = 10000\nhigh = 1\n"),
          "band 2: low bound 10000 does not fit"},
-        {"a band text outside Windows-1252",
+        {"a band text outside the default code page",
          source("", "[[band]]\nlow = 1\nhigh = 1\ntext = \"\u4e2d\"\n"), "band 2 text:"},
         {"TOML that does not parse", source("", "x = \n"), "src.toml:39: error:"},
         {"points without a digit before the point",
@@ -133,6 +150,48 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         EXPECT_TRUE(r.bytes.empty());
         EXPECT_NE(allMessages(r.problems).find(c.expected), std::string::npos)
             << allMessages(r.problems);
+    }
+}
+
+// The pages that have a missing character are named with the system's first, where it has it.
+TEST(Source, TheSystemsCodePageIsNamedFirst) {
+    const std::string toml = "codepage = 1251\n" + source("text = \"\u00e9\"\nanswers = []");
+    setenv("LC_ALL", "tr_TR.UTF-8", 1);
+    const std::string turkish = allMessages(readSource(toml, "src.toml").problems);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_NE(turkish.find("add codepage = 1254 (Turkish), 1250 (Central European), 1252 (Western "
+                           "European), 1256"),
+              std::string::npos)
+        << turkish;
+}
+
+// A source in another script packs its texts in the page it names, and unpacking the file in
+// that page gives the source's texts back.
+TEST(Source, TextsAreStoredInTheCodePageTheSourceNames) {
+    const struct {
+        int page;
+        const char* title;
+        std::string bytes;
+    } cases[] = {
+        {1251, "\u0421\u043e\u043d", "\xD1\xEE\xED"},
+        {1253, "\u038e\u03c0\u03bd\u03bf\u03c2", "\xBE\xF0\xED\xEF\xF2"},
+        {932, "\u7761\u7720 \uff7d", "\x90\x87\x96\xB0 \xBD"},
+        {1255, "\u05e9\u05d9\u05e0\u05d4", "\xF9\xE9\xF0\xE4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::string toml = source();
+        toml.replace(0, toml.find('\n'), std::string("title = \"") + c.title + "\"");
+        const SourceResult r =
+            readSource("codepage = " + std::to_string(c.page) + "\n" + toml, "s");
+        ASSERT_TRUE(r.ok()) << allMessages(r.problems);
+        EXPECT_EQ(r.codePage, c.page);
+        EXPECT_EQ(r.questionnaire.title, c.bytes);
+        const std::string unpacked = writeSource(r.questionnaire, c.page);
+        EXPECT_NE(unpacked.find("codepage = " + std::to_string(c.page)), std::string::npos);
+        EXPECT_NE(unpacked.find(std::string("title = \"") + c.title + "\""), std::string::npos)
+            << unpacked;
+        EXPECT_EQ(readSource(unpacked, "u").bytes, r.bytes);
     }
 }
 
@@ -201,7 +260,8 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         ASSERT_TRUE(first.ok()) << allMessages(first.problems);
         const quillane::LoadResult loaded = quillane::parseQuestionnaire(first.bytes);
         ASSERT_TRUE(loaded.ok()) << loaded.error.message();
-        const SourceResult second = readSource(writeSource(*loaded.value), "unpacked");
+        const SourceResult second =
+            readSource(writeSource(*loaded.value, first.codePage), "unpacked");
         ASSERT_TRUE(second.ok()) << allMessages(second.problems);
         EXPECT_EQ(second.questionnaire, first.questionnaire);
         EXPECT_EQ(second.bytes, first.bytes);
@@ -210,7 +270,8 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         const std::string committed = readFile(fs::path(entry.path()).replace_extension(".snr"));
         const quillane::LoadResult file = quillane::parseQuestionnaire(committed);
         ASSERT_TRUE(file.ok()) << file.error.message();
-        EXPECT_EQ(readSource(writeSource(*file.value), "unpacked").bytes, committed);
+        EXPECT_EQ(readSource(writeSource(*file.value, first.codePage), "unpacked").bytes,
+                  committed);
     }
     EXPECT_GE(examples, 3);
 }

@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifndef Q_OS_WIN
+    // The window shows texts in the code page of the locale; the tests expect the default one
+    // whatever locale they run in, and a test of another page names its locale itself.
+    qputenv("LC_ALL", "C.UTF-8");
+#endif
     QApplication app(argc, argv);
     closeForgottenDialogs();
     return RUN_ALL_TESTS();

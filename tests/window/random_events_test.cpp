@@ -249,9 +249,10 @@ void RandomEvents::checkWindow(int event, const char* what) {
               QStringLiteral("Question  %1/ 11").arg(p.qnum() + 1));
     if (!page) return;
     const ItemList& answers = p.answers();
-    EXPECT_EQ(control<FormLabel>("QUEST")->caption().toStdString(), cp1252ToUtf8(p.question()));
+    EXPECT_EQ(control<FormLabel>("QUEST")->caption().toStdString(),
+              toUtf8(p.question(), form->codePage()));
     EXPECT_EQ(control<FormLabel>("Label3")->caption().toStdString(),
-              cp1255ToUtf8(p.questionnaire().title));
+              toUtf8(p.questionnaire().title, form->codePage()));
     for (int i = 0; i < kShownAnswers; ++i) {
         auto* label = control<FormLabel>(("answ(" + std::to_string(i) + ")").c_str());
         ASSERT_EQ(label->isVisible(), i < answers.listCount()) << "answer label " << i;

@@ -1,6 +1,8 @@
 // The question page: what it shows for questions with few, many and no answers, the counter,
 // choosing answers, the arrows and SUBMIT.
 
+#include <QAccessible>
+
 #include "fixtures.h"
 #include "formlabel.h"
 #include "runtime.h"
@@ -138,16 +140,62 @@ TEST_F(QuestionPageTest, AQuestionWithoutAnswersAlwaysBlocksSubmit) {
     EXPECT_EQ(Runtime::messages().back().title, "Quillane - Problem");
 }
 
-TEST_F(QuestionPageTest, QuestionnaireTextsAreShownFromTheirCodePages) {
-    Questionnaire q = makeQuestionnaire("\xF9\xEC\xE5\xED", std::vector<int>(11, 2), {});
+// Every text, the title too, is shown in the one code page (here the default, Western European).
+TEST_F(QuestionPageTest, QuestionnaireTextsAreShownInOneCodePage) {
+    Questionnaire q = makeQuestionnaire("T\xEAte \x80", std::vector<int>(11, 2), {});
     q.qu[0] = "Caf\xE9 &&  cr\xE8me";
     q.ans[0].setItem(0, "&Yes");
     loadThroughPanel(q);
-    EXPECT_EQ(control<FormLabel>("Label3")->caption(), QString::fromUtf8("שלום"));
+    EXPECT_EQ(control<FormLabel>("Label3")->caption(), QString::fromUtf8("Tête €"));
     EXPECT_EQ(control<FormLabel>("QUEST")->caption(), QString::fromUtf8("Café &&  crème"));
     EXPECT_EQ(control<FormLabel>("QUEST")->accessibleName(), QString::fromUtf8("Café &  crème"));
     EXPECT_EQ(control<FormLabel>("answ(0)")->accessibleName(), "Yes");
 }
+
+#ifndef Q_OS_WIN
+// A questionnaire written on a Russian or a Japanese Windows shows its own letters for a person
+// whose locale is of that language, the title included, as assistive tools read them too.
+TEST_F(QuestionPageTest, TextsShowInTheCodePageOfTheLocale) {
+    const struct {
+        const char* locale;
+        const char* title;
+        const char* question;
+        const char* answer;
+        QString shown[3];
+    } cases[] = {
+        {"ru_RU.UTF-8",
+         "\xC2\xE0\xF8\x20\xF1\xEE\xED",
+         "\xD1\xEA\xEE\xEB\xFC\xEA\xEE\x20\xF7\xE0\xF1\xEE\xE2\x20\xE2\xFB\x20\xF1\xEF\xE8\xF2"
+         "\xE5\x3F",
+         "\xCC\xE5\xED\xFC\xF8\xE5\x20\x35",
+         {QStringLiteral("Ваш сон"), QStringLiteral("Сколько часов вы спите?"),
+          QStringLiteral("Меньше 5")}},
+        {"ja_JP.UTF-8",
+         "\x92\xA9\x82\xCC\x8F\x4B\x8A\xB5",
+         "\x89\xBD\x8E\x9E\x82\xC9\x8B\x4E\x82\xAB\x82\xDC\x82\xB7\x82\xA9\x81\x48",
+         "\xB6\xC5\x20\x8E\xB5\x8E\x9E",
+         {QStringLiteral("朝の習慣"), QStringLiteral("何時に起きますか？"),
+          QStringLiteral("ｶﾅ 七時")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        qputenv("LC_ALL", c.locale);
+        form = std::make_unique<Form1>(*fs);
+        qputenv("LC_ALL", "C.UTF-8");
+        Questionnaire q = makeQuestionnaire(c.title, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {});
+        q.qu[0] = c.question;
+        q.ans[0].setItem(0, c.answer);
+        loadThroughPanel(q);
+        const auto accessibleName = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(control<FormLabel>(name))
+                ->text(QAccessible::Name);
+        };
+        EXPECT_EQ(accessibleName("Label3"), c.shown[0]);
+        EXPECT_EQ(accessibleName("QUEST"), c.shown[1]);
+        EXPECT_EQ(accessibleName("answ(0)"), c.shown[2]);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace quillane::test

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "codepage.h"
 #include "scoring.h"
 #include "writer.h"
 
@@ -48,30 +47,31 @@ void lintAnswers(const Questionnaire& q, int i, Problems& out) {
                               0});
 }
 
-void lintScores(const Questionnaire& q, int i, Problems& out) {
+void lintScores(const Questionnaire& q, int i, int page, Problems& out) {
     const std::string_view scores = q.List2.item(i);
     for (int k = 0; k < quillane::kShownAnswers; ++k) {
         if (!q.choosable(i, k)) continue;
         const std::string_view pair = quillane::pairField(scores, k);
         const std::string reads = showNumber(quillane::pairPoints(scores, k));
         if (pair.empty())
-            out.push_back(warning(answerName(i, k), "the score string " + showText(scores) +
+            out.push_back(warning(answerName(i, k), "the score string " + showText(scores, page) +
                                                         " has no points for it, so it counts 0"));
         else if (pair.size() == 1)
-            out.push_back(warning(answerName(i, k), "the score string " + showText(scores) +
-                                                        " ends in the middle of its points: " +
-                                                        showText(pair) + " reads as " + reads));
+            out.push_back(warning(answerName(i, k),
+                                  "the score string " + showText(scores, page) +
+                                      " ends in the middle of its points: " + showText(pair, page) +
+                                      " reads as " + reads));
         else if (!looksLikeItsValue(pair))
             out.push_back(
-                warning(answerName(i, k), "points " + showText(pair) + " read as " + reads));
+                warning(answerName(i, k), "points " + showText(pair, page) + " read as " + reads));
     }
 }
 
-void lintBand(std::string_view line, int b, Problems& out) {
+void lintBand(std::string_view line, int b, int page, Problems& out) {
     const std::string where = "band " + std::to_string(b + 1);
     const quillane::BandFields fields = quillane::bandFields(line);
     if (!fields.boundsComplete()) {
-        out.push_back(warning(where, "the line " + showText(line) +
+        out.push_back(warning(where, "the line " + showText(line, page) +
                                          " is shorter than 8 "
                                          "characters (4 for the low bound, 4 for the high bound)"));
     }
@@ -79,11 +79,11 @@ void lintBand(std::string_view line, int b, Problems& out) {
     const std::string_view low = fields.low;
     const std::string_view high = fields.high;
     if (!low.empty() && !looksLikeItsValue(low))
-        out.push_back(
-            warning(where, "low bound " + showText(low) + " reads as " + showNumber(band.low)));
+        out.push_back(warning(
+            where, "low bound " + showText(low, page) + " reads as " + showNumber(band.low)));
     if (!high.empty() && !looksLikeItsValue(high))
-        out.push_back(
-            warning(where, "high bound " + showText(high) + " reads as " + showNumber(band.high)));
+        out.push_back(warning(
+            where, "high bound " + showText(high, page) + " reads as " + showNumber(band.high)));
     if (band.low > band.high)
         out.push_back(warning(where, "low bound " + showNumber(band.low) + " is above high bound " +
                                          showNumber(band.high) + ", so it never matches"));
@@ -115,27 +115,14 @@ std::string showAnswers(const AnswerSet& answers) {
     return out;
 }
 
-// The player draws its title in a Hebrew font from Windows-1255, so a letter such as "é" in
-// the title shows as a Hebrew letter there.
-void lintTitle(const std::string& title, Problems& out) {
-    const bool beyondAscii = std::any_of(
-        title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
-    if (!beyondAscii) return;
-    out.push_back(warning("title", showText(title) + " shows as \"" +
-                                       quillane::cp1255ToUtf8(title) +
-                                       "\" in the player, which draws its title as Windows-1255 "
-                                       "(Hebrew)"));
-}
-
-Problems lint(const Questionnaire& q) {
+Problems lint(const Questionnaire& q, int page) {
     Problems out;
-    lintTitle(q.title, out);
     for (int i = 0; i < quillane::kQuestions; ++i) {
         lintAnswers(q, i, out);
-        lintScores(q, i, out);
+        lintScores(q, i, page, out);
     }
     for (int b = 0; b < q.List.listCount(); ++b) {
-        if (q.List.item(b) != quillane::kNeverMatchingBand) lintBand(q.List.item(b), b, out);
+        if (q.List.item(b) != quillane::kNeverMatchingBand) lintBand(q.List.item(b), b, page, out);
     }
     return out;
 }
@@ -176,7 +163,7 @@ Findings examine(const Input& input) {
     Findings found{input.problems, std::nullopt};
     if (!input.analysable) return found;
     const Questionnaire& q = *input.questionnaire;
-    for (Problem& p : lint(q)) found.problems.push_back(std::move(p));
+    for (Problem& p : lint(q, input.codePage)) found.problems.push_back(std::move(p));
     // A source has been through the writer already; a file may hold what no file can.
     if (!input.fromSource) {
         if (auto written = quillane::formatQuestionnaire(q); !written.ok())

@@ -12,7 +12,7 @@ namespace snr {
 // choose, score strings and bounds that read differently than they look. bandProblems looks at
 // the reachable totals: totals that match no band, bands that no total matches, and totals that
 // several bands match. Presenting them is left to the check report.
-Problems lint(const quillane::Questionnaire& q);
+Problems lint(const quillane::Questionnaire& q, int codePage);
 Problems bandProblems(const Analysis& analysis);
 
 // Everything check finds in an input: the problems of reading it, then lint's, then (when the

@@ -32,17 +32,17 @@ std::string padded(std::string s, size_t width) {
     return s;
 }
 
-void printBand(std::ostream& out, const BandShare& s, int b, std::uint64_t whole) {
+void printBand(std::ostream& out, const BandShare& s, int b, std::uint64_t whole, int page) {
     out << padded(std::to_string(b + 1), 4) << "  " << padded(showNumber(s.bounds.low), 5) << " to "
         << padded(showNumber(s.bounds.high), 5) << "  " << bar(s.combinations, whole) << ' '
-        << percentText(s.combinations, whole) << "  " << showText(s.bounds.text) << '\n';
+        << percentText(s.combinations, whole) << "  " << showText(s.bounds.text, page) << '\n';
     if (s.example)
         out << std::string(22, ' ') << "reached by answers " << showAnswers(*s.example) << '\n';
 }
 
 }  // namespace
 
-void printBandChart(std::ostream& out, const Analysis& a) {
+void printBandChart(std::ostream& out, const Analysis& a, int codePage) {
     if (a.totals.empty()) {
         out << "No totals: the questionnaire can never be submitted.\n";
         return;
@@ -51,7 +51,8 @@ void printBandChart(std::ostream& out, const Analysis& a) {
         << a.totals.size() << " different totals from " << a.combinations << " answer sets)\n";
     out << "Bands, with the share of answer sets that land in each:\n";
     for (size_t b = 0; b < a.bands.size(); ++b) {
-        if (!a.bands[b].padding) printBand(out, a.bands[b], static_cast<int>(b), a.combinations);
+        if (!a.bands[b].padding)
+            printBand(out, a.bands[b], static_cast<int>(b), a.combinations, codePage);
     }
     std::uint64_t shares = 0;
     for (const BandShare& s : a.bands) shares += s.padding ? 0 : s.combinations;

@@ -9,6 +9,7 @@ namespace snr {
 // The part of the check report that is not a problem list: the range of reachable totals and,
 // for each band, the share of answer sets that land in it as a bar, with one answer set that
 // reaches it. Finding those numbers is the analysis's job.
-void printBandChart(std::ostream& out, const Analysis& a);
+// Band texts are in codePage.
+void printBandChart(std::ostream& out, const Analysis& a, int codePage);
 
 }  // namespace snr

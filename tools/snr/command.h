@@ -28,6 +28,7 @@ struct Arguments {
     bool json = false;
     bool explain = false;
     bool strict = false;
+    int codePage = 0;  // --codepage; 0 for the system's
     std::vector<int> answers;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codepage.h"
 #include "command.h"
 #include "fields.h"
 #include "questionnaire.h"
@@ -32,6 +33,27 @@ void addFile(CLI::App* command, Arguments& a, const std::string& what) {
     command->add_option("FILE", a.file, what + ", or - for standard input")->required();
 }
 
+// A questionnaire file does not say which code page its texts are in; a source does, and for it
+// the option is not used.
+void addCodePage(CLI::App* command, Arguments& a) {
+    const CLI::Validator known(
+        [](const std::string& value) {
+            int page = 0;
+            try {
+                page = std::stoi(value);
+            } catch (const std::exception&) {
+            }
+            if (quillane::isCodePage(page)) return std::string();
+            return value + " is not a code page questionnaires are written in (" +
+                   quillane::codePageList() + ")";
+        },
+        "PAGE");
+    command
+        ->add_option("--codepage", a.codePage,
+                     "the code page of a questionnaire file's texts (default: the system's)")
+        ->check(known);
+}
+
 CLI::App* addCommand(CLI::App& app, const char* name, const char* summary, const char* details) {
     CLI::App* c = app.add_subcommand(name, summary);
     c->footer(std::string(details) + "\n" + kFooter);
@@ -48,7 +70,9 @@ high and text. A file keeps two characters for an answer's points: whole numbers
 comma is not allowed); a negative fraction such as -0.5 would need three characters and cannot
 be stored. Bounds are whole numbers from -999 to 9999, or fractions that fit in four characters
 (12.5). Fewer than 30 bands are padded with bands that never match. Texts are UTF-8 and are
-stored as Windows-1252. Every problem is reported with its line, and no file is written while
+stored in the code page the source names with codepage = N (874, 932, 936, 949, 950 or 1250 to
+1258), Windows-1252 when it names none; a character the page lacks is an error that names the
+pages that have it. Every problem is reported with its line, and no file is written while
 there is an error. pack then runs check's checks: their warnings are shown and the file is
 still written; their errors (a questionnaire that can never be submitted) stop it. The file is
 written beside its final name and renamed over it when complete; an output that is the source
@@ -64,9 +88,12 @@ CLI::App* addUnpack(CLI::App& app, Arguments& a) {
         addCommand(app, "unpack", "Write the readable source (.toml) of a questionnaire file", R"(
 Packing the source again gives a file that loads to the identical questionnaire. Score strings
 and band lines that the friendly form cannot express (letters, blanks, short lines) are kept
-raw: scores = "..." beside plain answer texts, and line = "..." for a band. An output that is
-the questionnaire file itself is refused.)");
+raw: scores = "..." beside plain answer texts, and line = "..." for a band. The texts are read
+in the code page --codepage names, else the system's, and the source says codepage = N; a byte
+that begins no character of the page is written as an escape ("\u0081", "\U000F00A0") that
+packs back to the same byte. An output that is the questionnaire file itself is refused.)");
     addFile(c, a, "questionnaire file (.snr)");
+    addCodePage(c, a);
     c->add_option("-o,--output", a.output, "source to write (default and -: standard output)");
     return c;
 }
@@ -74,10 +101,12 @@ the questionnaire file itself is refused.)");
 CLI::App* addDump(CLI::App& app, Arguments& a) {
     CLI::App* c = addCommand(app, "dump", "Print a questionnaire as JSON", R"(
 Prints {"title": s, "questions": [{"text": s, "scores": s, "answers": [s, ...]}, ... 11],
-"bands": [s, ... 30]}, score strings and bands as the raw descrambled text. Texts are UTF-8;
-the five codes Windows-1252 leaves undefined become U+0081, U+008D, U+008F, U+0090, U+009D.
-A file the player cannot load prints nothing and exits 1 with the reason on standard error.)");
+"bands": [s, ... 30], "codepage": n}, score strings and bands as the raw descrambled text.
+Texts are UTF-8, read in the code page n; a byte that begins no character of the page becomes
+a character of its own (U+0080 to U+009F, U+F00A0 to U+F00FF), so nothing is lost. A file the
+player cannot load prints nothing and exits 1 with the reason on standard error.)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
+    addCodePage(c, a);
     c->add_flag("--json", a.json, "print JSON (the only format dump has)");
     return c;
 }
@@ -91,6 +120,7 @@ question's points are shown, and the sum before rounding when it differs from th
 ("Total: 23.5, rounded to 24").
   snr score sleep.snr 4 1 1 2 1 1 3 1 1 2 1)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
+    addCodePage(c, a);
     c->add_option("ANSWERS", a.answers, "the chosen answer of each of the 11 questions, from 1")
         ->required()
         ->expected(quillane::kQuestions);
@@ -111,6 +141,7 @@ bands that no total reaches and overlapping bands are reported, and each band's 
 answer sets is drawn as a bar, with one set of answers that reaches it. Problems and their
 count go to standard error, the chart to standard output.)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
+    addCodePage(c, a);
     c->add_flag("--strict", a.strict, "exit with status 1 on warnings too");
     c->add_flag("--json", a.json, "print the problems and the analysis as JSON (see docs/snr.md)");
     return c;

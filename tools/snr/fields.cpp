@@ -96,34 +96,20 @@ std::string showNumber(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string showText(std::string_view plain) {
-    constexpr size_t kLongest = 40;
-    const std::string shown = forTerminal(quillane::cp1252ToUtf8(plain.substr(0, kLongest)), false);
-    return "\"" + shown + (plain.size() > kLongest ? "...\"" : "\"");
+std::string showText(std::string_view plain, int codePage) {
+    constexpr size_t kLongest = 40;  // characters
+    const std::string utf8 = quillane::toUtf8(plain, codePage);
+    size_t end = 0;
+    size_t characters = 0;
+    while (end < utf8.size() && characters < kLongest) {
+        quillane::nextUtf8(utf8, end);
+        ++characters;
+    }
+    const std::string shown = forTerminal(std::string_view(utf8).substr(0, end), false);
+    return "\"" + shown + (end < utf8.size() ? "...\"" : "\"");
 }
 
 namespace {
-
-// The length of the UTF-8 sequence at the start of s and its character, or 0 when it is not a
-// well-formed one.
-size_t utf8Sequence(std::string_view s, char32_t& u) {
-    const auto lead = static_cast<unsigned char>(s[0]);
-    const size_t length = lead < 0x80   ? 1
-                          : lead < 0xC2 ? 0
-                          : lead < 0xE0 ? 2
-                          : lead < 0xF0 ? 3
-                          : lead < 0xF5 ? 4
-                                        : 0;
-    if (length == 0 || length > s.size()) return 0;
-    u = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) != 0x80) return 0;
-        u = (u << 6) | (c & 0x3F);
-    }
-    const bool overlong = (length == 3 && u < 0x800) || (length == 4 && u < 0x10000);
-    return overlong || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF) ? 0 : length;
-}
 
 void appendEscape(std::string& out, const char* format, unsigned value) {
     char escaped[16];
@@ -134,20 +120,21 @@ void appendEscape(std::string& out, const char* format, unsigned value) {
 }  // namespace
 
 std::string forTerminal(std::string_view utf8, bool keepLineBreaks) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     std::string out;
-    while (!utf8.empty()) {
-        char32_t u = 0;
-        const size_t length = utf8Sequence(utf8, u);
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t start = pos;
+        const char32_t u = quillane::nextUtf8(utf8, pos);
+        const bool malformed = u == 0xFFFD && utf8.substr(start, 3) != kReplacement;
         const bool lineBreak = u == '\n' || u == '\t';
-        if (length == 0)
-            appendEscape(out, "\\x%02x", static_cast<unsigned char>(utf8[0]));
+        if (malformed)
+            appendEscape(out, "\\x%02x", static_cast<unsigned char>(utf8[start]));
         else if ((u < 0x20 && !(keepLineBreaks && lineBreak)) || u == 0x7F)
             appendEscape(out, "\\x%02x", static_cast<unsigned>(u));
         else if (u >= 0x80 && u <= 0x9F)
             appendEscape(out, "\\u%04x", static_cast<unsigned>(u));
         else
-            out.append(utf8.substr(0, length));
-        utf8.remove_prefix(length == 0 ? 1 : length);
+            out.append(utf8.substr(start, pos - start));
     }
     return out;
 }

@@ -43,9 +43,9 @@ bool looksLikeItsValue(std::string_view field);
 // A number as a person writes it: "3", "-1", "0.5", "12.25".
 std::string showNumber(double value);
 
-// A plain text (Windows-1252) for a one-line message: UTF-8, quoted, control codes escaped,
+// A plain text in a code page for a one-line message: UTF-8, quoted, control codes escaped,
 // long texts cut.
-std::string showText(std::string_view plain);
+std::string showText(std::string_view plain, int codePage);
 
 // UTF-8 text as it may reach a terminal: every control code made visible, so nothing from a
 // file can move the cursor, ring or recolour anything. C0 codes and DEL become "\x1b", C1

@@ -79,8 +79,9 @@ quillane::Result<std::string> readInput(const std::string& file, std::istream& i
     return quillane::Result<std::string>::success(std::move(bytes));
 }
 
-Input loadBytes(const std::string& bytes, const std::string& file) {
+Input loadBytes(const std::string& bytes, const std::string& file, int filePage) {
     Input input;
+    input.codePage = filePage;
     const std::string name = shownName(file);
     if (kindOf(bytes, file) == Kind::source) {
         input.fromSource = true;
@@ -88,6 +89,7 @@ Input loadBytes(const std::string& bytes, const std::string& file) {
         input.questionnaire = std::move(source.questionnaire);
         input.problems = std::move(source.problems);
         input.analysable = source.complete;
+        input.codePage = source.codePage;
         return input;
     }
     quillane::LoadResult result = quillane::parseQuestionnaire(bytes);
@@ -100,9 +102,9 @@ Input loadBytes(const std::string& bytes, const std::string& file) {
     return input;
 }
 
-Input loadInput(const std::string& file, std::istream& in) {
+Input loadInput(const std::string& file, std::istream& in, int filePage) {
     const auto bytes = readInput(file, in);
-    if (bytes.ok()) return loadBytes(*bytes.value, file);
+    if (bytes.ok()) return loadBytes(*bytes.value, file, filePage);
     Input input;
     input.problems.push_back(Problem{Problem::Severity::error, "", bytes.error, 0});
     return input;

@@ -21,6 +21,8 @@ struct Input {
     bool fromSource = false;
     // The questionnaire is what its file or source means, even if some text cannot be stored.
     bool analysable = false;
+    // The code page its texts are in: the source's, or the one the file was read in.
+    int codePage = 1252;
 };
 
 // What a command was given, told apart by its content: a questionnaire source parses as TOML,
@@ -42,9 +44,10 @@ std::string loadFailure(const quillane::LoadError& error);
 // as reading it would block or never end; standard input is read as given.
 quillane::Result<std::string> readInput(const std::string& file, std::istream& in);
 
-// Reads and loads a file or a source, whichever its content is.
-Input loadInput(const std::string& file, std::istream& in);
+// Reads and loads a file or a source, whichever its content is; a questionnaire file's texts
+// are taken to be in `filePage`, a source's in the page it names.
+Input loadInput(const std::string& file, std::istream& in, int filePage);
 // The same for bytes already read, named `file`.
-Input loadBytes(const std::string& bytes, const std::string& file);
+Input loadBytes(const std::string& bytes, const std::string& file, int filePage);
 
 }  // namespace snr

@@ -10,35 +10,42 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json texts(const std::vector<std::string>& items) {
+// Every byte of a dumped text is kept (a byte no character begins reads as a character of its
+// own), so what a script reads back is exactly what the file holds.
+std::string text(std::string_view plain, int page) {
+    return quillane::toUtf8(plain, page, quillane::Decoding::exact);
+}
+
+Json texts(const std::vector<std::string>& items, int page) {
     Json list = Json::array();
-    for (const std::string& item : items) list.push_back(quillane::cp1252ToUtf8(item));
+    for (const std::string& item : items) list.push_back(text(item, page));
     return list;
 }
 
 }  // namespace
 
-std::string dumpJson(const quillane::Questionnaire& q) {
+std::string dumpJson(const quillane::Questionnaire& q, int codePage) {
     Json questions = Json::array();
     for (int i = 0; i < quillane::kQuestions; ++i) {
         Json question;
-        question["text"] = quillane::cp1252ToUtf8(q.qu[static_cast<size_t>(i)]);
-        question["scores"] = quillane::cp1252ToUtf8(q.List2.item(i));
-        question["answers"] = texts(q.ans[static_cast<size_t>(i)].items());
+        question["text"] = text(q.qu[static_cast<size_t>(i)], codePage);
+        question["scores"] = text(q.List2.item(i), codePage);
+        question["answers"] = texts(q.ans[static_cast<size_t>(i)].items(), codePage);
         questions.push_back(std::move(question));
     }
     Json root;
-    root["title"] = quillane::cp1252ToUtf8(q.title);
+    root["title"] = text(q.title, codePage);
     root["questions"] = std::move(questions);
-    root["bands"] = texts(q.List.items());
+    root["bands"] = texts(q.List.items(), codePage);
+    root["codepage"] = codePage;
     return root.dump(2) + "\n";
 }
 
-std::string scoreJson(const ScoreReport& score) {
+std::string scoreJson(const ScoreReport& score, int codePage) {
     Json root;
     root["total"] = score.total;
-    root["results"] = texts(score.results.items());
-    root["message"] = quillane::cp1252ToUtf8(score.message);
+    root["results"] = texts(score.results.items(), codePage);
+    root["message"] = text(score.message, codePage);
     if (score.points) {
         root["points"] = *score.points;
         root["sum"] = score.sum;
@@ -64,7 +71,7 @@ Json problemJson(const Problem& p) {
     return item;
 }
 
-Json bandsJson(const Analysis& a) {
+Json bandsJson(const Analysis& a, int page) {
     Json bands = Json::array();
     for (size_t b = 0; b < a.bands.size(); ++b) {
         const BandShare& s = a.bands[b];
@@ -73,7 +80,7 @@ Json bandsJson(const Analysis& a) {
         band["band"] = b + 1;
         band["low"] = s.bounds.low;
         band["high"] = s.bounds.high;
-        band["text"] = quillane::cp1252ToUtf8(s.bounds.text);
+        band["text"] = text(s.bounds.text, page);
         band["combinations"] = s.combinations;
         band["example"] = s.example ? answerNumbers(*s.example) : Json();
         bands.push_back(std::move(band));
@@ -81,7 +88,7 @@ Json bandsJson(const Analysis& a) {
     return bands;
 }
 
-Json analysisJson(const Analysis& a) {
+Json analysisJson(const Analysis& a, int page) {
     Json root;
     root["combinations"] = a.combinations;
     Json totals = Json::array();
@@ -91,7 +98,7 @@ Json analysisJson(const Analysis& a) {
                               {"example", answerNumbers(t.example)}});
     }
     root["totals"] = std::move(totals);
-    root["bands"] = bandsJson(a);
+    root["bands"] = bandsJson(a, page);
     Json uncovered = Json::array();
     for (const ReachableTotal& t : a.uncovered) uncovered.push_back(t.total);
     root["uncovered"] = std::move(uncovered);
@@ -104,7 +111,8 @@ Json analysisJson(const Analysis& a) {
 
 }  // namespace
 
-std::string checkJson(const std::string& file, const Problems& problems, const Analysis* analysis) {
+std::string checkJson(const std::string& file, const Problems& problems, const Analysis* analysis,
+                      int codePage) {
     Json root;
     root["file"] = file;
     int errors = 0;
@@ -116,7 +124,7 @@ std::string checkJson(const std::string& file, const Problems& problems, const A
     root["errors"] = errors;
     root["warnings"] = static_cast<int>(problems.size()) - errors;
     root["problems"] = std::move(list);
-    root["analysis"] = analysis ? analysisJson(*analysis) : Json();
+    root["analysis"] = analysis ? analysisJson(*analysis, codePage) : Json();
     // A message may quote what a broken source holds; bytes that are not UTF-8 become U+FFFD.
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -10,13 +10,13 @@
 
 namespace snr {
 
-// The JSON that `dump` and `score` print, built with nlohmann/json. Every text is converted
-// from Windows-1252 to UTF-8, the five codes the code page leaves undefined becoming U+0081,
-// U+008D, U+008F, U+0090 and U+009D, so nothing is lost. Keys keep the order shown below.
+// The JSON that `dump`, `score` and `check` print, built with nlohmann/json. Every text is
+// converted from its code page to UTF-8 so that nothing is lost: a byte that begins no
+// character reads as a character of its own (codepage.h). Keys keep the order shown below.
 
 // {"title": s, "questions": [{"text": s, "scores": s, "answers": [s, ...]}, ...],
-//  "bands": [s, ...]}, scores and bands as the raw descrambled text.
-std::string dumpJson(const quillane::Questionnaire& q);
+//  "bands": [s, ...], "codepage": n}, scores and bands as the raw descrambled text.
+std::string dumpJson(const quillane::Questionnaire& q, int codePage);
 
 // What `score` found for one set of answers.
 struct ScoreReport {
@@ -29,11 +29,12 @@ struct ScoreReport {
 
 // {"total": n, "results": [s, ...], "message": s}, and "points": [n, ...] (each question's
 // points) and "sum": n (their sum before rounding) when points are given.
-std::string scoreJson(const ScoreReport& score);
+std::string scoreJson(const ScoreReport& score, int codePage);
 
 // {"file": s, "errors": n, "warnings": n, "problems": [{"severity": "error" | "warning",
 // "line": n (sources only), "where": s, "message": s}, ...], "analysis": null | {...}}; the
 // analysis as docs/snr.md describes it, with answers numbered from 1.
-std::string checkJson(const std::string& file, const Problems& problems, const Analysis* analysis);
+std::string checkJson(const std::string& file, const Problems& problems, const Analysis* analysis,
+                      int codePage);
 
 }  // namespace snr

@@ -13,6 +13,7 @@
 #include "reader.h"
 #include "scoring.h"
 #include "source.h"
+#include "systempage.h"
 #include "unpack.h"
 
 namespace snr {
@@ -50,11 +51,16 @@ int write(const Arguments& a, const std::string& output, std::string_view bytes,
     return written.ok() ? kOk : fail(c.err, shownName(output, "<stdout>"), written.error);
 }
 
+// The code page a questionnaire file is read in: --codepage, else the system's.
+int filePage(const Arguments& a) {
+    return a.codePage ? a.codePage : quillane::systemCodePage();
+}
+
 // The questionnaire of a file or source, or the reasons why there is none to use.
-std::optional<Questionnaire> load(const Arguments& a, Console& c) {
-    Input input = loadInput(a.file, c.in);
+std::optional<Input> load(const Arguments& a, Console& c) {
+    Input input = loadInput(a.file, c.in, filePage(a));
     if (report(c.err, shownName(a.file), input.problems) != kOk) return std::nullopt;
-    return std::move(input.questionnaire);
+    return input;
 }
 
 // Why a person could not pick answer number `answer` (from 1) of slot i, or nothing.
@@ -73,11 +79,12 @@ std::optional<std::string> unchoosable(const Questionnaire& q, int i, int answer
     return std::nullopt;
 }
 
-void explainScore(const Questionnaire& q, const std::vector<double>& points, std::ostream& out) {
+void explainScore(const Questionnaire& q, int page, const std::vector<double>& points,
+                  std::ostream& out) {
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
         out << "Question " << i + 1 << ": answer " << answers.listIndex() + 1 << ' '
-            << showText(answers.item(answers.listIndex())) << ", "
+            << showText(answers.item(answers.listIndex()), page) << ", "
             << showNumber(points[static_cast<size_t>(i)]) << " points\n";
     }
 }
@@ -110,7 +117,8 @@ int pack(const Arguments& a, Console& c) {
                     "snr unpack writes the source of a questionnaire file");
     const SourceResult source = readSource(*text.value, name);
     if (report(c.err, name, source.problems) != kOk) return kBadInput;
-    const Findings found = examine(Input{source.questionnaire, source.problems, true, true});
+    const Findings found =
+        examine(Input{source.questionnaire, source.problems, true, true, source.codePage});
     if (report(c.err, name, found.problems) != kOk) return kBadInput;
     return write(a, packOutput(a), source.bytes, c);
 }
@@ -125,19 +133,21 @@ int unpack(const Arguments& a, Console& c) {
                     "(.snr), and snr pack builds one from its source");
     const quillane::LoadResult loaded = quillane::parseQuestionnaire(*bytes.value);
     if (!loaded.ok()) return fail(c.err, name, loadFailure(loaded.error));
-    return write(a, a.output.empty() ? "-" : a.output, writeSource(*loaded.value), c);
+    return write(a, a.output.empty() ? "-" : a.output, writeSource(*loaded.value, filePage(a)), c);
 }
 
 int dump(const Arguments& a, Console& c) {
-    const auto q = load(a, c);
-    if (!q) return kBadInput;
-    c.out << dumpJson(*q);
+    const auto input = load(a, c);
+    if (!input) return kBadInput;
+    c.out << dumpJson(*input->questionnaire, input->codePage);
     return kOk;
 }
 
 int score(const Arguments& a, Console& c) {
-    auto q = load(a, c);
-    if (!q) return kBadInput;
+    auto input = load(a, c);
+    if (!input) return kBadInput;
+    const int page = input->codePage;
+    auto& q = input->questionnaire;
     std::vector<double> points;
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const int answer = a.answers[static_cast<size_t>(i)];
@@ -152,22 +162,24 @@ int score(const Arguments& a, Console& c) {
     r.message = quillane::resultsText(r.results);
     if (a.explain) r.points = &points;
     if (a.json) {
-        c.out << scoreJson(r);
+        c.out << scoreJson(r, page);
         return kOk;
     }
-    if (a.explain) explainScore(*q, points, c.out);
-    c.out << totalLine(r, a.explain) << forTerminal(quillane::cp1252ToUtf8(r.message));
+    if (a.explain) explainScore(*q, page, points, c.out);
+    c.out << totalLine(r, a.explain) << forTerminal(quillane::toUtf8(r.message, page));
     return kOk;
 }
 
 int check(const Arguments& a, Console& c) {
     const std::string name = shownName(a.file);
-    const Findings found = examine(loadInput(a.file, c.in));
+    const Input input = loadInput(a.file, c.in, filePage(a));
+    const Findings found = examine(input);
     if (a.json) {
-        c.out << checkJson(name, found.problems, found.analysis ? &*found.analysis : nullptr);
+        c.out << checkJson(name, found.problems, found.analysis ? &*found.analysis : nullptr,
+                           input.codePage);
     } else {
         report(c.err, name, found.problems);
-        if (found.analysis) printBandChart(c.out, *found.analysis);
+        if (found.analysis) printBandChart(c.out, *found.analysis, input.codePage);
         c.err << name << ": " << countLine(found.problems) << '\n';
     }
     if (hasError(found.problems)) return kBadInput;

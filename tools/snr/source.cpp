@@ -11,6 +11,7 @@
 
 #include "codepage.h"
 #include "nesting.h"
+#include "systempage.h"
 #include "writer.h"
 
 namespace snr {
@@ -100,10 +101,25 @@ class SourceReader {
 
   private:
     void readRoot(const toml::table& root) {
-        onlyKeys(root, "", {"title", "question", "band"});
+        onlyKeys(root, "", {"codepage", "title", "question", "band"});
+        readCodePage(root);
         q_.title = text(root, "title", "title");
         readQuestions(root);
         readBands(root);
+    }
+
+    // The page every text is written in: the default one unless the source names another.
+    void readCodePage(const toml::table& root) {
+        const toml::node* node = root.get("codepage");
+        if (!node) return;
+        const auto number = node->value_exact<int64_t>();
+        if (number && quillane::isCodePage(static_cast<int>(*number))) {
+            page_ = static_cast<int>(*number);
+            return;
+        }
+        fail(lineOf(*node), "codepage",
+             "must be the number of a code page questionnaires are written in: " +
+                 quillane::codePageList());
     }
 
     void readQuestions(const toml::table& root) {
@@ -232,8 +248,8 @@ class SourceReader {
         return convert(*node, where, storedAfter);
     }
 
-    // The Windows-1252 form of a string node, checked against what a file can store when it
-    // is written after `storedAfter` in the same field.
+    // The form of a string node in the source's code page, checked against what a file can
+    // store when it is written after `storedAfter` in the same field.
     std::string convert(const toml::node& node, const std::string& where,
                         std::string_view storedAfter = {}) {
         const auto utf8 = node.value_exact<std::string>();
@@ -241,19 +257,44 @@ class SourceReader {
             fail(lineOf(node), where, "must be a string");
             return "";
         }
-        std::string plain;
-        char32_t bad = 0;
-        if (!quillane::utf8ToCp1252(*utf8, plain, &bad)) {
-            std::string shown;
-            quillane::appendUtf8(shown, bad);
-            failText(lineOf(node), where,
-                     "\"" + shown + "\" (" + codePoint(bad) +
-                         ") has no Windows-1252 code and cannot be stored");
-        } else if (const auto reason =
-                       quillane::unstorableReason(std::string(storedAfter) + plain)) {
-            failText(lineOf(node), where, *reason);
+        auto plain = quillane::fromUtf8(*utf8, page_);
+        if (!plain.ok()) {
+            failText(lineOf(node), where, notInPage(plain.error));
+            return "";
         }
-        return plain;
+        if (const auto reason = quillane::unstorableReason(std::string(storedAfter) + *plain.value))
+            failText(lineOf(node), where, *reason);
+        return std::move(*plain.value);
+    }
+
+    // Why a character cannot be written, and which pages could write it: the system's first,
+    // and the double-byte pages only when no single-byte page has it (they hold Greek and
+    // Cyrillic letters, but only as symbols beside their own script).
+    std::string notInPage(char32_t c) const {
+        std::string shown;
+        quillane::appendUtf8(shown, c);
+        const std::string what = "\"" + shown + "\" (" + codePoint(c) + ")";
+        std::vector<int> pages = quillane::pagesWith(c);
+        if (pages.empty()) return what + " is in no code page a questionnaire can be written in";
+        const auto doubleByte = [](int page) {
+            const auto all = quillane::codePages();
+            return std::find_if(all.begin(), all.end(),
+                                [&](const auto& p) { return p.number == page; })
+                ->doubleByte;
+        };
+        if (!std::all_of(pages.begin(), pages.end(), doubleByte))
+            pages.erase(std::remove_if(pages.begin(), pages.end(), doubleByte), pages.end());
+        const auto system = std::find(pages.begin(), pages.end(), quillane::systemCodePage());
+        if (system != pages.end()) std::rotate(pages.begin(), system, system + 1);
+        std::string choices;
+        for (size_t i = 0; i < pages.size(); ++i)
+            choices += (i == 0                  ? ""
+                        : i + 1 == pages.size() ? " or "
+                                                : ", ") +
+                       std::to_string(pages[i]) + " (" + std::string(quillane::scriptOf(pages[i])) +
+                       ")";
+        return what + " is not in code page " + std::to_string(page_) +
+               "; add codepage = " + choices + " to write it";
     }
 
     void onlyKeys(const toml::table& t, const std::string& where,
@@ -277,7 +318,7 @@ class SourceReader {
     }
 
     SourceResult finish() {
-        SourceResult result{std::move(q_), {}, std::move(problems_), complete_};
+        SourceResult result{std::move(q_), {}, std::move(problems_), complete_, page_};
         if (!result.ok()) return result;
         if (auto written = quillane::formatQuestionnaire(result.questionnaire); written.ok())
             result.bytes = std::move(*written.value);
@@ -287,6 +328,7 @@ class SourceReader {
     }
 
     quillane::Questionnaire q_;
+    int page_ = quillane::kDefaultCodePage;
     Problems problems_;
     bool complete_ = true;
 };

@@ -1,7 +1,6 @@
 #include "unpack.h"
 
-#include <toml++/toml.h>
-
+#include <cstdio>
 #include <sstream>
 
 #include "codepage.h"
@@ -14,21 +13,28 @@ namespace {
 
 using quillane::Questionnaire;
 
-// A TOML basic string for a plain text, written by toml++ so every escape is right. Printable
-// UTF-8 stays as it is; a text holding a C1 control code is escaped throughout, so nothing
-// invisible lands in the source.
-std::string tomlString(std::string_view plain) {
-    const std::string utf8 = quillane::cp1252ToUtf8(plain);
-    bool c1 = false;
-    for (char ch : plain) {
-        const char32_t u = quillane::cp1252ToUnicode(static_cast<unsigned char>(ch));
-        c1 = c1 || (u >= 0x80 && u <= 0x9F);
+// A TOML basic string for a plain text in a code page. Letters of every script stay as they
+// are; quotes, backslashes and control characters are escaped as TOML requires, and so are the
+// C1 controls and the characters that stand for a byte that begins no character of the page,
+// so nothing invisible lands in the source and every byte packs back as it was.
+std::string tomlString(std::string_view plain, int page) {
+    const std::string utf8 = quillane::toUtf8(plain, page, quillane::Decoding::exact);
+    std::string out = "\"";
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t start = pos;
+        const char32_t u = quillane::nextUtf8(utf8, pos);
+        char escaped[16] = {};
+        if (u == '"' || u == '\\')
+            std::snprintf(escaped, sizeof escaped, "\\%c", static_cast<char>(u));
+        else if (u < 0x20 || u == 0x7F || quillane::isByteCharacter(u))
+            std::snprintf(escaped, sizeof escaped, u > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                          static_cast<unsigned>(u));
+        if (escaped[0])
+            out += escaped;
+        else
+            out.append(utf8, start, pos - start);
     }
-    const toml::value<std::string> value(utf8);
-    std::ostringstream out;
-    out << toml::toml_formatter(
-        value, c1 ? toml::format_flags::none : toml::format_flags::allow_unicode_strings);
-    return out.str();
+    return out + '"';
 }
 
 // The points of each answer when writing them back gives exactly this score string.
@@ -46,20 +52,21 @@ std::optional<std::vector<double>> friendlyPoints(std::string_view scores, int a
     return points;
 }
 
-void writeQuestion(std::ostream& out, const Questionnaire& q, int i) {
+void writeQuestion(std::ostream& out, const Questionnaire& q, int i, int page) {
     const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
     const std::string_view scores = q.List2.item(i);
     const auto points = friendlyPoints(scores, answers.listCount());
     out << "\n[[question]]  # " << i + 1 << "\n";
-    out << "text = " << tomlString(q.qu[static_cast<size_t>(i)]) << "\n";
-    if (!points) out << "scores = " << tomlString(scores) << "  # raw: two characters per answer\n";
+    out << "text = " << tomlString(q.qu[static_cast<size_t>(i)], page) << "\n";
+    if (!points)
+        out << "scores = " << tomlString(scores, page) << "  # raw: two characters per answer\n";
     if (answers.listCount() == 0) {
         out << "answers = []\n";
         return;
     }
     out << "answers = [\n";
     for (int k = 0; k < answers.listCount(); ++k) {
-        const std::string text = tomlString(answers.item(k));
+        const std::string text = tomlString(answers.item(k), page);
         if (points)
             out << "    { text = " << text
                 << ", points = " << showNumber((*points)[static_cast<size_t>(k)]) << " },\n";
@@ -69,31 +76,33 @@ void writeQuestion(std::ostream& out, const Questionnaire& q, int i) {
     out << "]\n";
 }
 
-void writeBand(std::ostream& out, std::string_view line, int b) {
+void writeBand(std::ostream& out, std::string_view line, int b, int page) {
     out << "\n[[band]]  # " << b + 1 << "\n";
     const quillane::BandFields fields = quillane::bandFields(line);
     const quillane::Band band = quillane::readBand(line);
     if (!fields.boundsComplete() || formatBound(band.low) != fields.low ||
         formatBound(band.high) != fields.high) {
-        out << "line = " << tomlString(line) << "  # raw: low (4 characters), high (4), text\n";
+        out << "line = " << tomlString(line, page)
+            << "  # raw: low (4 characters), high (4), text\n";
         return;
     }
     out << "low = " << showNumber(band.low) << "\nhigh = " << showNumber(band.high) << "\n";
-    out << "text = " << tomlString(fields.text) << "\n";
+    out << "text = " << tomlString(fields.text, page) << "\n";
 }
 
 }  // namespace
 
-std::string writeSource(const Questionnaire& q) {
+std::string writeSource(const Questionnaire& q, int codePage) {
     std::ostringstream out;
     out << "# Questionnaire source for snr. Build the file with: snr pack THIS.toml -o FILE.snr\n";
     out << "# Each answer's points are a whole number from -9 to 99 (or .1 to .9); each band\n"
            "# matches the totals from low to high, both included.\n\n";
-    out << "title = " << tomlString(q.title) << "\n";
-    for (int i = 0; i < quillane::kQuestions; ++i) writeQuestion(out, q, i);
+    out << "codepage = " << codePage << "  # " << quillane::scriptOf(codePage) << "\n";
+    out << "title = " << tomlString(q.title, codePage) << "\n";
+    for (int i = 0; i < quillane::kQuestions; ++i) writeQuestion(out, q, i, codePage);
     int bands = q.List.listCount();
     while (bands > 0 && q.List.item(bands - 1) == quillane::kNeverMatchingBand) --bands;
-    for (int b = 0; b < bands; ++b) writeBand(out, q.List.item(b), b);
+    for (int b = 0; b < bands; ++b) writeBand(out, q.List.item(b), b, codePage);
     return out.str();
 }
 
