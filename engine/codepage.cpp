@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "codepage_tables.h"
 
@@ -104,6 +107,41 @@ int encode(const tables::Page& page, char32_t u) {
     return found == encoder.end() ? -1 : found->second;
 }
 
+// The letters the page writes u with when it lacks u itself, or an empty span.
+std::span<const char32_t> spellingOf(const tables::Page& page, char32_t u) {
+    const std::span<const tables::Spelling> all(tables::kSpellings, tables::kSpellingCount);
+    const auto key = [](const tables::Spelling& s) { return std::pair(s.page, s.character); };
+    const auto found = std::lower_bound(
+        all.begin(), all.end(), std::pair(page.number, u),
+        [&](const tables::Spelling& s, const auto& wanted) { return key(s) < wanted; });
+    if (found == all.end() || key(*found) != std::pair(page.number, u)) return {};
+    const std::span<const char32_t> pieces(found->pieces);
+    return pieces.first(static_cast<std::size_t>(
+        std::find(pieces.begin(), pieces.end(), char32_t{0}) - pieces.begin()));
+}
+
+// Appends the bytes of u in the page, written as its spelling where the page lacks it; false
+// when the page cannot write it at all.
+bool appendEncoded(std::string& out, const tables::Page& page, char32_t u) {
+    const auto put = [&](int code) {
+        if (code > 0xFF) out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+    };
+    if (u == 0xFFFD) return false;
+    if (const int code = encode(page, u); code >= 0) {
+        put(code);
+        return true;
+    }
+    const std::span<const char32_t> pieces = spellingOf(page, u);
+    if (pieces.empty()) return false;
+    for (const char32_t piece : pieces) {
+        const int code = encode(page, piece);
+        if (code < 0) return false;
+        put(code);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::span<const CodePage> codePages() {
@@ -156,10 +194,7 @@ Result<std::string, char32_t> fromUtf8(std::string_view utf8, int page) {
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t u = nextUtf8(utf8, pos);
-        const int code = u == 0xFFFD ? -1 : encode(table, u);
-        if (code < 0) return Result<std::string, char32_t>::failure(u);
-        if (code > 0xFF) out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
+        if (!appendEncoded(out, table, u)) return Result<std::string, char32_t>::failure(u);
     }
     return Result<std::string, char32_t>::success(std::move(out));
 }
@@ -167,7 +202,8 @@ Result<std::string, char32_t> fromUtf8(std::string_view utf8, int page) {
 std::vector<int> pagesWith(char32_t u) {
     std::vector<int> pages;
     for (const CodePage& page : kCodePages) {
-        if (!isByteCharacter(u) && encode(tableOf(page.number), u) >= 0)
+        std::string bytes;
+        if (!isByteCharacter(u) && appendEncoded(bytes, tableOf(page.number), u))
             pages.push_back(page.number);
     }
     return pages;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "codepage_tables.h"
 #include "systempage.h"
 
 #ifdef _WIN32
@@ -194,6 +195,47 @@ TEST(CodePage, EveryTextSurvivesTheTripToUtf8AndBack) {
             ASSERT_TRUE(back.ok()) << page.number << ": " << name;
             EXPECT_EQ(*back.value, bytes) << page.number << ": " << name;
         }
+    }
+}
+
+// Keyboards write one-piece letters that some pages build from a base and a combining mark.
+TEST(CodePage, ALetterAPageLacksGoesInAsTheSameTextInLettersItHas) {
+    const struct {
+        int page;
+        std::string utf8;
+        std::string bytes;
+        std::string readBack;
+    } cases[] = {
+        {1258, "Kh\u1EA3o s\u00E1t gi\u1EA5c ng\u1EE7",
+         "Kha\xD2o s\xE1t gi\xE2\xEC"
+         "c ngu\xD2",
+         "Kha\u0309o s\u00E1t gi\u00E2\u0301c ngu\u0309"},
+        {1258, "\u1EDD", "\xF5\xCC", "\u01A1\u0300"},  // the horn stays on its letter
+        {1255, "\uFB2A", "\xF9\xD1", "\u05E9\u05C1"},
+        {1253, "\u1F71", "\xDC", "\u03AC"},  // one letter for another that is the same
+        {1252, "\u212B", "\xC5", "\u00C5"},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = fromUtf8(c.utf8, c.page);
+        ASSERT_TRUE(bytes.ok()) << c.page << " " << c.utf8;
+        EXPECT_EQ(*bytes.value, c.bytes) << c.page << " " << c.utf8;
+        EXPECT_EQ(toUtf8(c.bytes, c.page), c.readBack) << c.page;
+    }
+    EXPECT_EQ(pagesWith(U'\u1EA3'), (std::vector<int>{1258}));
+    // Every letter of the table goes in as its pieces (not as a code of its own, nor lost to a
+    // lookup in a table out of order), and each piece reads back as itself.
+    for (std::size_t i = 0; i < tables::kSpellingCount; ++i) {
+        const tables::Spelling& s = tables::kSpellings[i];
+        std::string letter, pieces;
+        appendUtf8(letter, s.character);
+        for (const char32_t piece : s.pieces)
+            if (piece != 0) appendUtf8(pieces, piece);
+        const auto bytes = fromUtf8(pieces, s.page);
+        const auto spelled = fromUtf8(letter, s.page);
+        const std::string name = std::to_string(s.page) + " " + letter;
+        ASSERT_TRUE(bytes.ok() && spelled.ok()) << name;
+        EXPECT_EQ(*spelled.value, *bytes.value) << name;
+        EXPECT_EQ(toUtf8(*bytes.value, s.page), pieces) << name;
     }
 }
 
