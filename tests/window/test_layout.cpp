@@ -72,14 +72,17 @@ TEST_F(LayoutTest, TextLabelsHaveTheirFontColourAndAlignment) {
         image.fill(Qt::transparent);
         label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         int covered = 0;
+        QList<QColor> others;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 if (qAlpha(image.pixel(x, y)) < 255) continue;
                 ++covered;
-                ASSERT_EQ(image.pixelColor(x, y), c.colour) << "at " << x << "," << y;
+                if (image.pixelColor(x, y) != c.colour) others << image.pixelColor(x, y);
             }
         }
         EXPECT_GT(covered, 0) << "the caption is drawn";
+        EXPECT_TRUE(others.isEmpty()) << others.size() << " pixels in another colour, the first "
+                                      << qPrintable(others.value(0).name());
     }
     form->Label17_Click();
     EXPECT_EQ(control("Command2")->palette().color(QPalette::Button), QColor(255, 0, 0))
