@@ -65,10 +65,7 @@ void Form1::Dir_Change() {
 // file is opened by the name the system stores, which may not read in its encoding.
 void Form1::File_dblClick() {
     showfl(false);
-    std::filesystem::path path =
-        enginePath(QDir::toNativeSeparators(Dir->path()) + QDir::separator());
-    path += File->nativeName();
-    const OpenResult opened = player_.open(path);
+    const OpenResult opened = player_.open(chosenFilePath());
     if (!player_.fileerr()) {
         showqu(true);
     } else {
@@ -79,6 +76,13 @@ void Form1::File_dblClick() {
             File->fileName().isEmpty() ? QDir::toNativeSeparators(Dir->path()) : File->fileName();
         msgres = reportLoadFailure(name, opened.error, this);
     }
+}
+
+std::filesystem::path Form1::chosenFilePath() const {
+    std::filesystem::path path =
+        enginePath(QDir::toNativeSeparators(Dir->path()) + QDir::separator());
+    path += File->nativeName();
+    return path;
 }
 
 void Form1::Command2_Click() {

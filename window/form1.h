@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "player.h"
@@ -79,6 +80,10 @@ class Form1 : public QWidget {
     void Dir_Change();
     void File_dblClick();
     void Command2_Click();
+    // The path File_dblClick hands the engine: the folder list's path, a separator and the
+    // selected file's name, as they come. At a root, whose path ends in a separator already,
+    // the separator is doubled; with no file selected the path ends in the separator.
+    std::filesystem::path chosenFilePath() const;
 
     // The files the file list offers, in any letter case.
     static QString filePattern() { return QStringLiteral("*.SNR"); }

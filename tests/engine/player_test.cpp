@@ -9,6 +9,7 @@
 
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "reader.h"
@@ -18,6 +19,45 @@ namespace quillane {
 namespace {
 
 using test::TempFile;
+
+// Before any file is loaded the player holds the window's built-in questions and answers, with
+// no title, no score strings, no bands and no choice, at question 1 with nothing loaded.
+TEST(PlayerStart, HoldsTheBuiltInContent) {
+    const struct {
+        const char* question;
+        std::vector<std::string> answers;
+    } slots[kQuestions] = {
+        {"What is your problem?", {"Drugs", "Alcohol", "Migrane"}},
+        {"What do you think about your life?",
+         {"Sucks", "Bad", "Ok", "More than fine", "Good", "Great"}},
+        {"Do you think you are doing the right things?", {"No", "Don't know", "Maybe", "Yes"}},
+        {"Do you want to start doing other things?", {"No", "Maybe", "Yes"}},
+        {"Where do you want to live?", {"Middle east", "Usa", "Europe", "Africa", "Elsewhere"}},
+        {"Do you love someone?",
+         {"Everyone", "Only my family", "Only my friends", "Only myself", "No one"}},
+        {"Define how are you feeling today?",
+         {"Sucks", "Bad", "Ok", "More than fine", "Good", "Great"}},
+        {"What are you looking in your life?",
+         {"To find My soulmate", "To be rich", "Nothing", "Something else"}},
+        {"Are you?", {"Single", "Married", "Devorsed", "Involved"}},
+        {"Can you find peace?", {"Only in my house", "In the streets", "In my work", "Elsewhere"}},
+        {"How can you find that peace?", {"1", "2", "3"}},
+    };
+    const Player player;
+    const Questionnaire& q = player.questionnaire();
+    EXPECT_EQ(q.title, "");
+    for (int i = 0; i < kQuestions; ++i) {
+        EXPECT_EQ(q.qu[i], slots[i].question) << "slot " << i;
+        EXPECT_EQ(q.ans[i].items(), slots[i].answers) << "slot " << i;
+        EXPECT_EQ(q.ans[i].listIndex(), -1) << "slot " << i;
+    }
+    EXPECT_EQ(q.List2.listCount(), 0);
+    EXPECT_EQ(q.List.listCount(), 0);
+    EXPECT_EQ(player.List1().listCount(), 0);
+    EXPECT_EQ(player.qnum(), 0);
+    EXPECT_FALSE(player.loaded());
+    EXPECT_FALSE(player.fileerr());
+}
 
 TEST(PlayerOpen, ReplacesTheQuestionnaireWholeAndStartsAtQuestionOne) {
     const TempFile file(test::sampleFile());

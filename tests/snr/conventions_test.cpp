@@ -9,7 +9,6 @@
 #include "fixtures.h"
 #include "scrambler.h"
 #include "source.h"
-#include "version.h"
 
 namespace snr {
 namespace {
@@ -67,7 +66,7 @@ TEST(Conventions, StreamsStatusesAndNames) {
     dir.file("unanswerable.toml", test::source("text = \"Q\"\nanswers = []"));
     const std::string file = packed(sourceText());
     const ConventionCase cases[] = {
-        {"version", {"--version"}, "", 0, "snr " QUILLANE_VERSION "\n", ""},
+        {"version", {"--version"}, "", 0, "snr 0.93\n", ""},
         {"unknown command near one",
          {"pak", "x.toml"},
          "",

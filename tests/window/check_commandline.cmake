@@ -1,6 +1,6 @@
 # Runs the player from its command line as a person would, without a display, and checks what
 # it prints and the status it exits with.
-# Run by CTest with -D QUILLANE=<program> -D VERSION=<project version> -D SNR=<tool>
+# Run by CTest with -D QUILLANE=<program> -D SNR=<tool>
 #   -D SOURCE=<an example's .toml> -D WORK=<scratch folder> [-D EMULATOR=<what runs them, in a
 #   cross build>] -P check_commandline.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -25,8 +25,7 @@ function(expect why status out_pattern err_pattern)
   set(output "${out}" PARENT_SCOPE)
 endfunction()
 
-string(REPLACE "." "\\." version "${VERSION}")
-expect("--version" 0 "^Quillane ${version}\n$" "^$" --version)
+expect("--version" 0 "^Quillane 0\\.93\n$" "^$" --version)
 expect("--help" 0
        "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\].*--render.*--screenshot" "^$"
        --help)

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "enginepath.h"
 #include "filelists.h"
 #include "runtime.h"
 #include "writer.h"
@@ -39,18 +40,20 @@ QStringList FakeFileSystem::unreadableDrives() {
 }
 
 QStringList FakeFileSystem::drives() const {
-    QStringList result = unreadableDrives() + systemFileSystem().drives();
+    QStringList result = unreadableDrives() + systemFileSystem().drives() + mounted_.keys();
     result.removeDuplicates();
     result.sort();
     return result;
 }
 
 QString FakeFileSystem::driveOf(const QString& path) const {
+    if (const QString mounted = mountedDriveOf(path); !mounted.isEmpty()) return mounted;
     const QString drive = unreadableDriveOf(path);
     return drive.isEmpty() ? systemFileSystem().driveOf(path) : drive;
 }
 
 QString FakeFileSystem::startFolder(const QString& drive) const {
+    if (mounted_.contains(drive)) return mounted_.value(drive);
     if (driveOf(current_) == drive) return current_;
     return drive.toUpper() + QLatin1Char('/');
 }
@@ -62,15 +65,19 @@ QStringList FakeFileSystem::unreadableDrives() {
 }
 
 QStringList FakeFileSystem::drives() const {
-    return {QStringLiteral("/"), unreadable()};
+    QStringList result = QStringList{QStringLiteral("/"), unreadable()} + mounted_.keys();
+    result.removeDuplicates();
+    return result;
 }
 
 QString FakeFileSystem::driveOf(const QString& path) const {
+    if (const QString mounted = mountedDriveOf(path); !mounted.isEmpty()) return mounted;
     const QString drive = unreadableDriveOf(path);
     return drive.isEmpty() ? QStringLiteral("/") : drive;
 }
 
 QString FakeFileSystem::startFolder(const QString& drive) const {
+    if (mounted_.contains(drive)) return mounted_.value(drive);
     return drive == unreadable() ? drive : current_;
 }
 
@@ -85,11 +92,28 @@ QStringList FakeFileSystem::folders(const QString& folder) const {
 }
 
 QStringList FakeFileSystem::files(const QString& folder, const QString& pattern) const {
-    return systemFileSystem().files(folder, pattern);
+    QStringList names;
+    for (const ListedFile& file : listFiles(folder, pattern)) names << file.name;
+    return names;
 }
 
 QList<ListedFile> FakeFileSystem::listFiles(const QString& folder, const QString& pattern) const {
-    return systemFileSystem().listFiles(folder, pattern);
+    QList<ListedFile> listed = systemFileSystem().listFiles(folder, pattern);
+    for (const auto& [where, name] : added_) {
+        if (where == folder && QDir::match(pattern, name)) listed.append({name, enginePath(name)});
+    }
+    return listed;
+}
+
+// The drive a path names or lies on, among the mounted ones; an empty text for none.
+QString FakeFileSystem::mountedDriveOf(const QString& path) const {
+    for (auto at = mounted_.cbegin(); at != mounted_.cend(); ++at) {
+        const QString& folder = at.value();
+        if (path.compare(at.key(), Qt::CaseInsensitive) == 0 || path == folder ||
+            path.startsWith(folder + QLatin1Char('/')))
+            return at.key();
+    }
+    return {};
 }
 
 FormTest::FormTest() {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "filesystem.h"
@@ -21,12 +24,19 @@ QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionna
 // The real file system with drives added that cannot be read, and a chosen folder as the
 // process's current one. Without drive letters the one added is the volume "/media/nodisk",
 // beside "/". On Windows they are drive A (a floppy drive without a disk, the one the panel
-// names) and drive Q, beside the system's own drives.
+// names) and drive Q, beside the system's own drives. A test may put a disk in a drive (mount)
+// and files that are not on the disk in a folder's listing (addFile).
 class FakeFileSystem : public FileSystem {
   public:
     explicit FakeFileSystem(QString current) : current_(std::move(current)) {}
     static QStringList unreadableDrives();
     static QString unreadable() { return unreadableDrives().front(); }
+
+    // Makes drive readable, one of the unreadable ones or a new one: it starts at folder, a real
+    // folder, and every path under folder lies on it.
+    void mount(const QString& drive, const QString& folder) { mounted_.insert(drive, folder); }
+    // Lists a file named name in folder beside the files really there.
+    void addFile(const QString& folder, const QString& name) { added_.append({folder, name}); }
 
     QStringList drives() const override;
     QString driveOf(const QString& path) const override;
@@ -38,7 +48,11 @@ class FakeFileSystem : public FileSystem {
     QString currentFolder() const override { return current_; }
 
   private:
+    QString mountedDriveOf(const QString& path) const;
+
     QString current_;
+    QMap<QString, QString> mounted_;            // drive, folder
+    QList<std::pair<QString, QString>> added_;  // folder, name
 };
 
 // A window over the fake file system, started in a temporary folder; message boxes are

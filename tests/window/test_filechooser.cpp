@@ -239,6 +239,101 @@ TEST_F(FileChooserTest, AnUnreadableDriveIsNamedOnlyWhereTheRuleSays) {
     }
 }
 
+// The drive that cannot be read in the other tests, with a disk in it: the lists move to its
+// folder and nothing is said. On Windows that drive is A, the one whose failure is named.
+TEST_F(FileChooserTest, AReadableDriveMovesTheListsWithoutAWord) {
+    const QString disk = QDir(dir.path()).canonicalPath() + "/disk";
+    ASSERT_TRUE(QDir().mkpath(disk));
+    writeSnr(dir, "disk/quiz.snr", makeQuestionnaire("Q", std::vector<int>(11, 1), {}));
+    fs->mount(FakeFileSystem::unreadable(), disk);
+    form->Label17_Click();
+    auto* drive = control<DriveListBox>("Drive");
+    Runtime::setNextAnswer(kOk);  // were a box shown, the test would not wait for a person
+    drive->setDrive(FakeFileSystem::unreadable());
+    EXPECT_TRUE(Runtime::messages().isEmpty());
+    EXPECT_EQ(drive->drive(), FakeFileSystem::unreadable());
+    EXPECT_EQ(control<DirListBox>("Dir")->path(), disk);
+    EXPECT_EQ(control<FileListBox>("File")->path(), disk);
+    EXPECT_EQ(texts(*control<FileListBox>("File")), QStringList({"quiz.snr"}));
+}
+
+// Hidden and shown again, the panel shows the drive, the folder and the files it showed, with
+// the same file selected.
+TEST_F(FileChooserTest, ThePanelKeepsItsDriveFolderAndSelectionWhileHidden) {
+    const QString forms = QDir(dir.path()).canonicalPath() + "/disk/forms";
+    ASSERT_TRUE(QDir().mkpath(forms));
+    for (const char* name : {"disk/forms/a.snr", "disk/forms/b.snr"})
+        writeSnr(dir, name, makeQuestionnaire("Q", std::vector<int>(11, 1), {}));
+    fs->mount(FakeFileSystem::unreadable(), QDir(dir.path()).canonicalPath() + "/disk");
+    showWindow();
+    form->Label17_Click();
+    auto* drive = control<DriveListBox>("Drive");
+    auto* folders = control<DirListBox>("Dir");
+    auto* files = control<FileListBox>("File");
+    drive->setDrive(FakeFileSystem::unreadable());
+    ASSERT_TRUE(folders->setPath(forms));
+    files->setCurrentItem(files->findItems("b.snr", Qt::MatchExactly).value(0));
+    ASSERT_EQ(files->fileName(), "b.snr");
+
+    form->Command2_Click();
+    ASSERT_FALSE(shown(files));
+    form->Label17_Click();
+    ASSERT_TRUE(shown(files));
+    EXPECT_EQ(drive->drive(), FakeFileSystem::unreadable());
+    EXPECT_EQ(drive->currentText(), FakeFileSystem::unreadable());
+    EXPECT_EQ(folders->path(), forms);
+    EXPECT_EQ(files->path(), forms);
+    EXPECT_EQ(texts(*files), QStringList({"a.snr", "b.snr"}));
+    EXPECT_EQ(files->fileName(), "b.snr");
+}
+
+// The path a double click hands the engine, as the system spells it: the folder list's path,
+// one separator and the name. At a root, whose path ends in the separator, it is doubled; with
+// no file selected the path ends in the separator. The files are the fake's, so none need be
+// written at a root.
+TEST_F(FileChooserTest, TheEngineGetsTheFolderASeparatorAndTheName) {
+    const QString folder = QDir(dir.path()).canonicalPath();
+    form->Label17_Click();
+    auto* folders = control<DirListBox>("Dir");
+    auto* files = control<FileListBox>("File");
+    const QString root = folders->item(0)->data(Qt::UserRole).toString();  // atop the tree
+    fs->addFile(root, "quiz.snr");
+    fs->addFile(folder, "quiz.snr");
+#ifdef Q_OS_WIN
+    const QString here = QString(folder).replace(u'/', u'\\');
+    const QString atRoot = root.left(2) + "\\\\quiz.snr";  // "C:\\quiz.snr"
+    const QString separator = "\\";
+#else
+    const QString here = folder;
+    const QString atRoot = "//quiz.snr";
+    const QString separator = "/";
+#endif
+    const struct {
+        const char* proves;
+        QString folder;
+        const char* select;  // nullptr: no file selected
+        QString path;
+    } rows[] = {
+        {"a folder, a separator and the name", folder, "quiz.snr", here + separator + "quiz.snr"},
+        {"at a root the separator is doubled", root, "quiz.snr", atRoot},
+        {"with no file selected the path ends in the separator", folder, nullptr, here + separator},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.proves);
+        // The root is reached as a person reaches it: Return on its entry atop the folder list.
+        folders->setCurrentRow(0);
+        QTest::keyClick(folders, Qt::Key_Return);
+        ASSERT_EQ(folders->path(), root);
+        if (row.folder != root) {
+            ASSERT_TRUE(folders->setPath(row.folder));
+        }
+        files->setCurrentItem(row.select ? files->findItems(row.select, Qt::MatchExactly).value(0)
+                                         : nullptr);
+        ASSERT_EQ(files->fileName(), row.select ? row.select : "");
+        EXPECT_EQ(QString::fromStdU16String(form->chosenFilePath().u16string()), row.path);
+    }
+}
+
 #ifndef Q_OS_WIN
 // The fixtures' file system with one more volume, a network share that never answers until the
 // test ends.

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <vector>
 
 #include "filelists.h"
 #include "fixtures.h"
@@ -33,6 +34,84 @@ TEST_F(LayoutTest, WindowIsFramelessFixedAndNamed) {
     EXPECT_EQ(form->windowTitle(), "Quillane - Ver 0.93 Beta");
     const QPoint middle = form->screen()->availableGeometry().center();
     EXPECT_LE((form->geometry().center() - middle).manhattanLength(), 1) << "centred at start";
+}
+
+// The colours the labels draw their text in: the pixels a caption covers fully are exactly its
+// label's colour. Each label is given a caption, since some have none at start.
+TEST_F(LayoutTest, TextLabelsHaveTheirFontColourAndAlignment) {
+    struct Case {
+        QString control;
+        const char* family;
+        int pixels;
+        bool bold;
+        bool underline;
+        QColor colour;
+        Qt::Alignment alignment;
+    };
+    std::vector<Case> cases = {
+        {"Label3", "Aharoni", 15, true, false, QColor(192, 64, 0), Qt::AlignHCenter},
+        {"Label6", "Zurich LtCn BT", 13, false, true, QColor(255, 255, 0), Qt::AlignHCenter},
+        {"QUEST", "Zurich LtCn BT", 15, false, false, QColor(255, 0, 0), Qt::AlignHCenter},
+        {"Label4", "Quorum Lt BT", 19, true, false, QColor(192, 192, 0), Qt::AlignLeft},
+    };
+    for (int i = 0; i < kShownAnswers; ++i) {
+        cases.push_back({QString("answ(%1)").arg(i), "Zurich LtCn BT", 12, false, false,
+                         QColor(0, 128, 0), Qt::AlignHCenter});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control.toStdString());
+        auto* label = form->findChild<FormLabel*>(c.control);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->font().family(), c.family);
+        EXPECT_EQ(label->font().pixelSize(), c.pixels);
+        EXPECT_EQ(label->font().bold(), c.bold);
+        EXPECT_EQ(label->font().underline(), c.underline);
+        EXPECT_EQ(label->alignment(), c.alignment);
+        label->setCaption("Ww");
+        QImage image(label->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int covered = 0;
+        QList<QColor> others;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) < 255) continue;
+                ++covered;
+                if (image.pixelColor(x, y) != c.colour) others << image.pixelColor(x, y);
+            }
+        }
+        EXPECT_GT(covered, 0) << "the caption is drawn";
+        EXPECT_TRUE(others.isEmpty()) << others.size() << " pixels in another colour, the first "
+                                      << qPrintable(others.value(0).name());
+    }
+    form->Label17_Click();
+    EXPECT_EQ(control("Command2")->palette().color(QPalette::Button), QColor(255, 0, 0))
+        << "Cancel is red";
+}
+
+// With nothing loaded and neither page shown, the grey rule under the title, one pixel high at
+// y 96 from x 24 to 296, is all the window draws over its picture.
+TEST_F(LayoutTest, AtStartOnlyTheGreyRuleLiesOverTheArtwork) {
+    const QImage artwork =
+        QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(artwork.isNull());
+    ASSERT_EQ(window.size(), artwork.size());
+    const QColor grey(128, 128, 128);
+    int ruleDrawn = 0;
+    QList<QPoint> elsewhere;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            if (y == 96 && x >= 24 && x <= 296) {
+                ruleDrawn += window.pixelColor(x, y) == grey;
+            } else if (window.pixel(x, y) != artwork.pixel(x, y)) {
+                elsewhere << QPoint(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(ruleDrawn, 296 - 24 + 1) << "every pixel of the rule is grey";
+    EXPECT_TRUE(elsewhere.isEmpty()) << elsewhere.size() << " pixels off the rule differ, first at "
+                                     << elsewhere.value(0).x() << "," << elsewhere.value(0).y();
 }
 
 enum class Page { None, Questions, Panel };

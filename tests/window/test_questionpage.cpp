@@ -23,6 +23,49 @@ Questionnaire pageQuestionnaire() {
     return q;
 }
 
+// The page starts hidden but filled: question 1 of the built-in content, its three answers in
+// dark green and no other answer label in use.
+TEST_F(QuestionPageTest, TheHiddenPageHoldsTheBuiltInQuestionAtStart) {
+    const auto caption = [this](const char* name) { return control<FormLabel>(name)->caption(); };
+    EXPECT_EQ(caption("Label6"), "Question  1/ 11");
+    EXPECT_EQ(caption("QUEST"), "What is your problem?");
+    const char* answers[] = {"Drugs", "Alcohol", "Migrane"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = "answ(" + QByteArray::number(i) + ")";
+        EXPECT_EQ(caption(name.constData()), answers[i]);
+        EXPECT_EQ(control<FormLabel>(name.constData())->foreColor(), kDark);
+    }
+    for (const char* name : {"Label6", "QUEST", "answ(0)", "answ(1)", "answ(2)", "answ(3)"}) {
+        EXPECT_FALSE(control(name)->isVisibleTo(form.get())) << name;
+    }
+}
+
+// choose() colours all eight answer labels, the hidden ones too, and showqu(false) fills the
+// page for the question on show while hiding it.
+TEST_F(QuestionPageTest, HiddenLabelsAreColouredAndFilledToo) {
+    loadThroughPanel(pageQuestionnaire());  // question 1 has three answers
+    auto* sixth = control<FormLabel>("answ(5)");
+    ASSERT_FALSE(sixth->isVisibleTo(form.get()));
+    form->choose(5);
+    EXPECT_EQ(sixth->foreColor(), kBright) << "a hidden label is recoloured";
+    EXPECT_EQ(control<FormLabel>("answ(0)")->foreColor(), kDark);
+    form->choose(-1);
+    EXPECT_EQ(sixth->foreColor(), kDark);
+
+    form->answ_Click(1);
+    for (const char* name : {"Label6", "QUEST", "answ(0)", "answ(1)"})
+        control<FormLabel>(name)->setCaption("stale");
+    control<FormLabel>("answ(1)")->setForeColor(kDark);
+    form->showqu(false);
+    EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  1/ 11");
+    EXPECT_EQ(control<FormLabel>("QUEST")->caption(), "Question number 1");
+    EXPECT_EQ(control<FormLabel>("answ(0)")->caption(), "Answer 1.1");
+    EXPECT_EQ(control<FormLabel>("answ(1)")->caption(), "Answer 1.2");
+    EXPECT_EQ(control<FormLabel>("answ(1)")->foreColor(), kBright) << "the choice is marked";
+    EXPECT_FALSE(control("QUEST")->isVisibleTo(form.get()));
+    EXPECT_FALSE(control("answ(0)")->isVisibleTo(form.get()));
+}
+
 TEST_F(QuestionPageTest, ShowsOneLabelPerAnswerUpToEight) {
     loadThroughPanel(pageQuestionnaire());
     struct Case {
