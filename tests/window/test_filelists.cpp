@@ -24,6 +24,7 @@ namespace {
 
 using test::Gate;
 using test::OpenAtEnd;
+using test::ShortVolumeLimit;
 
 // A tree of folders held in memory. A folder is readable when it is listed in `folders` and not
 // in `locked`; drives are folder paths, even on Windows. A folder in
@@ -481,6 +482,7 @@ TEST(SystemFileSystem, DriveAmongGivenDrivesIsTheDeepestHoldingThePath) {
 TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
     FakeFileSystem fs = homeTree();
     const OpenAtEnd sleeping;
+    const ShortVolumeLimit limit;
     fs.gate = sleeping.gate;
     fs.silent = {at("/media/usb"), at("/media/usb/forms")};
     DirListBox dirs(fs);
@@ -509,6 +511,7 @@ TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
 TEST(DriveListBox, ADriveListingThatDoesNotAnswerKeepsWhatTheListOffered) {
     FakeFileSystem fs = homeTree();
     const OpenAtEnd sleeping;
+    const ShortVolumeLimit limit;
     fs.gate = sleeping.gate;
     DriveListBox drives(fs);
     const auto items = [&] {
