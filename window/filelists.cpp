@@ -90,7 +90,8 @@ std::optional<bool> answerWhetherReadable(const FileSystem& fs, const QString& f
 // Keeps a list in step with the folder it shows: while the list is shown, a change in the folder
 // (a file saved or deleted, a folder made) reads it again, and so does showing the list again
 // after it was hidden, since the folder may have changed meanwhile. Nothing is watched while the
-// list is hidden. The watcher is a child of the list's, so a test can see what it watches.
+// list is hidden. The watcher is this object's child, so a test can find it below the list and
+// see what it watches.
 class FollowFolder : public QObject {
   public:
     FollowFolder(QWidget* list, std::function<QString()> folder, std::function<void()> reread)
