@@ -90,7 +90,8 @@ std::optional<bool> answerWhetherReadable(const FileSystem& fs, const QString& f
 // Keeps a list in step with the folder it shows: while the list is shown, a change in the folder
 // (a file saved or deleted, a folder made) reads it again, and so does showing the list again
 // after it was hidden, since the folder may have changed meanwhile. Nothing is watched while the
-// list is hidden.
+// list is hidden. The watcher is this object's child, so a test can find it below the list and
+// see what it watches.
 class FollowFolder : public QObject {
   public:
     FollowFolder(QWidget* list, std::function<QString()> folder, std::function<void()> reread)
@@ -132,7 +133,7 @@ class FollowFolder : public QObject {
     QWidget* list_;
     std::function<QString()> folder_;
     std::function<void()> reread_;
-    QFileSystemWatcher watcher_;
+    QFileSystemWatcher watcher_{this};
     bool hiddenSince_ = false;  // hidden after being shown: the folder may have changed
 };
 

@@ -251,6 +251,23 @@ QStringList volumeDrives(const QList<MountedVolume>& volumes, const QString& hom
     return result + rest;
 }
 
+namespace {
+
+std::chrono::milliseconds& answerLimit() {
+    static std::chrono::milliseconds limit = kVolumeAnswerLimit;
+    return limit;
+}
+
+}  // namespace
+
+std::chrono::milliseconds volumeAnswerLimit() {
+    return answerLimit();
+}
+
+void setVolumeAnswerLimit(std::chrono::milliseconds limit) {
+    answerLimit() = limit;
+}
+
 bool waitKeepingEventsRunning(const std::shared_future<void>& done,
                               std::chrono::milliseconds limit) {
     using Clock = std::chrono::steady_clock;

@@ -55,6 +55,12 @@ class FileSystem {
 // share whose server has gone can keep a single look at it waiting for minutes.
 inline constexpr std::chrono::milliseconds kVolumeAnswerLimit{1000};
 
+// The limit in force, kVolumeAnswerLimit unless changed. Tests give it far longer, so that a real
+// folder read slowly (under a sanitizer or Wine) still counts as readable, and set the short one
+// back only where a volume must never answer. Read and set on the window's thread alone.
+std::chrono::milliseconds volumeAnswerLimit();
+void setVolumeAnswerLimit(std::chrono::milliseconds limit);
+
 // Waits until done is ready or the limit has passed, whichever comes first, keeping the window
 // painted and its timers running meanwhile (user input waits for the end). Whether it was ready.
 bool waitKeepingEventsRunning(const std::shared_future<void>& done,
@@ -66,7 +72,7 @@ bool waitKeepingEventsRunning(const std::shared_future<void>& done,
 // the question must hold nothing that may go before the file system itself.
 template <class T>
 std::optional<T> askWithin(std::function<T()> question,
-                           std::chrono::milliseconds limit = kVolumeAnswerLimit) {
+                           std::chrono::milliseconds limit = volumeAnswerLimit()) {
     auto answer = std::make_shared<std::optional<T>>();
     std::packaged_task<void()> task(
         [question = std::move(question), answer] { *answer = question(); });

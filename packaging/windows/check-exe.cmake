@@ -3,6 +3,7 @@
 # player's icon and version block, read from the resources of the .exe itself.
 # Run by CTest with -DEXE=<program> -DOBJDUMP=<objdump> -DOBJCOPY=<objcopy> -DSUBSYSTEM=<"Windows
 # GUI" or "Windows CUI"> [-DVERSION_BLOCK=ON] -DWORK=<scratch folder>.
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} cannot read ${EXE}")
@@ -13,12 +14,28 @@ endif()
 if(NOT headers MATCHES "Subsystem[\t ]+[0-9a-f]+[\t ]+\\(${SUBSYSTEM}\\)")
   message(FATAL_ERROR "${EXE} is not a ${SUBSYSTEM} program")
 endif()
+
+# The DLLs a program may import: Windows' own, the ones behind the system libraries that the
+# static Qt and the MinGW runtime link against. Anything else (a Qt or MinGW DLL, a library's)
+# would have to travel beside the .exe; a new import fails here until it is known to be part of
+# Windows itself and added.
+set(windows_dlls
+    advapi32.dll api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll
+    api-ms-win-core-winrt-string-l1-1-0.dll authz.dll comdlg32.dll d2d1.dll d3d11.dll d3d9.dll
+    dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll
+    netapi32.dll ole32.dll oleaut32.dll shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll
+    uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll)
 string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
-foreach(dll ${dlls})
-  string(REPLACE "DLL Name: " "" dll "${dll}")
-  string(TOLOWER "${dll}" dll)
-  if(dll MATCHES "^(qt|lib|mingw)")
-    message(FATAL_ERROR "${EXE} needs ${dll} beside it, which Windows does not have")
+list(TRANSFORM dlls REPLACE "^DLL Name: " "")
+list(TRANSFORM dlls STRIP)
+list(TRANSFORM dlls TOLOWER)
+# Every program needs kernel32.dll: without it the imports were not read at all.
+if(NOT "kernel32.dll" IN_LIST dlls)
+  message(FATAL_ERROR "${EXE}: no import of kernel32.dll found in:\n${dlls}")
+endif()
+foreach(dll IN LISTS dlls)
+  if(NOT dll IN_LIST windows_dlls)
+    message(FATAL_ERROR "${EXE} needs ${dll}, which is not one of Windows' own DLLs")
   endif()
 endforeach()
 

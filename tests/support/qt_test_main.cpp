@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
+
+#include "filesystem.h"
 
 namespace {
 
@@ -45,5 +48,8 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
     closeForgottenDialogs();
+    // A real folder read slowly (a loaded machine, a sanitizer, Wine) is still a folder that
+    // answers; the tests of a volume that never answers set the window's own limit themselves.
+    quillane::setVolumeAnswerLimit(std::chrono::minutes(1));
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+
+#include "filesystem.h"
 
 namespace quillane::test {
 
@@ -31,6 +34,19 @@ class Gate {
 struct OpenAtEnd {
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     ~OpenAtEnd() { gate->open(); }
+};
+
+// While it lives, a volume is given the window's own time to answer rather than the long one the
+// tests give real folders: a test of a volume that never answers waits that long for each look.
+class ShortVolumeLimit {
+  public:
+    ShortVolumeLimit() { setVolumeAnswerLimit(kVolumeAnswerLimit); }
+    ~ShortVolumeLimit() { setVolumeAnswerLimit(before_); }
+    ShortVolumeLimit(const ShortVolumeLimit&) = delete;
+    ShortVolumeLimit& operator=(const ShortVolumeLimit&) = delete;
+
+  private:
+    std::chrono::milliseconds before_ = volumeAnswerLimit();
 };
 
 }  // namespace quillane::test

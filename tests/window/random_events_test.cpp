@@ -83,7 +83,7 @@ class RandomEvents : public FormTest {
 
     std::mt19937 rng{kSeed};
     Model model;
-    int failedLoads = 0, goodLoads = 0, exitsRefused = 0, exitsConfirmed = 0;
+    int failedLoads = 0, goodLoads = 0, exitsRefused = 0, exitsConfirmed = 0, unreadablePicks = 0;
 };
 
 // Good files with unusual shapes, broken files of every kind, one in a subfolder.
@@ -226,15 +226,31 @@ void RandomEvents::doubleClickFolder() {
     if (!folders->path().startsWith(home)) folders->setPath(home);
 }
 
-// Picks a drive, readable or not; an unreadable one is named in an OK box.
+// Picks a drive, readable or not. Picking another drive that cannot be read brings exactly one
+// "Error" box naming it, and the lists go back to the fallback drive; on Windows only drive A is
+// named, and the other pass without a word. Any other pick brings no box.
 void RandomEvents::pickDrive() {
     auto* drives = control<DriveListBox>("Drive");
     if (!drives->isVisible() || drives->count() == 0) return;
-    Runtime::setNextAnswer(kOk);
-    const qsizetype boxes = Runtime::messages().size();
-    drives->setCurrentIndex(pick(drives->count()));
-    for (qsizetype i = boxes; i < Runtime::messages().size(); ++i)
-        EXPECT_EQ(Runtime::messages().at(i).title, QStringLiteral("Error"));
+    const int index = pick(drives->count());
+    const QString picked = drives->itemText(index);
+    const bool unreadable = FakeFileSystem::unreadableDrives().contains(picked);
+#ifdef Q_OS_WIN
+    const bool named = unreadable && picked == QLatin1String("a:");
+#else
+    const bool named = unreadable;
+#endif
+    const bool box = named && picked != drives->drive();
+    if (box) Runtime::setNextAnswer(kOk);
+    drives->setCurrentIndex(index);
+    SCOPED_TRACE("drive " + picked.toStdString());
+    ASSERT_EQ(Runtime::messages().size(), box ? 1 : 0);
+    if (box) {
+        EXPECT_EQ(Runtime::messages().front().title, QStringLiteral("Error"));
+        EXPECT_EQ(Runtime::messages().front().prompt, "error reading drive " + picked);
+        EXPECT_EQ(drives->drive(), fallbackDrive());
+        ++unreadablePicks;
+    }
 }
 
 void RandomEvents::checkWindow(int event, const char* what) {
@@ -290,6 +306,7 @@ TEST_F(RandomEvents, WindowStaysConsistentThroughThousandsOfEvents) {
     EXPECT_GT(failedLoads, 10);
     EXPECT_GT(exitsConfirmed, 0);
     EXPECT_GT(exitsRefused, 0);
+    EXPECT_GT(unreadablePicks, 0);
 }
 
 }  // namespace

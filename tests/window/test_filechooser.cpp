@@ -366,6 +366,7 @@ class SilentShareFileSystem : public FakeFileSystem {
 TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackToTheRoot) {
     QTemporaryDir dir;
     const OpenAtEnd sleeping;
+    const ShortVolumeLimit limit;
     SilentShareFileSystem fs(QDir(dir.path()).canonicalPath(), sleeping.gate);
     Runtime::clearMessages();
     Form1 form(fs);

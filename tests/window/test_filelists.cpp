@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QMap>
 #include <QSet>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@ namespace {
 
 using test::Gate;
 using test::OpenAtEnd;
+using test::ShortVolumeLimit;
 
 // A tree of folders held in memory. A folder is readable when it is listed in `folders` and not
 // in `locked`; drives are folder paths, even on Windows. A folder in
@@ -481,6 +483,7 @@ TEST(SystemFileSystem, DriveAmongGivenDrivesIsTheDeepestHoldingThePath) {
 TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
     FakeFileSystem fs = homeTree();
     const OpenAtEnd sleeping;
+    const ShortVolumeLimit limit;
     fs.gate = sleeping.gate;
     fs.silent = {at("/media/usb"), at("/media/usb/forms")};
     DirListBox dirs(fs);
@@ -509,6 +512,7 @@ TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
 TEST(DriveListBox, ADriveListingThatDoesNotAnswerKeepsWhatTheListOffered) {
     FakeFileSystem fs = homeTree();
     const OpenAtEnd sleeping;
+    const ShortVolumeLimit limit;
     fs.gate = sleeping.gate;
     DriveListBox drives(fs);
     const auto items = [&] {
@@ -552,7 +556,9 @@ TEST(FileListBox, ListsANameTheSystemEncodingCannotReadAndKeepsItsBytes) {
 #endif
 
 // Shown, the file list follows its folder: a file saved appears and a deleted one goes, the
-// selection staying on its file. Hidden, it watches nothing, and shown again it reads the folder.
+// selection staying on its file. Hidden, it watches nothing: a file saved then is still missing
+// a second later, far longer than one saved while it showed took to appear. Shown again it reads
+// the folder.
 TEST(FileListBox, FollowsItsFolderWhileShownAndReadsItAgainWhenShown) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -563,9 +569,12 @@ TEST(FileListBox, FollowsItsFolderWhileShownAndReadsItAgainWhenShown) {
     ASSERT_TRUE(save("b.snr"));
     FileListBox files(systemFileSystem(), nullptr, "*.snr");
     ASSERT_TRUE(files.setPath(folder.path()));
+    const auto* watcher = files.findChild<QFileSystemWatcher*>();
+    ASSERT_NE(watcher, nullptr);
     files.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
     files.setCurrentRow(0);
+    EXPECT_EQ(watcher->directories(), QStringList({folder.path()}));
 
     ASSERT_TRUE(save("a.snr"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return files.count() == 2; })) << "a saved file appears";
@@ -576,9 +585,11 @@ TEST(FileListBox, FollowsItsFolderWhileShownAndReadsItAgainWhenShown) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return files.count() == 1; })) << "a deleted file goes";
 
     files.hide();
+    EXPECT_TRUE(watcher->directories().isEmpty()) << "nothing is watched while hidden";
     ASSERT_TRUE(save("c.snr"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(entryTexts(files), QStringList({"b.snr"})) << "nothing is watched while hidden";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return files.count() != 1; }, 1000))
+        << "a file saved while hidden appeared";
+    EXPECT_EQ(entryTexts(files), QStringList({"b.snr"}));
     files.show();
     EXPECT_EQ(entryTexts(files), QStringList({"b.snr", "c.snr"})) << "shown again, read again";
 }
