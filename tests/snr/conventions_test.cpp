@@ -68,6 +68,7 @@ TEST(Conventions, StreamsStatusesAndNames) {
     const std::string file = packed(sourceText());
     const ConventionCase cases[] = {
         {"version", {"--version"}, "", 0, "snr " QUILLANE_VERSION "\n", ""},
+        {"version in short", {"-v"}, "", 0, "snr " QUILLANE_VERSION "\n", ""},
         {"unknown command near one",
          {"pak", "x.toml"},
          "",
