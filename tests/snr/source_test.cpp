@@ -18,9 +18,7 @@ namespace {
 using test::source;
 
 std::string allMessages(const Problems& problems) {
-    std::string out;
-    for (const Problem& p : problems) out += p.message("src.toml") + "\n";
-    return out;
+    return test::messages(problems, "src.toml");
 }
 
 TEST(Source, FriendlyFormBecomesScoreStringsAndPaddedBands) {
