@@ -49,7 +49,8 @@ std::string because(const std::string& what, const fs::path& target, std::error_
         return what + ": " + folder.string() + " is not a folder";
     if (!error) return what;
     std::string reason = error.default_error_condition().message();
-    if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(reason[0]));
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
     return what + ": " + reason;
 }
 
