@@ -1,9 +1,9 @@
 # Installs the build into a scratch prefix and checks that everything a desktop and a
-# packager need is in its place: both programs, the menu entry and the icon it names in every
-# size, the questionnaire file type and its icon, the metainfo, the manual pages, the copyright
-# and changelog (and the third-party notices where the tree has them) and every example
-# questionnaire. Then it builds the MIME and menu caches in the prefix, as the package triggers do
-# on a system, and asks xdg-mime which program opens questionnaires there.
+# packager need is in its place: both programs and their bash completion, the menu entry and the
+# icon it names in every size, the questionnaire file type and its icon, the metainfo, the manual
+# pages, the copyright and changelog (and the third-party notices where the tree has them) and
+# every example questionnaire. Then it builds the MIME and menu caches in the prefix, as the
+# package triggers do on a system, and asks xdg-mime which program opens questionnaires there.
 # Run as: cmake -D BUILD_DIR=... -D PROGRAMS=,quillane,snr -D PREFIX=... -D DATADIR=... -D BINDIR=... -D MANDIR=...
 #         -D DOCDIR=... -D NOTICES=... -D EXAMPLES=... -D UPDATE_MIME_DATABASE=...
 #         -D UPDATE_DESKTOP_DATABASE=... -D XDG_MIME=... -P check-install.cmake
@@ -29,7 +29,7 @@ endif()
 string(REPLACE "," ";" programs "${PROGRAMS}")
 foreach(program IN LISTS programs)
   if(program)
-    list(APPEND expected ${BINDIR}/${program})
+    list(APPEND expected ${BINDIR}/${program} ${DATADIR}/bash-completion/completions/${program})
   endif()
 endforeach()
 foreach(size 16 32 48 128 256)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fieldreader.h"
@@ -131,6 +132,48 @@ TEST(Reader, ReadsAWholeFile) {
     ASSERT_TRUE(r.ok()) << r.error.message();
     EXPECT_EQ(*r.value, sampleQuestionnaire());
     for (const ItemList& answers : r.value->ans) EXPECT_EQ(answers.listIndex(), -1);
+}
+
+// A file laid out by hand from the format's description (tests/data/make-handmade.py lists it
+// field by field), so the reader is held to that description and not to our own writer. What
+// it must load as is written out here, field by field.
+TEST(Reader, ReadsAFileMadeByHandAsItsListingSays) {
+    const LoadResult r = readQuestionnaire(QUILLANE_TEST_DATA_DIR "/handmade.snr");
+    ASSERT_TRUE(r.ok()) << r.error.message();
+    const Questionnaire& q = *r.value;
+    EXPECT_EQ(q.title, "Hand-made caf\xe9 \xf8\xff");
+    const struct {
+        const char* text;
+        const char* scores;
+        std::vector<std::string> answers;
+    } questions[kQuestions] = {
+        {"How long do you sleep?",
+         "0510 3",
+         {"Under six hours", "Six to eight", "More, much more"}},
+        {"Do you dream\x1b?", "1E 5", {"Yes", "No"}},
+        {"Naps?", ".5-9", {"Often", "Never"}},
+        {"Snoring?", "", {}},
+        {"Coffee?", "", {}},
+        {"Tea?", "07", {""}},
+        {"Pick a number", "010203040506070809", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"Seasons", "01020304", {"Spring", "Summer", "Autumn", "Winter"}},
+        {"Q9", "99", {"Nine"}},
+        {"Q10", "-9", {"Ten"}},
+        {"Q11", " 7", {"Eleven"}},
+    };
+    ASSERT_EQ(q.List2.listCount(), kQuestions);
+    for (int i = 0; i < kQuestions; ++i) {
+        SCOPED_TRACE("question " + std::to_string(i + 1));
+        const auto& expected = questions[i];
+        EXPECT_EQ(q.qu[static_cast<size_t>(i)], expected.text);
+        EXPECT_EQ(q.List2.item(i), expected.scores);
+        EXPECT_EQ(q.ans[static_cast<size_t>(i)].items(), expected.answers);
+        EXPECT_EQ(q.ans[static_cast<size_t>(i)].listIndex(), -1);
+    }
+    std::vector<std::string> bands = {"  10  20You sleep well", "-5.5  12", "7", "9999-999"};
+    bands.resize(29, "");
+    bands.push_back("00000000Last");
+    EXPECT_EQ(q.List.items(), bands);
 }
 
 TEST(Reader, FailsOnAFileCutAtAnyFieldAndNamesTheMissingField) {

@@ -8,80 +8,64 @@
 namespace quillane {
 namespace {
 
+// A pair's characters and what they read as, side by side.
 TEST(PairPoints, ReadsTheChosenAnswersPair) {
     const struct {
         const char* name;
         const char* scores;
         int k;
+        const char* pair;
         double points;
     } cases[] = {
-        {"zero and five", "05", 0, 5},
-        {"blank and five", " 5", 0, 5},
-        {"five and blank", "5 ", 0, 5},
-        {"minus and five", "-5", 0, -5},
-        {"full stop and five", ".5", 0, 0.5},
-        {"two letters", "ab", 0, 0},
-        {"second pair", "0142", 1, 42},
-        {"exactly 2k characters gives nothing", "0102", 2, 0},
-        {"exactly 2k+1 characters reads the last one", "01027", 2, 7},
-        {"string far too short", "01", 5, 0},
-        {"no choice", "99", -1, 0},
+        {"zero and five", "05", 0, "05", 5},
+        {"blank and five", " 5", 0, " 5", 5},
+        {"five and blank", "5 ", 0, "5 ", 5},
+        {"minus and five", "-5", 0, "-5", -5},
+        {"full stop and five", ".5", 0, ".5", 0.5},
+        {"two letters", "ab", 0, "ab", 0},
+        {"second pair", "0142", 1, "42", 42},
+        {"exactly 2k characters gives nothing", "0102", 2, "", 0},
+        {"exactly 2k+1 characters reads the last one", "01027", 2, "7", 7},
+        {"string far too short", "01", 5, "", 0},
+        {"empty string", "", 0, "", 0},
+        {"no choice", "99", -1, "", 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(pairPoints(c.scores, c.k), c.points) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pairField(c.scores, c.k), c.pair);
+        EXPECT_DOUBLE_EQ(pairPoints(c.scores, c.k), c.points);
+    }
 }
 
+// A band line cut into its fields, and the same fields read as bounds.
 TEST(ReadBand, SplitsBoundsAndText) {
     const struct {
         const char* name;
         const char* line;
-        Band band;
-    } cases[] = {
-        {"full line", "  10  20Well done", {10, 20, "Well done"}},
-        {"exactly eight characters", "-5.5  12", {-5.5, 12, ""}},
-        {"exactly four characters", "  10", {10, 0, ""}},
-        {"six characters", "  1012", {10, 12, ""}},
-        {"shorter than four", "7", {7, 0, ""}},
-        {"empty line", "", {0, 0, ""}},
-    };
-    for (const auto& c : cases) {
-        const Band b = readBand(c.line);
-        EXPECT_EQ(b.low, c.band.low) << c.name;
-        EXPECT_EQ(b.high, c.band.high) << c.name;
-        EXPECT_EQ(b.text, c.band.text) << c.name;
-    }
-}
-
-TEST(BandFields, CutsTheLineWithoutReadingIt) {
-    const struct {
-        const char* line;
         const char* low;
         const char* high;
-        const char* text;
+        Band band;
     } cases[] = {
-        {"  10  20Well done", "  10", "  20", "Well done"},
-        {"-5.5  12", "-5.5", "  12", ""},
-        {"1E", "1E", "", ""},
-        {"  1012", "  10", "12", ""},
-        {"", "", "", ""},
+        {"full line", "  10  20Well done", "  10", "  20", {10, 20, "Well done"}},
+        {"exactly eight characters", "-5.5  12", "-5.5", "  12", {-5.5, 12, ""}},
+        {"exactly four characters", "  10", "  10", "", {10, 0, ""}},
+        {"six characters", "  1012", "  10", "12", {10, 12, ""}},
+        {"a bound with a letter", "1E", "1E", "", {1, 0, ""}},
+        {"shorter than four", "7", "7", "", {7, 0, ""}},
+        {"empty line", "", "", "", {0, 0, ""}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const BandFields f = bandFields(c.line);
-        EXPECT_EQ(f.boundsComplete(), std::string_view(c.high).size() == 4) << c.line;
-        EXPECT_EQ(f.low, c.low) << c.line;
-        EXPECT_EQ(f.high, c.high) << c.line;
-        EXPECT_EQ(f.text, c.text) << c.line;
+        EXPECT_EQ(f.low, c.low);
+        EXPECT_EQ(f.high, c.high);
+        EXPECT_EQ(f.text, c.band.text);
+        EXPECT_EQ(f.boundsComplete(), std::string_view(c.high).size() == 4);
+        const Band b = readBand(c.line);
+        EXPECT_EQ(b.low, c.band.low);
+        EXPECT_EQ(b.high, c.band.high);
+        EXPECT_EQ(b.text, c.band.text);
     }
-}
-
-TEST(PairField, IsTheChosenAnswersCharacters) {
-    const struct {
-        const char* scores;
-        int k;
-        const char* pair;
-    } cases[] = {
-        {"0142", 1, "42"}, {"01027", 2, "7"}, {"0102", 2, ""}, {"99", -1, ""}, {"", 0, ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(pairField(c.scores, c.k), c.pair) << c.scores << c.k;
 }
 
 TEST(RoundedTotal, RoundsHalfToEvenIntoSixteenBits) {

@@ -38,7 +38,8 @@ std::int16_t scoreOf(Questionnaire q, const AnswerSet& answers) {
     return quillane::countpnts(q);
 }
 
-void expectMatchesPlayer(const Questionnaire& q) {
+// Compares the analysis with the brute force; gives the number of totals both found.
+size_t expectMatchesPlayer(const Questionnaire& q) {
     const auto expected = bruteForce(q);
     const auto reachable = reachableTotals(q);
     std::map<std::int16_t, std::uint64_t> got;
@@ -47,26 +48,35 @@ void expectMatchesPlayer(const Questionnaire& q) {
         EXPECT_EQ(scoreOf(q, t.example), t.total) << "the example reaches another total";
     }
     EXPECT_EQ(got, expected);
+    return expected.size();
 }
 
+// Random questionnaires whose every question has an answer a person can choose, so that every
+// round has totals to compare: one to three answers a question, some with empty texts, and
+// pairs of every kind the player reads.
 TEST(Analysis, AgreesWithThePlayerOnRandomFractionalQuestionnaires) {
     const char* pairs[] = {"00", "05", ".1", ".2", ".3", ".5", ".6", ".7", ".9", "-3",
                            "1E", " 7", "&H", "99", "-.", "2 ", "-9", ".4", ".8"};
+    constexpr int kRounds = 25;
     std::mt19937 random(7);
-    for (int round = 0; round < 25; ++round) {
+    int roundsWithTotals = 0;
+    for (int round = 0; round < kRounds; ++round) {
         Questionnaire q;
         for (int i = 0; i < quillane::kQuestions; ++i) {
             const int answers = 1 + static_cast<int>(random() % 3);
+            const int surelyShown = static_cast<int>(random() % static_cast<unsigned>(answers));
             std::string scores;
             for (int k = 0; k < answers; ++k) {
-                q.ans[static_cast<size_t>(i)].addItem(random() % 5 ? "answer" : "");
+                q.ans[static_cast<size_t>(i)].addItem(k == surelyShown || random() % 5 ? "answer"
+                                                                                       : "");
                 scores += pairs[random() % std::size(pairs)];
             }
             q.List2.addItem(scores);
         }
         SCOPED_TRACE("round " + std::to_string(round));
-        expectMatchesPlayer(q);
+        if (expectMatchesPlayer(q) > 0) ++roundsWithTotals;
     }
+    EXPECT_EQ(roundsWithTotals, kRounds) << "a round without totals compares nothing";
 }
 
 // .6 + .7 + .2 is 1.5 in exact tenths, which rounds to 2, but the player's double sum is

@@ -82,8 +82,7 @@ TEST(Check, EachFixtureShowsItsOneProblem) {
         Questionnaire q = sound();
         c.spoil(q);
         const Problems problems = checkAll(q);
-        ASSERT_EQ(problems.size(), 1u) << problems[0].message("f") << "\n"
-                                       << problems.back().message("f");
+        ASSERT_EQ(problems.size(), 1u) << test::messages(problems, "f");
         EXPECT_EQ(problems[0].severity, c.severity);
         EXPECT_NE(problems[0].message("f").find(c.message), std::string::npos)
             << problems[0].message("f");

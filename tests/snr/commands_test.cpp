@@ -132,12 +132,27 @@ TEST(Commands, ScoreAsJsonWithEachQuestionsPoints) {
     EXPECT_EQ(json["sum"], 32);
 }
 
-TEST(Commands, ScoreRefusesAnswersThePlayerWouldNotOffer) {
+// Answers that are not eleven numbers, and numbers the player would not let a person choose.
+TEST(Commands, ScoreRefusesAnswersItCannotUse) {
+    const std::string takes =
+        "score takes eleven answers, one per question, each a number from 1 to 8; ";
     const struct {
         const char* name;
         std::vector<std::string> answers;
-        const char* message;
+        std::string message;
     } cases[] = {
+        {"one too many",
+         {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
+         takes + "12 were given\n"},
+        {"too few", {"1", "2"}, takes + "2 were given\n"},
+        {"one alone", {"1"}, takes + "1 was given\n"},
+        {"none", {}, takes + "none were given\n"},
+        {"a letter",
+         {"1", "1", "a", "1", "1", "1", "1", "1", "1", "1", "1"},
+         takes + "the answer for question 3, \"a\", is not a number\n"},
+        {"a fraction",
+         {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1.5"},
+         takes + "the answer for question 11, \"1.5\", is not a number\n"},
         {"missing answer",
          {"1", "1", "1", "1", "4", "1", "1", "1", "1", "1", "1"},
          "question 5 has only 3 answers"},
@@ -159,7 +174,22 @@ TEST(Commands, ScoreRefusesAnswersThePlayerWouldNotOffer) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind("snr: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
     }
+}
+
+TEST(Commands, ScoreExplainsEachQuestionsPoints) {
+    const Scratch dir;
+    const fs::path file =
+        dir.file("points.snr", test::fileBytes(test::uniformQuestionnaire(
+                                   {"a", "b", "c", "d"}, "01-1.505", {"-0999999All"})));
+    const Outcome r = snr({"score", "--explain", file.string(), "1", "2", "3", "4", "1", "1", "1",
+                           "1", "1", "1", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* line :
+         {"Question 1: answer 1 \"a\", 1 point\n", "Question 2: answer 2 \"b\", -1 point\n",
+          "Question 3: answer 3 \"c\", 0.5 points\n", "Question 4: answer 4 \"d\", 5 points\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
 }
 
 TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
@@ -198,6 +228,18 @@ TEST(Commands, UnpackThenPackGivesTheSameFile) {
     const fs::path rebuilt = dir.path("rebuilt.snr");
     ASSERT_EQ(snr({"pack", source.string(), "-o", rebuilt.string()}).status, 0);
     EXPECT_EQ(contents(rebuilt), contents(original));
+}
+
+// The header of an unpacked source shows points in the forms pack takes.
+TEST(Commands, UnpackedHeaderWritesPointsAsPackTakesThem) {
+    const Scratch dir;
+    const Outcome r = snr({"unpack", scoredFile(dir).string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string header = r.out.substr(0, r.out.find("\n\n"));
+    EXPECT_NE(header.find("whole number from -9 to 99, or a tenth from 0.1 to 0.9"),
+              std::string::npos)
+        << header;
+    EXPECT_EQ(header.find(" .1"), std::string::npos) << header;
 }
 
 TEST(Commands, CheckExitsOneOnErrorsOnly) {

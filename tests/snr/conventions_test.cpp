@@ -67,6 +67,7 @@ TEST(Conventions, StreamsStatusesAndNames) {
     const std::string file = packed(sourceText());
     const ConventionCase cases[] = {
         {"version", {"--version"}, "", 0, "snr 0.93\n", ""},
+        {"version in short", {"-v"}, "", 0, "snr 0.93\n", ""},
         {"unknown command near one",
          {"pak", "x.toml"},
          "",
@@ -197,7 +198,6 @@ TEST(Conventions, TheKindOfAnInputIsItsContent) {
     for (const ConventionCase& c : cases) expectOutcome(dir, c);
 }
 
-#ifndef _WIN32
 TEST(Conventions, AnOutputIsNeverTheInput) {
     const Scratch dir;
     const std::string source = sourceText();
@@ -205,9 +205,7 @@ TEST(Conventions, AnOutputIsNeverTheInput) {
     dir.file("src.toml", source);
     dir.file("q.snr", file);
     fs::create_directory(dir.path("sub"));
-    fs::create_symlink(dir.path("src.toml"), dir.path("link.toml"));
-    fs::create_hard_link(dir.path("src.toml"), dir.path("hard.toml"));
-    const ConventionCase cases[] = {
+    std::vector<ConventionCase> cases = {
         {"the same name", {"pack", "{src.toml}", "-o", "{src.toml}"}, "", 1, "", "input itself"},
         {"another path",
          {"pack", "{src.toml}", "-o", "{sub/../src.toml}"},
@@ -215,41 +213,65 @@ TEST(Conventions, AnOutputIsNeverTheInput) {
          1,
          "",
          "input itself"},
-        {"a link to it", {"pack", "{src.toml}", "-o", "{link.toml}"}, "", 1, "", "input itself"},
-        {"a hard link", {"pack", "{src.toml}", "-o", "{hard.toml}"}, "", 1, "", "input itself"},
         {"the input of unpack", {"unpack", "{q.snr}", "-o", "{q.snr}"}, "", 1, "", "input itself"},
         {"a folder that is not there",
          {"pack", "{src.toml}", "-o", "{none/q.snr}"},
          "",
          1,
          "",
-         "cannot be written"},
+         "cannot be written: the folder " + dir.path("none").string() + " does not exist"},
+        {"a folder that is a file",
+         {"pack", "{src.toml}", "-o", "{q.snr/x.snr}"},
+         "",
+         1,
+         "",
+         "cannot be written: " + dir.path("q.snr").string() + " is not a folder"},
     };
+#ifndef _WIN32
+    // Links, and the reason the system gives in its own words, as POSIX systems word it.
+    fs::create_symlink(dir.path("src.toml"), dir.path("link.toml"));
+    fs::create_hard_link(dir.path("src.toml"), dir.path("hard.toml"));
+    cases.push_back(
+        {"a link to it", {"pack", "{src.toml}", "-o", "{link.toml}"}, "", 1, "", "input itself"});
+    cases.push_back(
+        {"a hard link", {"pack", "{src.toml}", "-o", "{hard.toml}"}, "", 1, "", "input itself"});
+    cases.push_back({"a name too long for the system",
+                     {"pack", "{src.toml}", "-o", "{" + std::string(300, 'x') + ".snr}"},
+                     "",
+                     1,
+                     "",
+                     "cannot be written: file name too long"});
+#endif
     for (const ConventionCase& c : cases) expectOutcome(dir, c);
     EXPECT_EQ(contents(dir.path("src.toml")), source);
     EXPECT_EQ(contents(dir.path("q.snr")), file);
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_symlink(dir.path("link.toml")));
+#endif
 }
 
 TEST(Conventions, AnOutputIsReplacedWholeAndThroughItsLink) {
     const Scratch dir;
     dir.file("src.toml", sourceText());
     dir.file("old.snr", "old");
+    std::vector<std::string> names{"old.snr", "src.toml"};
+    ASSERT_EQ(test::run(inFolder(dir, {"pack", "{src.toml}", "-o", "{old.snr}"})).status, 0);
+    EXPECT_EQ(contents(dir.path("old.snr")), packed(sourceText()));
+#ifndef _WIN32
     dir.file("target.snr", "target");
     fs::create_symlink(dir.path("target.snr"), dir.path("link.snr"));
-    ASSERT_EQ(test::run(inFolder(dir, {"pack", "{src.toml}", "-o", "{old.snr}"})).status, 0);
+    names.insert(names.end(), {"link.snr", "target.snr"});
     ASSERT_EQ(test::run(inFolder(dir, {"pack", "{src.toml}", "-o", "{link.snr}"})).status, 0);
-    EXPECT_EQ(contents(dir.path("old.snr")), packed(sourceText()));
     EXPECT_EQ(contents(dir.path("target.snr")), packed(sourceText()));
     EXPECT_TRUE(fs::is_symlink(dir.path("link.snr")));
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path("")))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"link.snr", "old.snr", "src.toml", "target.snr"}))
-        << "no unfinished file is left beside the output";
-}
 #endif
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir.path("")))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(found, names) << "no unfinished file is left beside the output";
+}
 
 // Whether text holds a control code a terminal would act on: C0 codes but line feed and tab,
 // DEL, or a C1 code in UTF-8.

@@ -35,6 +35,13 @@ inline std::string source(const std::string& question = "", const std::string& e
     return s + "[[band]]\nlow = 0\nhigh = 11\ntext = \"All\"\n" + extra;
 }
 
+// Every problem's message for a file of that name, one a line; empty when there is none.
+inline std::string messages(const Problems& problems, const std::string& file) {
+    std::string out;
+    for (const Problem& p : problems) out += p.message(file) + "\n";
+    return out;
+}
+
 // A folder of its own in the temporary folder, removed with the object, so tests running side
 // by side never share a file.
 class Scratch {

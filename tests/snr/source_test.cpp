@@ -18,9 +18,7 @@ namespace {
 using test::source;
 
 std::string allMessages(const Problems& problems) {
-    std::string out;
-    for (const Problem& p : problems) out += p.message("src.toml") + "\n";
-    return out;
+    return test::messages(problems, "src.toml");
 }
 
 TEST(Source, FriendlyFormBecomesScoreStringsAndPaddedBands) {
@@ -134,6 +132,18 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         {"not UTF-8", "title = \"\xff\"\n", "src.toml:1: error: "},
         {"a NUL byte in a string", std::string("title = \"a\0b\"\n", 14), "src.toml:1: error: "},
         {"a string left open", "title = \"\"\"abc\n", "src.toml:1: error: "},
+        {"a quote left open", source("text = \"Question one\nanswers = []"),
+         "src.toml:3: error: the quote at column 8 is not closed on this line"},
+        {"a quote left open in an answer",
+         source("text = \"Q\"\nanswers = [{ text = \"A, points = 1 }]"),
+         "src.toml:4: error: the quote at column 21 is not closed on this line"},
+        {"a quote left open after a letter of two bytes", "title = \"\u00e9\" + 'x\n",
+         "src.toml:1: error: the quote at column 15 is not closed on this line"},
+        {"a quote left open at the end of the source", "title = \"Sleep",
+         "src.toml:1: error: the quote at column 9 is not closed on this line"},
+        {"an apostrophe in a comment opens nothing",
+         source("text = \"Q\"\nanswers = [{ text = \"A\", points = .5 }]  # it's"),
+         "src.toml:4: error: write 0.5, not .5"},
         {"points not a number", points("nan"),
          "src.toml:4: error: question 1 answer 1: points nan"},
         {"infinite points", points("-inf"), "src.toml:4: error: question 1 answer 1: points -inf"},

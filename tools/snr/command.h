@@ -28,8 +28,9 @@ struct Arguments {
     bool json = false;
     bool explain = false;
     bool strict = false;
-    int codePage = 0;  // --codepage; 0 for the system's
-    std::vector<int> answers;
+    int codePage = 0;                      // --codepage; 0 for the system's
+    std::vector<std::string> answerWords;  // score's answers as given
+    std::vector<int> answers;              // the same, read as numbers
 };
 
 int pack(const Arguments& a, Console& c);

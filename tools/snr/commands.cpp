@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,9 +123,9 @@ question's points are shown, and the sum before rounding when it differs from th
   snr score sleep.snr 4 1 1 2 1 1 3 1 1 2 1)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
     addCodePage(c, a);
-    c->add_option("ANSWERS", a.answers, "the chosen answer of each of the 11 questions, from 1")
-        ->required()
-        ->expected(quillane::kQuestions);
+    // Counted and read as numbers by answersOf, which says in the writer's words what is wrong.
+    c->add_option("ANSWERS", a.answerWords, "the chosen answer of each of the 11 questions, from 1")
+        ->expected(0, CLI::detail::expected_max_vector_size);
     c->add_flag("--json", a.json, R"(print {"total": n, "results": [s, ...], "message": s})");
     c->add_flag("--explain", a.explain, "also show each question's points and their sum");
     return c;
@@ -188,12 +190,41 @@ std::vector<std::string> argumentsOf(int argc, const char* const* argv) {
     return args;
 }
 
+// The answers of score as numbers, or why they cannot be used: score takes one whole number for
+// each question. Whether the questionnaire offers that answer is the command's to say.
+std::optional<std::string> answersOf(Arguments& a) {
+    const std::string takes =
+        "score takes eleven answers, one per question, each a number from 1 to 8";
+    const size_t given = a.answerWords.size();
+    if (given != quillane::kQuestions)
+        return takes + "; " +
+               (given == 0   ? std::string("none were given")
+                : given == 1 ? std::string("1 was given")
+                             : std::to_string(given) + " were given");
+    for (size_t i = 0; i < given; ++i) {
+        const std::string& word = a.answerWords[i];
+        int number = 0;
+        const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (ec != std::errc() || end != word.data() + word.size() || word.empty())
+            return takes + "; the answer for question " + std::to_string(i + 1) + ", \"" + word +
+                   "\", is not a number";
+        a.answers.push_back(number);
+    }
+    return std::nullopt;
+}
+
 int runCommand(CLI::App& app, Arguments& a, Console& c) {
     const std::string name = app.get_subcommands().front()->get_name();
     if (name == "pack") return pack(a, c);
     if (name == "unpack") return unpack(a, c);
     if (name == "dump") return dump(a, c);
-    if (name == "score") return score(a, c);
+    if (name == "score") {
+        if (const auto why = answersOf(a)) {
+            c.err << "snr: " << forTerminal(*why, false) << '\n';
+            return kUsage;
+        }
+        return score(a, c);
+    }
     return check(a, c);
 }
 
@@ -204,7 +235,7 @@ int parseAndRun(int argc, const char* const* argv, Console& c) {
         return unknownCommand(c.err, args[0]);
     CLI::App app("snr: build, inspect and check Quillane questionnaire files (.snr).", "snr");
     app.footer(kFooter);
-    app.set_version_flag("--version", "snr " QUILLANE_VERSION);
+    app.set_version_flag("-v,--version", "snr " QUILLANE_VERSION);
     app.require_subcommand(1);
     // Options begin with a dash everywhere. On Windows a name such as /forms/sleep.toml (on the
     // current drive's root) is a file, not an option; the commands below inherit this.

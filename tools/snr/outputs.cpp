@@ -1,5 +1,7 @@
 #include "outputs.h"
 
+#include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,10 +22,11 @@ bool sameFile(const std::string& input, const fs::path& output) {
 fs::path temporaryBeside(const fs::path& target) {
     std::random_device random;
     fs::path temp;
+    std::error_code ec;  // a name the system refuses is reported when it is written
     do {
         const std::string tag = std::to_string(std::uniform_int_distribution<unsigned>()(random));
         temp = target.parent_path() / ("." + target.filename().string() + "." + tag + ".part");
-    } while (fs::exists(fs::symlink_status(temp)));
+    } while (fs::exists(fs::symlink_status(temp, ec)));
     return temp;
 }
 
@@ -35,31 +38,57 @@ fs::path finalName(const fs::path& output) {
     return ec ? output : target;
 }
 
+// What went wrong, in the words of the system, as the end of "cannot be written: ...". The
+// folder is looked at first: the system's "no such file" would blame the file being made.
+std::string because(const std::string& what, const fs::path& target, std::error_code error) {
+    const fs::path folder = target.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !fs::exists(folder, ec))
+        return what + ": the folder " + folder.string() + " does not exist";
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return what + ": " + folder.string() + " is not a folder";
+    if (!error) return what;
+    std::string reason = error.default_error_condition().message();
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return what + ": " + reason;
+}
+
+// The last error of the system, as the file streams leave it in errno.
+std::error_code lastError() {
+    return std::error_code(errno, std::generic_category());
+}
+
 // A device or a pipe is written to as it is: it cannot be replaced, and must not be.
 Written writeThrough(const fs::path& target, std::string_view bytes) {
+    errno = 0;
     std::ofstream file(target, std::ios::binary);
     if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (file) file.flush();
-    return file ? Written::success(bytes.size()) : Written::failure("cannot be written");
+    return file ? Written::success(bytes.size())
+                : Written::failure(because("cannot be written", target, lastError()));
 }
 
 Written replaceFile(const fs::path& target, std::string_view bytes) {
     const fs::path temp = temporaryBeside(target);
+    errno = 0;
     std::ofstream file(temp, std::ios::binary | std::ios::trunc);
     if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (file) file.close();
     std::error_code ec;
     if (!file) {
+        const std::error_code why = lastError();
         fs::remove(temp, ec);
-        return Written::failure("cannot be written");
+        return Written::failure(because("cannot be written", target, why));
     }
     // A file that was there keeps who may read and write it.
     const fs::file_status before = fs::status(target, ec);
     if (!ec && fs::is_regular_file(before)) fs::permissions(temp, before.permissions(), ec);
     fs::rename(temp, target, ec);
     if (ec) {
+        const std::error_code why = ec;
         fs::remove(temp, ec);
-        return Written::failure("cannot be replaced");
+        return Written::failure(because("cannot be replaced", target, why));
     }
     return Written::success(bytes.size());
 }

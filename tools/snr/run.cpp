@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -79,13 +80,18 @@ std::optional<std::string> unchoosable(const Questionnaire& q, int i, int answer
     return std::nullopt;
 }
 
+// "1 point", "-1 point", "0.5 points", "3 points".
+std::string showPoints(double points) {
+    return showNumber(points) + (std::abs(points) == 1 ? " point" : " points");
+}
+
 void explainScore(const Questionnaire& q, int page, const std::vector<double>& points,
                   std::ostream& out) {
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
         out << "Question " << i + 1 << ": answer " << answers.listIndex() + 1 << ' '
             << showText(answers.item(answers.listIndex()), page) << ", "
-            << showNumber(points[static_cast<size_t>(i)]) << " points\n";
+            << showPoints(points[static_cast<size_t>(i)]) << '\n';
     }
 }
 

@@ -67,6 +67,40 @@ std::optional<std::string> numberAdvice(std::string_view line) {
     return std::nullopt;
 }
 
+// The number of characters of a UTF-8 text, as a column counts them.
+int characters(std::string_view utf8) {
+    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Where a one-line string opens on a line and is not closed there: its column (from 1), or
+// nothing. Strings closed on the line and comments are stepped over; a string of three quotes
+// may run on over the next lines, so the line's own text cannot tell and nothing is said.
+std::optional<int> unclosedQuote(std::string_view line) {
+    for (size_t at = 0; at < line.size(); ++at) {
+        const char quote = line[at];
+        if (quote == '#') return std::nullopt;
+        if (quote != '"' && quote != '\'') continue;
+        if (line.compare(at, 3, std::string(3, quote)) == 0) return std::nullopt;
+        const size_t open = at++;
+        while (at < line.size() && line[at] != quote)
+            at += line[at] == '\\' && quote == '"' ? 2 : 1;
+        if (at >= line.size()) return characters(line.substr(0, open)) + 1;
+    }
+    return std::nullopt;
+}
+
+// What to say about a line the TOML parser stopped at, when the line shows the reason in a
+// writer's terms.
+std::optional<std::string> lineAdvice(std::string_view line) {
+    if (const auto column = unclosedQuote(line))
+        return "the quote at column " + std::to_string(*column) +
+               " is not closed on this line: end the text with the same quote before the line "
+               "ends";
+    return numberAdvice(line);
+}
+
 // Why points cannot be stored, in the terms of the file: two characters for each answer.
 std::string pointsAdvice(double points) {
     std::string advice = "points " + showNumber(points) +
@@ -93,8 +127,7 @@ class SourceReader {
             readRoot(root);
         } catch (const toml::parse_error& e) {
             const int line = static_cast<int>(e.source().begin.line);
-            fail(line, "",
-                 numberAdvice(lineAt(source, line)).value_or(std::string(e.description())));
+            fail(line, "", lineAdvice(lineAt(source, line)).value_or(std::string(e.description())));
         }
         return finish();
     }

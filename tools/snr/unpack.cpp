@@ -95,8 +95,9 @@ void writeBand(std::ostream& out, std::string_view line, int b, int page) {
 std::string writeSource(const Questionnaire& q, int codePage) {
     std::ostringstream out;
     out << "# Questionnaire source for snr. Build the file with: snr pack THIS.toml -o FILE.snr\n";
-    out << "# Each answer's points are a whole number from -9 to 99 (or .1 to .9); each band\n"
-           "# matches the totals from low to high, both included.\n\n";
+    out << "# Each answer's points are a whole number from -9 to 99, or a tenth from 0.1 to 0.9\n"
+           "# (write 0.5, not .5); each band matches the totals from low to high, both "
+           "included.\n\n";
     out << "codepage = " << codePage << "  # " << quillane::scriptOf(codePage) << "\n";
     out << "title = " << tomlString(q.title, codePage) << "\n";
     for (int i = 0; i < quillane::kQuestions; ++i) writeQuestion(out, q, i, codePage);
