@@ -1,5 +1,6 @@
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 toolchain
-# (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64).
+# (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64). The one statement of it: scripts/windows-qt
+# builds the Windows Qt with it, and scripts/ci-windows our programs, so both are built alike.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -17,5 +18,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# A program that runs on its own, without the MinGW runtime DLLs beside it.
+# A program that runs on its own, without the MinGW runtime DLLs beside it. (In the Qt build
+# this reaches whatever Qt links as a program, its configure checks among them.)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
