@@ -12,9 +12,9 @@
 #include "filesystem.h"
 #include "firstframe.h"
 #include "form1.h"
+#include "identity.h"
 #include "platform.h"
 #include "render.h"
-#include "version.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ void saveWhenDrawn(quillane::Form1& form, const QString& png) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
+    quillane::setProgramIdentity();
     const quillane::CommandLine line = readArguments(argc, argv);
     if (line.mode == quillane::CommandLine::Mode::Print) {
         std::fputs(qPrintable(line.text), line.status == 0 ? stdout : stderr);

@@ -1,7 +1,14 @@
-// How the program starts: the platform it chooses before the application object exists.
+// How the program starts: the platform it chooses before the application object exists, and
+// the names the desktop knows it by, which its desktop entry must match.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include "identity.h"
 #include "platform.h"
 
 namespace quillane::test {
@@ -46,6 +53,23 @@ TEST(Startup, ThePreviewDrawsOffscreenAndTheWindowNeedsADisplayOnlyWhereItsPlatf
         EXPECT_EQ(chosen.name, row.platform);
         EXPECT_EQ(chosen.noDisplay, row.noDisplay);
     }
+}
+
+// The desktop entry is found by the desktop file name (on Wayland, the window's application id),
+// and on X11 by the window's class, which Qt takes from the application name.
+TEST(Startup, TheDesktopEntryNamesTheProgramAsItNamesItself) {
+    setProgramIdentity();
+    const QStringList entries =
+        QDir(QStringLiteral(QUILLANE_PACKAGING_DIR)).entryList({QStringLiteral("*.desktop")});
+    ASSERT_EQ(entries, QStringList({QGuiApplication::desktopFileName() + ".desktop"}));
+    QFile entry(QStringLiteral(QUILLANE_PACKAGING_DIR "/") + entries.front());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch wmClass =
+        QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entry.readAll()));
+    ASSERT_TRUE(wmClass.hasMatch());
+    EXPECT_EQ(wmClass.captured(1), QCoreApplication::applicationName());
 }
 
 }  // namespace
