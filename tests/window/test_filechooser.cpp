@@ -114,9 +114,11 @@ class FailedLoadTest : public FormTest {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    // A fresh window, with question 3 of a questionnaire on show and its third answer chosen.
+    // A fresh window on the screen, where the lists read their folder again each time they
+    // come back; with question 3 of a questionnaire on show and its third answer chosen.
     void start(bool loaded) {
         form = std::make_unique<Form1>(*fs);
+        showWindow();
         if (!loaded) return;
         loadThroughPanel(makeQuestionnaire("Good title", std::vector<int>(11, 3), {}), "good.snr");
         form->Label8_Click();
