@@ -46,6 +46,9 @@ class Player {
     // file is read whole, and on success it replaces the questionnaire (every choice withdrawn)
     // and the first question comes on show. A failed load sets fileerr and changes nothing else.
     OpenResult open(const std::filesystem::path& path);
+    // A load the window turns down before reading (a file its file list would not offer): it
+    // fails as a load does, so fileerr is set and nothing else changes.
+    void refuse() { fileerr_ = true; }
 
     // Chooses answer k of the question on show when a person could choose it (one of the first
     // eight, with a text the page shows); returns whether it did.

@@ -35,7 +35,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QStringLiteral("render"),
         QStringLiteral("Draw each question page of FILE into DIR (question-01.png to "
                        "question-11.png) without showing a window, and list every text the "
-                       "window cuts. Exits with 1 when a text is cut, 0 when all fit."));
+                       "window cuts. Exits with 0 when all fit, 1 when a text is cut or the "
+                       "file or the pictures fail."));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),

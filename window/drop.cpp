@@ -1,6 +1,7 @@
 // Opening a file from outside the panel: a file dropped on the window, or named when the
 // program starts. Both go the way of a double click in the file list, so a load that fails
-// ends the same way.
+// ends the same way; the file is opened by the path given, whether or not the list shows it,
+// so a failure says why that file failed.
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 
+#include "enginepath.h"
 #include "filelists.h"
 #include "filesystem.h"
 #include "form1.h"
@@ -40,18 +42,31 @@ bool Form1::offersName(const QString& path) {
 }
 
 void Form1::openPath(const QString& path) {
+    Label17_Click();
+    showFolderOf(path);
+    const QString name = QDir::toNativeSeparators(path);
+    if (offersName(path)) {
+        // The list's entry holds the name as the system stores it, which a path read from the
+        // command line may not spell; a file the list does not show is tried by the path.
+        const bool listed = !File->fileName().isEmpty();
+        loadFile(listed ? chosenFilePath() : enginePath(QFileInfo(path).absoluteFilePath()), name);
+        return;
+    }
+    player_.refuse();
+    showFailedLoad(name, QStringLiteral("the player opens only questionnaire files, whose names "
+                                        "end in .snr."));
+}
+
+void Form1::showFolderOf(const QString& path) {
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
-    Label17_Click();
     Drive->setDrive(fs_.driveOf(folder));
     File->clearSelection();
-    if (Dir->setPath(folder)) {
-        // The folder may be the one on show already, listed before the file was there.
-        File->setPath(Dir->path());
-        const auto found = File->findItems(file.fileName(), kFileNameMatch);
-        if (!found.isEmpty()) File->setCurrentItem(found.front());
-    }
-    File_dblClick();
+    if (!Dir->setPath(folder)) return;
+    // The folder may be the one on show already, listed before the file was there.
+    File->setPath(Dir->path());
+    const auto found = File->findItems(file.fileName(), kFileNameMatch);
+    if (!found.isEmpty()) File->setCurrentItem(found.front());
 }
 
 // Refusing the drag-enter is what makes the pointer say that the window takes no such drop.

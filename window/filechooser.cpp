@@ -16,10 +16,9 @@
 namespace quillane {
 namespace {
 
-// Tells why a file did not load, once the panel is back: its name and the reader's reason.
-int reportLoadFailure(const QString& name, const LoadError& error, QWidget* parent) {
-    const QString prompt = name + QStringLiteral(" could not be opened:\n") +
-                           QString::fromStdString(loadFailureSentence(error));
+// Tells why a file did not load, once the panel is back: the file it tried and the reason.
+int reportLoadFailure(const QString& name, const QString& why, QWidget* parent) {
+    const QString prompt = name + QStringLiteral(" could not be opened:\n") + why;
     return Runtime::msgBox(prompt, Buttons::Ok, QStringLiteral("Quillane - Problem"), parent);
 }
 
@@ -61,28 +60,40 @@ void Form1::Dir_Change() {
     File->setPath(Dir->path());
 }
 
-// The player clears fileerr, loads the file and, when it loads, puts question 1 on show. The
-// file is opened by the name the system stores, which may not read in its encoding.
+// The file is opened by the name the system stores, which may not read in its encoding. The
+// name is taken before the panel hides: shown again, the lists read their folder anew, and a
+// file gone by then is no longer selected, though it is the one that was tried.
 void Form1::File_dblClick() {
-    showfl(false);
-    const OpenResult opened = player_.open(chosenFilePath());
-    if (!player_.fileerr()) {
-        showqu(true);
-    } else {
-        showfl(true);
-        Label3->setCaption(QString());
-        // With no file chosen the path names the folder, and so does the message.
-        const QString name =
-            File->fileName().isEmpty() ? QDir::toNativeSeparators(Dir->path()) : File->fileName();
-        msgres = reportLoadFailure(name, opened.error, this);
-    }
+    // With no file chosen the path names the folder, and so does the message.
+    const QString name =
+        File->fileName().isEmpty() ? QDir::toNativeSeparators(Dir->path()) : File->fileName();
+    loadFile(chosenFilePath(), name);
 }
 
+// The folder list's path, a separator and the selected name as stored: two separators at a
+// root, and the bare folder with nothing selected.
 std::filesystem::path Form1::chosenFilePath() const {
     std::filesystem::path path =
         enginePath(QDir::toNativeSeparators(Dir->path()) + QDir::separator());
     path += File->nativeName();
     return path;
+}
+
+// The player clears fileerr, loads the file and, when it loads, puts question 1 on show.
+void Form1::loadFile(const std::filesystem::path& path, const QString& name) {
+    showfl(false);
+    const OpenResult opened = player_.open(path);
+    if (!player_.fileerr()) {
+        showqu(true);
+        return;
+    }
+    showFailedLoad(name, QString::fromStdString(loadFailureSentence(opened.error)));
+}
+
+void Form1::showFailedLoad(const QString& name, const QString& why) {
+    showfl(true);
+    Label3->setCaption(QString());
+    msgres = reportLoadFailure(name, why, this);
 }
 
 void Form1::Command2_Click() {

@@ -91,8 +91,9 @@ class Form1 : public QWidget {
     static bool offersName(const QString& path);
 
     // Loads the file at path as a double click on it in the file list would: the panel's lists
-    // move to its folder and select it, then File_dblClick runs. A file the list would not
-    // show (not named *.snr, or missing) is a failed load.
+    // move to its folder and select it, and the load succeeds or fails as the double click's.
+    // A file whose name the list would not offer (not *.snr) is a failed load without a read.
+    // A failure names the path as given.
     void openPath(const QString& path);
 
   protected:
@@ -108,6 +109,12 @@ class Form1 : public QWidget {
     void createLabels();
     void createPanel();
     void bindHotSpots();
+    // The end of every load: the file at path, which the failure message calls name, loads and
+    // shows question 1, or the panel comes back with the title blank and the message says why.
+    void loadFile(const std::filesystem::path& path, const QString& name);
+    void showFailedLoad(const QString& name, const QString& why);
+    // Moves the panel's lists to the folder of path and selects its file when they list it.
+    void showFolderOf(const QString& path);
     void stackControls();
     // The hot spot (or the panel's Cancel) a key stands for and what a click on it runs; a
     // null control for a key that stands for none.

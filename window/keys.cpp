@@ -1,6 +1,7 @@
 // The keyboard: each key stands for one hot spot of the window (or the panel's Cancel) and
 // does what a click on it does, but only while it shows, so a key never reaches a procedure the
-// mouse could not. Tab and Return in the panel are the lists' own.
+// mouse could not. Tab and Return in the panel are the lists' own. Closing the window by the
+// platform's own means (Alt+F4 on most desktops) is the platform's, and asks nothing.
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -32,7 +33,6 @@ Form1::KeyTarget Form1::keyTarget(QKeyCombination key) {
         if (k == Qt::Key_O) return spot(Label17, &Form1::Label17_Click);
         if (k == Qt::Key_Q) return spot(Label13, &Form1::Label13_Click);
     }
-    if (mods == Qt::AltModifier && k == Qt::Key_F4) return spot(Label13, &Form1::Label13_Click);
     return {};
 }
 

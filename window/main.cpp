@@ -1,6 +1,8 @@
 // Starts the player. Without arguments it opens its one window, as it always has; the command
 // line (commandline.h) can name a file to open at start, ask for the writers' preview of a
 // questionnaire (render.h) or for a picture of the window, and answers --help and --version.
+// The command line is read, and the platform chosen (platform.h), before the application object
+// exists, so help, version and the preview need no display and a missing one is told in a line.
 
 #include <QApplication>
 #include <QTimer>
@@ -10,8 +12,9 @@
 #include "filesystem.h"
 #include "firstframe.h"
 #include "form1.h"
+#include "identity.h"
+#include "platform.h"
 #include "render.h"
-#include "version.h"
 
 namespace {
 
@@ -22,40 +25,46 @@ quillane::CommandLine readArguments(int argc, char* argv[]) {
     return quillane::readCommandLine(QCoreApplication::arguments());
 }
 
+// One line on standard error, after the program's name, as a failure is told.
+int fail(const QString& why) {
+    std::fprintf(stderr, "quillane: %s\n", qPrintable(why));
+    return 1;
+}
+
+// A file that cannot be read or pictures that cannot be written fail as they do in snr, with 1;
+// so does a text the window cuts.
 int render(quillane::Form1& form, const quillane::CommandLine& line) {
     const auto rendered = quillane::renderPages(form, line.file, line.folder);
-    if (!rendered.ok()) {
-        std::fprintf(stderr, "quillane: %s\n", qPrintable(rendered.error));
-        return 2;
-    }
+    if (!rendered.ok()) return fail(rendered.error);
     for (const QString& cut : *rendered.value) std::printf("%s\n", qPrintable(cut));
     return rendered.value->isEmpty() ? 0 : 1;
 }
 
 // Saves the window once the event loop has drawn it, then quits.
 void saveWhenDrawn(quillane::Form1& form, const QString& png) {
-    QTimer::singleShot(800, &form,
-                       [&form, png] { QApplication::exit(form.grab().save(png, "PNG") ? 0 : 1); });
+    QTimer::singleShot(800, &form, [&form, png] {
+        const auto saved = quillane::savePicture(form.grab().toImage(), png);
+        QApplication::exit(saved.ok() ? 0 : fail(saved.error));
+    });
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("Quillane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
+    quillane::setProgramIdentity();
     const quillane::CommandLine line = readArguments(argc, argv);
     if (line.mode == quillane::CommandLine::Mode::Print) {
         std::fputs(qPrintable(line.text), line.status == 0 ? stdout : stderr);
         return line.status;
     }
-    const bool preview = line.mode == quillane::CommandLine::Mode::Render;
-    if (preview && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const quillane::Platform platform = quillane::platformForThisProcess(line.mode);
+    if (!platform.noDisplay.isEmpty()) return fail(platform.noDisplay);
+    if (!platform.name.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.name);
 
     QApplication app(argc, argv);
     quillane::Form1 form(quillane::systemFileSystem());
     if (line.codePage) form.setCodePage(line.codePage);
-    if (preview) return render(form, line);
+    if (line.mode == quillane::CommandLine::Mode::Render) return render(form, line);
 
     quillane::watchFirstFrame(form);  // start-up benchmark only, see firstframe.h
     form.show();

@@ -1,6 +1,7 @@
 #include "render.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -43,11 +44,11 @@ QStringList pageCuts(Form1& form, int question) {
 }
 
 // The window as it would show, at one pixel for each of its pixels.
-bool savePage(Form1& form, const QString& path) {
+QImage drawPage(Form1& form) {
     QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     form.render(&image);
-    return image.save(path, "PNG");
+    return image;
 }
 
 }  // namespace
@@ -71,10 +72,29 @@ Result<QStringList, QString> renderPages(Form1& form, const QString& file, const
         if (question > 1) form.Label8_Click();
         const QString path = QDir(folder).filePath(
             QStringLiteral("question-%1.png").arg(question, 2, 10, QChar(u'0')));
-        if (!savePage(form, path)) return Outcome::failure(path + ": cannot write the picture");
+        if (const auto saved = savePicture(drawPage(form), path); !saved.ok())
+            return Outcome::failure(saved.error);
         cuts << pageCuts(form, question);
     }
     return Outcome::success(cuts);
+}
+
+Result<qint64, QString> savePicture(const QImage& image, const QString& path) {
+    using Outcome = Result<qint64, QString>;
+    QFile file(path);
+    const auto failure = [&] {
+        const QString why = file.error() == QFileDevice::NoError
+                                ? QString()
+                                : QStringLiteral(" (") + file.errorString() + u')';
+        return Outcome::failure(path + QStringLiteral(": cannot write the picture") + why);
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failure();
+    if (!image.save(&file, "PNG") || !file.flush()) {
+        const Outcome failed = failure();
+        file.remove();  // no half a picture
+        return failed;
+    }
+    return Outcome::success(file.size());
 }
 
 }  // namespace quillane

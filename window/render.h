@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -16,5 +17,10 @@ class Form1;
 // of a person: the caller reports. A file that does not load, or a picture that cannot be
 // written, is the error.
 Result<QStringList, QString> renderPages(Form1& form, const QString& file, const QString& folder);
+
+// Writes image to path as a PNG and gives the bytes written; the error names the path and says
+// why, in the system's words where it gave them ("...: cannot write the picture (Permission
+// denied)").
+Result<qint64, QString> savePicture(const QImage& image, const QString& path);
 
 }  // namespace quillane

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "reader.h"
 #include "testdata.h"
 
 namespace quillane {
@@ -46,34 +47,51 @@ TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
 }
 
 // What is not a regular file is refused with a reason, and without waiting: a pipe that no one
-// writes to must not hold the call up, and a device must not be read.
-TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
+// writes to must not hold the call up, and a device must not be read. The one table of these
+// refusals: the reader passes each on as a failure of the "file" field, and the player's message
+// says it in a sentence.
+TEST(ReadFileBytes, RefusesWhatIsNotARegularFileAndTheReaderSaysWhy) {
     const TempFile file("x");
     const fs::path dir = file.path().parent_path();
+    const std::string isFolder = "is a folder, not a file";
+    const std::string isDevice = "is a device or a pipe, not a file";
+    const std::string folderSentence = "this is a folder, not a questionnaire file.";
+    const std::string deviceSentence = "this is a device or a pipe, not a questionnaire file.";
     struct Case {
         const char* name;
         fs::path path;
         std::string reason;  // the whole reason, or its start when it ends with ": "
+        LoadProblem problem;
+        std::string sentence;  // empty where the system's own words make it
     };
     std::vector<Case> cases = {
-        {"a folder", dir, "is a folder, not a file"},
-        {"a missing file", dir / "missing.snr", "cannot be opened: "},
-        {"a name under a file", file.path() / "q.snr", "cannot be opened: "},
+        {"a folder", dir, isFolder, LoadProblem::IsFolder, folderSentence},
+        {"a missing file", dir / "missing.snr", "cannot be opened: ", LoadProblem::CannotOpen,
+         "the file is no longer there; it may have been moved or deleted."},
+        {"a name under a file", file.path() / "q.snr",
+         "cannot be opened: ", LoadProblem::CannotOpen, ""},
     };
 #ifndef _WIN32
     // Links need a right of their own on Windows, and Wine makes none.
     const fs::path folderLink = dir / "folder.snr";
     fs::create_directory_symlink(dir, folderLink);
-    cases.push_back({"a link to a folder", folderLink, "is a folder, not a file"});
+    cases.push_back(
+        {"a link to a folder", folderLink, isFolder, LoadProblem::IsFolder, folderSentence});
     const fs::path pipe = dir / "pipe.snr";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const fs::path pipeLink = dir / "pipe-link.snr";
     fs::create_symlink(pipe, pipeLink);
-    cases.push_back({"a pipe without a writer", pipe, "is a device or a pipe, not a file"});
-    cases.push_back({"a link to a pipe", pipeLink, "is a device or a pipe, not a file"});
-    cases.push_back(
-        {"a device that ends at once", "/dev/null", "is a device or a pipe, not a file"});
-    cases.push_back({"a device that never ends", "/dev/zero", "is a device or a pipe, not a file"});
+    // The player's file list shows a link named like a questionnaire whatever it leads to.
+    const fs::path deviceLink = dir / "device.snr";
+    fs::create_symlink("/dev/null", deviceLink);
+    for (const auto& [name, path] : std::vector<std::pair<const char*, fs::path>>{
+             {"a pipe without a writer", pipe},
+             {"a link to a pipe", pipeLink},
+             {"a device that ends at once", "/dev/null"},
+             {"a device that never ends", "/dev/zero"},
+             {"a link named like a questionnaire that leads to a device", deviceLink},
+         })
+        cases.push_back({name, path, isDevice, LoadProblem::IsDevice, deviceSentence});
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +102,14 @@ TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
             EXPECT_GT(read.error.reason.size(), c.reason.size()) << "no cause given";
         } else {
             EXPECT_EQ(read.error.reason, c.reason);
+        }
+        const LoadResult loaded = readQuestionnaire(c.path);
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.error.field, "file");
+        EXPECT_EQ(loaded.error.reason, read.error.reason);
+        EXPECT_EQ(loaded.error.problem, c.problem);
+        if (!c.sentence.empty()) {
+            EXPECT_EQ(loadFailureSentence(loaded.error), c.sentence);
         }
     }
 }

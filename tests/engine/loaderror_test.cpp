@@ -12,7 +12,6 @@ namespace quillane {
 namespace {
 
 using test::sampleFile;
-using test::TempFile;
 
 // The sample file's fields, one to a line.
 std::vector<std::string> sampleLines() {
@@ -86,10 +85,6 @@ TEST(LoadFailureSentence, SaysWhereAFileEndsOrWhichCountIsWrong) {
 }
 
 TEST(LoadFailureSentence, SaysWhyTheSystemCouldNotGiveTheFile) {
-    const TempFile file(sampleFile());
-    const auto reason = [](const std::filesystem::path& path) {
-        return loadFailureSentence(readQuestionnaire(path).error);
-    };
     const auto refused = [](LoadProblem problem, std::error_code code) {
         LoadError error;
         error.problem = problem;
@@ -101,13 +96,6 @@ TEST(LoadFailureSentence, SaysWhyTheSystemCouldNotGiveTheFile) {
         std::string sentence;
         std::string expected;
     } cases[] = {
-        {"a file deleted after it was listed", reason(file.path().parent_path() / "gone.snr"),
-         "the file is no longer there; it may have been moved or deleted."},
-        {"a folder", reason(file.path().parent_path()),
-         "this is a folder, not a questionnaire file."},
-#ifndef _WIN32
-        {"a device", reason("/dev/null"), "this is a device or a pipe, not a questionnaire file."},
-#endif
         {"no permission",
          refused(LoadProblem::CannotOpen, std::make_error_code(std::errc::permission_denied)),
          "you do not have permission to read this file."},

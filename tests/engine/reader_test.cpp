@@ -265,15 +265,5 @@ TEST(Reader, NamesTheFieldThatFails) {
     EXPECT_EQ(parseQuestionnaire(withFirstSlot("many", {})).error.offset, countAt);
 }
 
-TEST(Reader, ReportsFilesThatCannotBeRead) {
-    const TempFile file(sampleFile());
-    EXPECT_TRUE(readQuestionnaire(file.path()).ok());
-    const LoadResult missing = readQuestionnaire(file.path().parent_path() / "missing.snr");
-    EXPECT_EQ(missing.error.field, "file");
-    EXPECT_NE(missing.error.reason.find("cannot be opened"), std::string::npos);
-    const LoadResult folder = readQuestionnaire(file.path().parent_path());
-    EXPECT_EQ(folder.error.reason, "is a folder, not a file");
-}
-
 }  // namespace
 }  // namespace quillane

@@ -32,8 +32,8 @@ expect("--help" 0
 expect("an unknown option" 2 "^$" "Unknown option 'no-such-option'.*Usage:" --no-such-option)
 expect("two files without --render" 2 "^$" "one questionnaire file at most.*Usage:" a.snr b.snr)
 expect("--render without a folder" 2 "^$" "--render takes.*Usage:" --render a.snr)
-expect("--render of a missing file" 2 "^$" "missing\\.snr" --render ${WORK}/missing.snr
-       ${WORK}/missing)
+expect("--render of a missing file" 1 "^$" "(^|\n)quillane: [^\n]*missing\\.snr: [^\n]+\n$" --render
+       ${WORK}/missing.snr ${WORK}/missing)
 
 # A questionnaire that fits draws its eleven pages and reports nothing.
 get_filename_component(name ${SOURCE} NAME_WE)
@@ -48,6 +48,39 @@ foreach(page 01 02 03 04 05 06 07 08 09 10 11)
     message(SEND_ERROR "--render drew no question-${page}.png")
   endif()
 endforeach()
+expect("--render into a folder that cannot be made" 1 "^$"
+       "(^|\n)quillane: [^\n]*${name}\\.snr/pages: cannot create the folder\n$" --render
+       ${WORK}/${name}.snr ${WORK}/${name}.snr/pages)
+
+# The preview, help and version start no window, so no platform the environment names (an empty
+# one, or one of a display that is not there) stops them.
+foreach(platform "" xcb wayland)
+  set(window_platform QT_QPA_PLATFORM=${platform} WINEQT_QPA_PLATFORM=${platform})
+  expect("--render with QT_QPA_PLATFORM=${platform}" 0 "^$" ".*" --render ${WORK}/${name}.snr
+         ${WORK}/platform-${platform})
+  expect("--version with QT_QPA_PLATFORM=${platform}" 0 "^Quillane ${version}\n$" "^$" --version)
+  expect("--help with QT_QPA_PLATFORM=${platform}" 0 "^Usage: " "^$" --help)
+endforeach()
+unset(window_platform)
+
+# Without a display the window is not shown, and one line says why. Windows always has its
+# screen.
+if(CMAKE_HOST_UNIX AND NOT CMAKE_HOST_APPLE AND NOT EMULATOR)
+  set(no_display "^quillane: no display to show the window on: ")
+  expect("the window without a display" 1 "^$"
+         "${no_display}neither DISPLAY nor WAYLAND_DISPLAY is set\n$" ${WORK}/${name}.snr)
+  foreach(platform xcb wayland)
+    set(window_platform QT_QPA_PLATFORM=${platform})
+    if(platform STREQUAL "xcb")
+      set(variable DISPLAY)
+    else()
+      set(variable WAYLAND_DISPLAY)
+    endif()
+    expect("the window on ${platform} without a display" 1 "^$"
+           "${no_display}QT_QPA_PLATFORM is ${platform} and ${variable} is not set\n$")
+  endforeach()
+  unset(window_platform)
+endif()
 
 # The same with every question text far too long for the page: each one is named.
 file(READ ${SOURCE} source)
@@ -77,6 +110,9 @@ expect("--screenshot at the start" 0 "^$" ".*" --screenshot ${WORK}/start.png)
 expect("--screenshot with a missing file" 0 "^$" ".*" --screenshot ${WORK}/failed.png
        ${WORK}/missing.snr)
 expect("--screenshot with a file" 0 "^$" ".*" --screenshot ${WORK}/loaded.png ${WORK}/${name}.snr)
+expect("--screenshot into a missing folder" 1 "^$"
+       "(^|\n)quillane: [^\n]*no-folder/window\\.png: cannot write the picture \\([^)\n]+\\)\n$"
+       --screenshot ${WORK}/no-folder/window.png)
 foreach(other start failed)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${other}.png
                           ${WORK}/loaded.png RESULT_VARIABLE differs)

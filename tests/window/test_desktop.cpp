@@ -105,8 +105,7 @@ const KeyCase kKeyCases[] = {
     {"F1IsHelp", Start::Nothing, Qt::Key_F1, {}, [](Form1& f) { f.Label1_Click(); }},
     {"CtrlQIsTheCloseMark", Start::Page, Qt::Key_Q, Qt::ControlModifier,
      [](Form1& f) { f.Label13_Click(); }, kYes},
-    {"AltF4IsTheCloseMarkAnsweredNo", Start::Nothing, Qt::Key_F4, Qt::AltModifier,
-     [](Form1& f) { f.Label13_Click(); }, kNo},
+    {"AltF4IsThePlatformsCloseNotTheMark", Start::Page, Qt::Key_F4, Qt::AltModifier, nullptr},
     {"EscapeInThePanelIsCancel",
      Start::Panel,
      Qt::Key_Escape,
@@ -210,29 +209,6 @@ TEST_F(DesktopTest, ADroppedQuestionnaireOpensAndOtherDropsAreRefused) {
     }
 }
 
-// Opening by path goes the way of a double click: a file that does not load brings the panel
-// back with the title blank, and the questionnaire that was on show stays.
-TEST_F(DesktopTest, OpeningByPathFailsLikeADoubleClick) {
-    loadThroughPanel(makeQuestionnaire("Kept", std::vector<int>(11, 3), {}));
-    const QString broken = dir.filePath("broken.snr");
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\"not a questionnaire\"\r\n");
-    file.close();
-    const QString cases[] = {broken, dir.filePath("missing.snr"), dir.filePath("notes.txt")};
-    writeSnr(dir, "notes.txt", makeQuestionnaire("Not listed", std::vector<int>(11, 3), {}));
-    for (const QString& path : cases) {
-        SCOPED_TRACE(path.toStdString());
-        Runtime::setNextAnswer(kOk);  // the failure may be explained in a message box
-        form->openPath(path);
-        EXPECT_TRUE(form->player().fileerr());
-        EXPECT_EQ(seen(*form),
-                  R"(page 0, panel 1, title "", counter "Question  1/ 11", chosen none)");
-        form->Command2_Click();
-        EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Kept");
-    }
-}
-
 // A path may spell the file's name in other letters than its folder lists: Windows opens that
 // file, a system whose names tell letter case apart has no such file.
 TEST_F(DesktopTest, ANameInOtherLettersOpensTheFileWhereNamesIgnoreLetterCase) {
@@ -246,7 +222,11 @@ TEST_F(DesktopTest, ANameInOtherLettersOpensTheFileWhereNamesIgnoreLetterCase) {
     EXPECT_TRUE(Runtime::messages().isEmpty());
 #else
     EXPECT_TRUE(form->player().fileerr());
-    EXPECT_EQ(Runtime::messages().size(), 1);
+    ASSERT_EQ(Runtime::messages().size(), 1);
+    EXPECT_EQ(Runtime::messages().front().prompt,
+              dir.filePath("MIXED.Snr") +
+                  " could not be opened:\nthe file is no longer there; it may have been moved "
+                  "or deleted.");
 #endif
 }
 

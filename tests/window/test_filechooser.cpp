@@ -2,9 +2,12 @@
 // loads that fail and succeed, a volume that cannot be read, and one whole run from OPEN to the
 // results through the window's own clicks.
 
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -81,78 +84,135 @@ TEST_F(FileChooserTest, TheListsOpenAtTheCurrentFolderAndKeepTheirPlaceWhileHidd
     EXPECT_EQ(files->path(), start + "/sub");
 }
 
-TEST_F(FileChooserTest, AFailedLoadBringsThePanelBackAndKeepsTheQuestionnaire) {
-    QFile bad(dir.filePath("broken.snr"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("\"not a questionnaire\"\r\n");
-    bad.close();
-
-    // Nothing loaded yet: the failure leaves nothing to go back to.
-    loadThroughPanel(makeQuestionnaire("", std::vector<int>(11, 1), {}), "first.snr");
-    const Questionnaire good = makeQuestionnaire("Good title", std::vector<int>(11, 3), {});
-    loadThroughPanel(good, "good.snr");
-    form->Label8_Click();
-    form->Label8_Click();
-    form->answ_Click(2);
-    const Questionnaire before = form->player().questionnaire();
-
-    Runtime::clearMessages();
-    form->Label17_Click();
-    auto* list = control<FileListBox>("File");
-    list->setPath(control<DirListBox>("Dir")->path());
-    list->setCurrentItem(list->findItems("broken.snr", Qt::MatchExactly).value(0));
-    Runtime::setNextAnswer(kOk);
-    form->File_dblClick();
-    EXPECT_TRUE(form->player().fileerr());
-    EXPECT_TRUE(shown(control("File"))) << "the panel comes back";
-    EXPECT_FALSE(shown(control("QUEST")));
-    EXPECT_EQ(control<FormLabel>("Label3")->caption(), "") << "the title label is blanked";
-    EXPECT_EQ(form->player().questionnaire(), before)
-        << "a failed load leaves the questionnaire untouched";
-    ASSERT_EQ(Runtime::messages().size(), 1) << "a failed load says why";
-    EXPECT_EQ(Runtime::messages().front().title, "Quillane - Problem");
-    EXPECT_EQ(Runtime::messages().front().prompt,
-              "broken.snr could not be opened:\nthe file ends before the text of question 1.");
-    EXPECT_EQ(Runtime::messages().front().buttons, Buttons::Ok);
-    EXPECT_TRUE(shown(control("File"))) << "the box comes after the panel is back";
-
-    form->Command2_Click();
-    EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Good title");
-    EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  3/ 11");
-    EXPECT_EQ(control<FormLabel>("answ(2)")->foreColor(), QColor(0, 255, 0));
-}
-
-TEST_F(FileChooserTest, AFailedFirstLoadLeavesNothingLoaded) {
-    QFile bad(dir.filePath("empty.snr"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.close();
-    form->Label17_Click();
-    control<FileListBox>("File")->setPath(control<DirListBox>("Dir")->path());
-    const QString folder = QDir::toNativeSeparators(control<DirListBox>("Dir")->path());
-    struct Case {
+// Every way a load can fail, by every way of opening a file: a double click in the file list,
+// one with no file selected, a path (as the command line gives it) and a drop. Each brings the
+// panel back with the title blank, keeps what was on show, and names the file it tried with the
+// true reason; the questionnaire on show before comes back whole with Cancel.
+class FailedLoadTest : public FormTest {
+  protected:
+    enum class Way { DoubleClick, NoSelection, Path, Drop };
+    struct Row {
+        const char* proves;
+        Way way;
+        const char* file;  // within the test's folder
         const char* why;
-        const char* select;  // nullptr: the double click comes with no file selected
-        QString message;
-    } cases[] = {
-        {"an empty file", "empty.snr", "empty.snr could not be opened:\nthe file is empty."},
-        {"no file selected", nullptr,
-         folder + " could not be opened:\nthis is a folder, not a questionnaire file."},
+        bool loadedBefore = true;
+        bool vanishes = false;  // the file goes after it is selected, before the double click
     };
-    for (const Case& c : cases) {
+
+    void SetUp() override {
+        writeBytes("broken.snr", "\"not a questionnaire\"\r\n");
+        writeBytes("empty.snr", "");
+        writeBytes("notes.txt", "");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("folder.snr"));
+#ifndef Q_OS_WIN
+        ASSERT_TRUE(QFile::link("/dev/null", dir.filePath("device.snr")));
+#endif
+    }
+    void writeBytes(const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // A fresh window on the screen, where the lists read their folder again each time they
+    // come back; with question 3 of a questionnaire on show and its third answer chosen.
+    void start(bool loaded) {
+        form = std::make_unique<Form1>(*fs);
+        showWindow();
+        if (!loaded) return;
+        loadThroughPanel(makeQuestionnaire("Good title", std::vector<int>(11, 3), {}), "good.snr");
+        form->Label8_Click();
+        form->Label8_Click();
+        form->answ_Click(2);
+    }
+    void open(const Row& row) {
+        const QString path = dir.filePath(row.file);
+        if (row.way == Way::Path) return form->openPath(path);
+        if (row.way == Way::Drop) return drop(path);
+        form->Label17_Click();
         auto* list = control<FileListBox>("File");
-        list->setCurrentItem(c.select ? list->findItems(c.select, Qt::MatchExactly).value(0)
-                                      : nullptr);
+        ASSERT_TRUE(control<DirListBox>("Dir")->setPath(QDir(dir.path()).canonicalPath()));
+        list->setPath(control<DirListBox>("Dir")->path());  // re-read: the files are newer
+        list->setCurrentItem(row.way == Way::NoSelection
+                                 ? nullptr
+                                 : list->findItems(row.file, Qt::MatchExactly).value(0));
+        ASSERT_EQ(list->fileName(), row.way == Way::NoSelection ? "" : row.file);
+        if (row.vanishes) {
+            ASSERT_TRUE(QFile::remove(path));
+        }
+        form->File_dblClick();
+    }
+    void drop(const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form.get(), &enter);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form.get(), &drop);
+        ASSERT_TRUE(drop.isAccepted());
+    }
+};
+
+TEST_F(FailedLoadTest, ThePanelComesBackAndTheBoxNamesTheFileAndWhy) {
+    const QString folder = QDir::toNativeSeparators(QDir(dir.path()).canonicalPath());
+    const char* const gone = "the file is no longer there; it may have been moved or deleted.";
+    const char* const isFolder = "this is a folder, not a questionnaire file.";
+    const Row rows[] = {
+        {"a broken file", Way::DoubleClick, "broken.snr",
+         "the file ends before the text of question 1."},
+        {"an empty file, nothing loaded before", Way::DoubleClick, "empty.snr",
+         "the file is empty.", false},
+        {"a file that went after it was listed", Way::DoubleClick, "gone.snr", gone, true, true},
+#ifndef Q_OS_WIN
+        {"a link named like a questionnaire that leads to a device", Way::DoubleClick, "device.snr",
+         "this is a device or a pipe, not a questionnaire file."},
+#endif
+        {"no file selected: the folder is tried", Way::NoSelection, "", isFolder},
+        {"a broken file by its path", Way::Path, "broken.snr",
+         "the file ends before the text of question 1."},
+        {"a missing file by its path", Way::Path, "missing.snr", gone},
+        {"a path through a folder that is not there", Way::Path, "no/such/x.snr", gone},
+        {"a folder named like a questionnaire, by its path", Way::Path, "folder.snr", isFolder},
+        {"a file the list would not offer, by its path", Way::Path, "notes.txt",
+         "the player opens only questionnaire files, whose names end in .snr."},
+        {"nothing loaded before, by its path", Way::Path, "missing.snr", gone, false},
+        {"a dropped folder named like a questionnaire", Way::Drop, "folder.snr", isFolder},
+    };
+    // A double click names the file as the list shows it, and with none selected the folder; a
+    // path or a drop is named as it was given.
+    const auto named = [&](const Row& row) {
+        if (row.way == Way::DoubleClick) return QString(row.file);
+        if (row.way == Way::NoSelection) return folder;
+        return QDir::toNativeSeparators(dir.filePath(row.file));
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.proves);
+        if (row.vanishes) writeBytes(row.file, "");
+        start(row.loadedBefore);
+        const Questionnaire before = form->player().questionnaire();
         Runtime::clearMessages();
         Runtime::setNextAnswer(kOk);
-        form->File_dblClick();
-        ASSERT_EQ(Runtime::messages().size(), 1) << c.why;
-        EXPECT_EQ(Runtime::messages().front().prompt, c.message) << c.why;
-        EXPECT_TRUE(form->player().fileerr()) << c.why;
-        EXPECT_FALSE(form->player().loaded()) << c.why;
-        EXPECT_TRUE(shown(control("File"))) << c.why;
+        open(row);
+        EXPECT_TRUE(form->player().fileerr());
+        EXPECT_EQ(form->player().loaded(), row.loadedBefore);
+        EXPECT_TRUE(shown(control("File"))) << "the panel comes back";
+        EXPECT_FALSE(shown(control("QUEST")));
+        EXPECT_EQ(control<FormLabel>("Label3")->caption(), "") << "the title label is blanked";
+        EXPECT_EQ(form->player().questionnaire(), before)
+            << "a failed load leaves the questionnaire untouched";
+        ASSERT_EQ(Runtime::messages().size(), 1) << "a failed load says why";
+        EXPECT_EQ(Runtime::messages().front().title, "Quillane - Problem");
+        EXPECT_EQ(Runtime::messages().front().prompt,
+                  named(row) + " could not be opened:\n" + QString::fromUtf8(row.why));
+        EXPECT_EQ(Runtime::messages().front().buttons, Buttons::Ok);
+
         form->Command2_Click();
-        EXPECT_FALSE(shown(control("QUEST"))) << c.why << ": Cancel shows no page";
-        form->Label17_Click();
+        EXPECT_EQ(shown(control("QUEST")), row.loadedBefore) << "Cancel shows a page only if one "
+                                                                "was loaded";
+        if (!row.loadedBefore) continue;
+        EXPECT_EQ(control<FormLabel>("Label3")->caption(), "Good title");
+        EXPECT_EQ(control<FormLabel>("Label6")->caption(), "Question  3/ 11");
+        EXPECT_EQ(control<FormLabel>("answ(2)")->foreColor(), QColor(0, 255, 0));
     }
 }
 

@@ -181,5 +181,16 @@ TEST_F(FrameTest, ExitAnsweredNoChangesNothingAndYesEndsTheProgram) {
     EXPECT_EQ(form->msgres, kYes);
 }
 
+// Closing the window by the platform's own means (Alt+F4, a task bar's menu) asks nothing: only
+// the close mark and Ctrl+Q confirm.
+TEST_F(FrameTest, AClosingByThePlatformAsksNothing) {
+    loadThroughPanel(makeQuestionnaire("Title", std::vector<int>(11, 3), {}));
+    showWindow();
+    Runtime::clearMessages();
+    EXPECT_TRUE(form->close()) << "the window does not refuse to close";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Runtime::messages().isEmpty());
+}
+
 }  // namespace
 }  // namespace quillane::test

@@ -1,0 +1,76 @@
+// How the program starts: the platform it chooses before the application object exists, and
+// the names the desktop knows it by, which its desktop entry must match.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include "identity.h"
+#include "platform.h"
+
+namespace quillane::test {
+namespace {
+
+using Mode = CommandLine::Mode;
+
+TEST(Startup, ThePreviewDrawsOffscreenAndTheWindowNeedsADisplayOnlyWhereItsPlatformDoes) {
+    const QString none = QStringLiteral("no display to show the window on: ");
+    const struct {
+        const char* proves;
+        Mode mode;
+        QByteArray asked;  // QT_QPA_PLATFORM
+        bool x11, wayland;
+        QByteArray platform;
+        QString noDisplay;
+    } rows[] = {
+        {"the preview without a display", Mode::Render, "", false, false, "offscreen", ""},
+        {"the preview when xcb is asked", Mode::Render, "xcb", true, false, "offscreen", ""},
+        {"the preview when wayland is asked", Mode::Render, "wayland", false, false, "offscreen",
+         ""},
+        {"the window on an X11 display", Mode::Window, "", true, false, "", ""},
+        {"the window on a Wayland display", Mode::Window, "", false, true, "", ""},
+        {"the window with no display", Mode::Window, "", false, false, "",
+         none + "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"xcb asked on a Wayland display only", Mode::Window, "xcb", false, true, "",
+         none + "QT_QPA_PLATFORM is xcb and DISPLAY is not set"},
+        {"xcb with its options", Mode::Window, "xcb:nograb", true, false, "", ""},
+        {"wayland-egl asked with no display", Mode::Window, "wayland-egl", false, false, "",
+         none + "QT_QPA_PLATFORM is wayland-egl and WAYLAND_DISPLAY is not set"},
+        {"a list where the second has its display", Mode::Window, "wayland;xcb", true, false, "",
+         ""},
+        {"a list where neither has", Mode::Window, "wayland;xcb", false, false, "",
+         none + "QT_QPA_PLATFORM is wayland;xcb and neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"offscreen asked needs no display", Mode::Window, "offscreen", false, false, "", ""},
+        {"minimal asked needs no display", Mode::Window, "minimal", false, false, "", ""},
+        {"a list that ends in offscreen", Mode::Window, "xcb;offscreen", false, false, "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.proves);
+        const Platform chosen = choosePlatform(row.mode, row.asked, row.x11, row.wayland);
+        EXPECT_EQ(chosen.name, row.platform);
+        EXPECT_EQ(chosen.noDisplay, row.noDisplay);
+    }
+}
+
+// The desktop entry is found by the desktop file name (on Wayland, the window's application id),
+// and on X11 by the window's class, which Qt takes from the application name.
+TEST(Startup, TheDesktopEntryNamesTheProgramAsItNamesItself) {
+    setProgramIdentity();
+    const QStringList entries =
+        QDir(QStringLiteral(QUILLANE_PACKAGING_DIR)).entryList({QStringLiteral("*.desktop")});
+    ASSERT_EQ(entries, QStringList({QGuiApplication::desktopFileName() + ".desktop"}));
+    QFile entry(QStringLiteral(QUILLANE_PACKAGING_DIR "/") + entries.front());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch wmClass =
+        QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entry.readAll()));
+    ASSERT_TRUE(wmClass.hasMatch());
+    EXPECT_EQ(wmClass.captured(1), QCoreApplication::applicationName());
+}
+
+}  // namespace
+}  // namespace quillane::test
