@@ -16,7 +16,7 @@ namespace quillane {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempFile;
+using test::TempFolder;
 
 // Every byte value, in an order that no shift of a shorter pattern repeats, and long enough
 // that a read which stopped early or started again would show.
@@ -38,8 +38,8 @@ TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TempFile file(c.bytes);
-        const auto read = readFileBytes(file.path());
+        const TempFolder dir;
+        const auto read = readFileBytes(dir.file("q.snr", c.bytes));
         ASSERT_TRUE(read.ok()) << read.error.reason;
         EXPECT_TRUE(*read.value == c.bytes) << "read " << read.value->size() << " bytes";
     }
@@ -48,8 +48,9 @@ TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
 // What is not a regular file is refused with a reason, and without waiting: a pipe that no one
 // writes to must not hold the call up, and a device must not be read.
 TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
-    const TempFile file("x");
-    const fs::path dir = file.path().parent_path();
+    const TempFolder folder;
+    const fs::path dir = folder.path();
+    const fs::path file = folder.file("q.snr", "x");
     struct Case {
         const char* name;
         fs::path path;
@@ -58,7 +59,7 @@ TEST(ReadFileBytes, RefusesWhatIsNotARegularFile) {
     std::vector<Case> cases = {
         {"a folder", dir, "is a folder, not a file"},
         {"a missing file", dir / "missing.snr", "cannot be opened: "},
-        {"a name under a file", file.path() / "q.snr", "cannot be opened: "},
+        {"a name under a file", file / "q.snr", "cannot be opened: "},
     };
 #ifndef _WIN32
     // Links need a right of their own on Windows, and Wine makes none.

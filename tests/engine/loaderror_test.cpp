@@ -12,7 +12,7 @@ namespace quillane {
 namespace {
 
 using test::sampleFile;
-using test::TempFile;
+using test::TempFolder;
 
 // The sample file's fields, one to a line.
 std::vector<std::string> sampleLines() {
@@ -86,7 +86,7 @@ TEST(LoadFailureSentence, SaysWhereAFileEndsOrWhichCountIsWrong) {
 }
 
 TEST(LoadFailureSentence, SaysWhyTheSystemCouldNotGiveTheFile) {
-    const TempFile file(sampleFile());
+    const TempFolder dir;
     const auto reason = [](const std::filesystem::path& path) {
         return loadFailureSentence(readQuestionnaire(path).error);
     };
@@ -101,10 +101,9 @@ TEST(LoadFailureSentence, SaysWhyTheSystemCouldNotGiveTheFile) {
         std::string sentence;
         std::string expected;
     } cases[] = {
-        {"a file deleted after it was listed", reason(file.path().parent_path() / "gone.snr"),
+        {"a file deleted after it was listed", reason(dir.path("gone.snr")),
          "the file is no longer there; it may have been moved or deleted."},
-        {"a folder", reason(file.path().parent_path()),
-         "this is a folder, not a questionnaire file."},
+        {"a folder", reason(dir.path()), "this is a folder, not a questionnaire file."},
 #ifndef _WIN32
         {"a device", reason("/dev/null"), "this is a device or a pipe, not a questionnaire file."},
 #endif

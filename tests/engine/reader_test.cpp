@@ -14,7 +14,7 @@ namespace {
 using test::quotedField;
 using test::sampleFile;
 using test::sampleQuestionnaire;
-using test::TempFile;
+using test::TempFolder;
 
 TEST(Fixx, RotatesAmong255Codes) {
     const std::pair<int, int> cases[] = {{8, 1},   {255, 248}, {1, 249},
@@ -223,12 +223,12 @@ TEST(Reader, NamesTheFieldThatFails) {
 }
 
 TEST(Reader, ReportsFilesThatCannotBeRead) {
-    const TempFile file(sampleFile());
-    EXPECT_TRUE(readQuestionnaire(file.path()).ok());
-    const LoadResult missing = readQuestionnaire(file.path().parent_path() / "missing.snr");
+    const TempFolder dir;
+    EXPECT_TRUE(readQuestionnaire(dir.file("q.snr", sampleFile())).ok());
+    const LoadResult missing = readQuestionnaire(dir.path("missing.snr"));
     EXPECT_EQ(missing.error.field, "file");
     EXPECT_NE(missing.error.reason.find("cannot be opened"), std::string::npos);
-    const LoadResult folder = readQuestionnaire(file.path().parent_path());
+    const LoadResult folder = readQuestionnaire(dir.path());
     EXPECT_EQ(folder.error.reason, "is a folder, not a file");
 }
 

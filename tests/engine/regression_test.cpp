@@ -21,8 +21,9 @@ TEST(Regression, ADeviceBehindAQuestionnaireNameIsRefusedUnread) {
 #ifdef _WIN32
     GTEST_SKIP() << "no /dev/null to link to";
 #else
-    test::TempFile file(test::sampleFile());
-    const std::filesystem::path link = file.path().parent_path() / "device.snr";
+    const test::TempFolder dir;
+    const std::filesystem::path file = dir.file("q.snr", test::sampleFile());
+    const std::filesystem::path link = dir.path("device.snr");
     std::filesystem::create_symlink("/dev/null", link);
     struct Case {
         const char* name;
@@ -39,7 +40,7 @@ TEST(Regression, ADeviceBehindAQuestionnaireNameIsRefusedUnread) {
         EXPECT_NE(result.error.reason.find("device"), std::string::npos) << result.error.reason;
 
         Player player;
-        ASSERT_TRUE(player.open(file.path()).ok());
+        ASSERT_TRUE(player.open(file).ok());
         const Questionnaire before = player.questionnaire();
         EXPECT_FALSE(player.open(c.path).ok());
         EXPECT_TRUE(player.fileerr());
