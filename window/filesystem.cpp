@@ -192,9 +192,7 @@ QStringList SystemFileSystem::files(const QString& folder, const QString& patter
 #else
 
 QStringList SystemFileSystem::files(const QString& folder, const QString& pattern) const {
-    QStringList names;
-    for (const ListedFile& file : listFiles(folder, pattern)) names << file.name;
-    return names;
+    return shownNames(listFiles(folder, pattern));
 }
 
 // Read with the standard library, as Qt's own listing leaves out names that do not read in the
@@ -278,6 +276,12 @@ bool waitKeepingEventsRunning(const std::shared_future<void>& done,
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(kSlice.count()));
     }
     return true;
+}
+
+QStringList shownNames(const QList<ListedFile>& files) {
+    QStringList names;
+    for (const ListedFile& file : files) names << file.name;
+    return names;
 }
 
 QList<ListedFile> FileSystem::listFiles(const QString& folder, const QString& pattern) const {

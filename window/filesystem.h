@@ -51,6 +51,9 @@ class FileSystem {
     virtual QString currentFolder() const = 0;
 };
 
+// The names a list shows of its files, for a file system that answers files() from listFiles().
+QStringList shownNames(const QList<ListedFile>& files);
+
 // How long the window waits for a volume to answer before it counts as unreadable: a network
 // share whose server has gone can keep a single look at it waiting for minutes.
 inline constexpr std::chrono::milliseconds kVolumeAnswerLimit{1000};

@@ -1,10 +1,8 @@
 #include "formlabel.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 
 #include "twips.h"
 
@@ -12,81 +10,6 @@ namespace quillane {
 
 QColor colorFromBgr(std::uint32_t bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-MarkedText readMarkers(const QString& caption) {
-    MarkedText out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] != u'&') {
-            out.text += caption[i];
-        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-            out.text += u'&';
-            ++i;
-        } else if (i + 1 < caption.size()) {
-            out.underlined.append(int(out.text.size()));
-        }
-    }
-    return out;
-}
-
-namespace {
-
-QList<QTextLayout::FormatRange> underlines(const QList<int>& indexes) {
-    QList<QTextLayout::FormatRange> formats;
-    for (int index : indexes) {
-        QTextLayout::FormatRange range;
-        range.start = index;
-        range.length = 1;
-        range.format.setFontUnderline(true);
-        formats.append(range);
-    }
-    return formats;
-}
-
-}  // namespace
-
-CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF size,
-                             Qt::Alignment alignment)
-    : size_(size) {
-    const MarkedText marked = readMarkers(caption);
-    QString text = marked.text;
-    text.replace(u'\n', QChar::LineSeparator);
-    layout_.setText(text);
-    layout_.setFont(font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout_.setTextOption(option);
-    layout_.setFormats(underlines(marked.underlined));
-    if (text.isEmpty()) return;  // no lines, so nothing is drawn
-
-    const QRectF label(QPointF(0, 0), size);
-    // How far into a line its capitals reach half their height: a line cut by the bottom edge
-    // shows only if that much of it lies above the edge, since less shows only specks of its
-    // tallest letters (over the text of the label below, in the answer list).
-    const qreal halfCapitals = QFontMetricsF(font).capHeight() / 2;
-    layout_.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-        line.setLineWidth(size.width());
-        const qreal free = size.width() - line.naturalTextWidth();
-        const qreal x = (alignment & Qt::AlignHCenter) && free > 0 ? free / 2 : 0;
-        line.setPosition(QPointF(x, y));
-        const QRectF place(x, y, line.naturalTextWidth(), line.height());
-        const bool shows = lines_.isEmpty() || y + line.ascent() - halfCapitals <= size.height();
-        lines_.append({line.textStart(), line.textLength(), place,
-                       shows ? place.intersected(label) : QRectF()});
-        y += line.height();
-    }
-    layout_.endLayout();
-}
-
-void CaptionLayout::draw(QPainter& painter) const {
-    painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), size_));
-    for (int i = 0; i < lines_.size(); ++i) {
-        if (!lines_[i].visible.isEmpty()) layout_.lineAt(i).draw(&painter, QPointF(0, 0));
-    }
-    painter.restore();
 }
 
 namespace {
@@ -153,9 +76,13 @@ void FormLabel::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
+CaptionLayout FormLabel::captionLayout() const {
+    return CaptionLayout(caption_, font(), size(), alignment_);
+}
+
 void FormLabel::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) return;
-    const CaptionLayout layout(caption_, font(), size(), alignment_);
+    const CaptionLayout layout = captionLayout();
     QPainter painter(this);
     painter.setPen(foreColor_);
     layout.draw(painter);

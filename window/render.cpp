@@ -14,17 +14,25 @@ namespace quillane {
 namespace {
 
 // What a person misses of a label's text: whole lines of a text that has room for several,
-// or the part of a one-line text after what shows; a word wider than the label is named.
+// or the part of a one-line text after what shows; a line of which only the top shows is
+// named as such, and a word wider than the label is named.
 QString cut(const FormLabel& label) {
-    const FormLabel::Fit fit = label.fit();
+    const CaptionFit fit = label.captionLayout().fit();
     if (!fit.isCut()) return {};
     if (!fit.tooWide.isEmpty())
         return QStringLiteral("its line \"%1\" is wider than the label").arg(fit.tooWide);
+    const bool inPart = fit.shownLines > fit.wholeLines;
     if (fit.room > 1)
-        return QStringLiteral("its text shows %1 of %2 lines")
+        return QStringLiteral("its text shows %1 of %2 lines%3")
             .arg(fit.wholeLines)
-            .arg(fit.lines.size());
-    return QStringLiteral("shows \"%1\" of \"%2\"").arg(fit.visibleText(), fit.lines.join(u' '));
+            .arg(fit.lines.size())
+            .arg(inPart ? QStringLiteral(" and the top of one more") : QString());
+    const QString whole = fit.lines.mid(0, fit.wholeLines).join(u' ');
+    const QString top = inPart ? fit.lines[fit.wholeLines] : QString();
+    const QString all = fit.lines.join(u' ');
+    if (whole.isEmpty()) return QStringLiteral("shows the top of \"%1\" of \"%2\"").arg(top, all);
+    if (top.isEmpty()) return QStringLiteral("shows \"%1\" of \"%2\"").arg(whole, all);
+    return QStringLiteral("shows \"%1\" and the top of \"%2\" of \"%3\"").arg(whole, top, all);
 }
 
 // The cuts of the page on show, question number (from 1) given.

@@ -17,7 +17,7 @@ namespace quillane {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempFile;
+using test::TempFolder;
 
 // Every byte value, in an order that no shift of a shorter pattern repeats, and long enough
 // that a read which stopped early or started again would show.
@@ -39,8 +39,8 @@ TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TempFile file(c.bytes);
-        const auto read = readFileBytes(file.path());
+        const TempFolder dir;
+        const auto read = readFileBytes(dir.file("q.snr", c.bytes));
         ASSERT_TRUE(read.ok()) << read.error.reason;
         EXPECT_TRUE(*read.value == c.bytes) << "read " << read.value->size() << " bytes";
     }
@@ -51,8 +51,9 @@ TEST(ReadFileBytes, ReadsARegularFileWholeAndUnchanged) {
 // refusals: the reader passes each on as a failure of the "file" field, and the player's message
 // says it in a sentence.
 TEST(ReadFileBytes, RefusesWhatIsNotARegularFileAndTheReaderSaysWhy) {
-    const TempFile file("x");
-    const fs::path dir = file.path().parent_path();
+    const TempFolder folder;
+    const fs::path dir = folder.path();
+    const fs::path file = folder.file("q.snr", "x");
     const std::string isFolder = "is a folder, not a file";
     const std::string isDevice = "is a device or a pipe, not a file";
     const std::string folderSentence = "this is a folder, not a questionnaire file.";
@@ -68,7 +69,7 @@ TEST(ReadFileBytes, RefusesWhatIsNotARegularFileAndTheReaderSaysWhy) {
         {"a folder", dir, isFolder, LoadProblem::IsFolder, folderSentence},
         {"a missing file", dir / "missing.snr", "cannot be opened: ", LoadProblem::CannotOpen,
          "the file is no longer there; it may have been moved or deleted."},
-        {"a name under a file", file.path() / "q.snr",
+        {"a name under a file", file / "q.snr",
          "cannot be opened: ", LoadProblem::CannotOpen, ""},
     };
 #ifndef _WIN32

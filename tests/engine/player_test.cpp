@@ -18,7 +18,7 @@
 namespace quillane {
 namespace {
 
-using test::TempFile;
+using test::TempFolder;
 
 // Before any file is loaded the player holds the window's built-in questions and answers, with
 // no title, no score strings, no bands and no choice, at question 1 with nothing loaded.
@@ -60,14 +60,15 @@ TEST(PlayerStart, HoldsTheBuiltInContent) {
 }
 
 TEST(PlayerOpen, ReplacesTheQuestionnaireWholeAndStartsAtQuestionOne) {
-    const TempFile file(test::sampleFile());
+    const TempFolder dir;
+    const std::filesystem::path file = dir.file("q.snr", test::sampleFile());
     Player player;
     EXPECT_FALSE(player.loaded());
     player.next();
     player.next();
     ASSERT_TRUE(player.choose(1));
 
-    ASSERT_TRUE(player.open(file.path()).ok());
+    ASSERT_TRUE(player.open(file).ok());
     EXPECT_TRUE(player.loaded());
     EXPECT_FALSE(player.fileerr());
     EXPECT_EQ(player.qnum(), 0);
@@ -75,16 +76,17 @@ TEST(PlayerOpen, ReplacesTheQuestionnaireWholeAndStartsAtQuestionOne) {
 
     player.next();
     player.choose(2);
-    ASSERT_TRUE(player.open(file.path()).ok());
+    ASSERT_TRUE(player.open(file).ok());
     EXPECT_EQ(player.questionnaire().ans[1].listIndex(), -1);
     EXPECT_EQ(player.questionnaire().List2.listCount(), kQuestions);
 }
 
 TEST(PlayerOpen, AFailedLoadChangesNothingButFileerr) {
     const std::string file = test::sampleFile();
-    const TempFile good(file);
+    const TempFolder dir;
+    const std::filesystem::path good = dir.file("good.snr", file);
     Player player;
-    ASSERT_TRUE(player.open(good.path()).ok());
+    ASSERT_TRUE(player.open(good).ok());
     player.next();
     player.choose(2);
     const Questionnaire before = player.questionnaire();
@@ -98,8 +100,7 @@ TEST(PlayerOpen, AFailedLoadChangesNothingButFileerr) {
         {"twenty-nine bands", file.substr(0, file.rfind("\r\n", file.size() - 3) + 2)},
     };
     for (const auto& c : broken) {
-        const TempFile bad(c.bytes);
-        const OpenResult result = player.open(bad.path());
+        const OpenResult result = player.open(dir.file(std::string(c.name) + ".snr", c.bytes));
         EXPECT_FALSE(result.ok()) << c.name;
         EXPECT_FALSE(result.error.reason.empty()) << c.name;
         EXPECT_TRUE(player.fileerr()) << c.name;
@@ -107,9 +108,9 @@ TEST(PlayerOpen, AFailedLoadChangesNothingButFileerr) {
         EXPECT_EQ(player.qnum(), 1) << c.name;
         EXPECT_EQ(player.questionnaire(), before) << c.name;
     }
-    EXPECT_FALSE(player.open(good.path().parent_path() / "missing.snr").ok());
+    EXPECT_FALSE(player.open(dir.path("missing.snr")).ok());
     EXPECT_EQ(player.questionnaire(), before);
-    ASSERT_TRUE(player.open(good.path()).ok());
+    ASSERT_TRUE(player.open(good).ok());
     EXPECT_FALSE(player.fileerr()) << "the next load clears it";
 }
 
@@ -214,12 +215,14 @@ std::vector<std::string> expectedResults(const Expected& e) {
 
 TEST(PlayerWalk, AHundredThousandActionsFollowThePageRules) {
     std::vector<Questionnaire> files;
-    std::vector<std::unique_ptr<TempFile>> paths;
+    const TempFolder dir;
+    std::vector<std::filesystem::path> paths;
     for (const Shape& shape : kShapes) {
         files.push_back(shaped(shape, int(files.size())));
-        paths.push_back(std::make_unique<TempFile>(test::fileBytes(files.back())));
+        paths.push_back(
+            dir.file(std::to_string(files.size()) + ".snr", test::fileBytes(files.back())));
     }
-    const TempFile broken(test::sampleFile().substr(0, 300));
+    const std::filesystem::path broken = dir.file("broken.snr", test::sampleFile().substr(0, 300));
 
     std::mt19937 rng(20261213);
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
@@ -233,14 +236,14 @@ TEST(PlayerWalk, AHundredThousandActionsFollowThePageRules) {
         const int action = roll == 0 ? 0 : roll == 1 ? 1 : 2 + roll % 18;
         if (action == 0) {
             const int f = pick(int(files.size()));
-            ASSERT_TRUE(player.open(paths[f]->path()).ok());
+            ASSERT_TRUE(player.open(paths[f]).ok());
             e.file = f;
             e.chosen.fill(-1);
             e.qnum = 0;
             e.loaded = true;
             e.fileerr = false;
         } else if (action == 1) {
-            ASSERT_FALSE(player.open(broken.path()).ok());
+            ASSERT_FALSE(player.open(broken).ok());
             e.fileerr = true;
         } else if (action < 5) {
             EXPECT_EQ(player.previous(), e.qnum > 0);

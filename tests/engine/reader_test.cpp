@@ -15,7 +15,7 @@ namespace {
 using test::quotedField;
 using test::sampleFile;
 using test::sampleQuestionnaire;
-using test::TempFile;
+using test::TempFolder;
 
 TEST(Fixx, RotatesAmong255Codes) {
     const std::pair<int, int> cases[] = {{8, 1},   {255, 248}, {1, 249},

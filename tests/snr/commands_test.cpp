@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::contents;
 using test::Outcome;
-using test::Scratch;
+using test::TempFolder;
 
 Outcome snr(std::vector<std::string> args) {
     return test::run(std::move(args));
@@ -34,7 +34,7 @@ TEST(Commands, DumpOfAFileThePlayerCannotLoadSaysWhyOnOneLine) {
         {"file ending before its last band", good.substr(0, good.rfind('"', good.size() - 4)),
          "band 30"},
     };
-    const Scratch dir;
+    const TempFolder dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome r = snr({"dump", "--json", dir.file("bad.snr", c.bytes).string()});
@@ -54,7 +54,7 @@ TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
     quillane::Questionnaire q =
         test::uniformQuestionnaire({"yes", "no"}, "0100", {"00000011Caf\xe9"});
     q.title = "\x81\x9d\x80";
-    const Scratch dir;
+    const TempFolder dir;
     const Outcome r = snr({"dump", "--json", dir.file("dump.snr", test::fileBytes(q)).string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::ordered_json::parse(r.out);
@@ -70,7 +70,7 @@ TEST(Commands, DumpPrintsTheLoadedQuestionnaireAsJson) {
 }
 
 // Question 1 scores -9, 0.5 or 7; the others 0, 5 or 10; question 7's second answer is empty.
-fs::path scoredFile(const Scratch& dir) {
+fs::path scoredFile(const TempFolder& dir) {
     quillane::Questionnaire q = test::uniformQuestionnaire(
         {"a", "b", "c"}, "000510", {"00000010Low", "00110040Mid", "00300110High"});
     q.List2.setItem(0, "-9.5 7");
@@ -79,7 +79,7 @@ fs::path scoredFile(const Scratch& dir) {
 }
 
 TEST(Commands, ScoreMatchesHandComputedTotals) {
-    const Scratch dir;
+    const TempFolder dir;
     const fs::path file = scoredFile(dir);
     const std::string rule = "Results :\n-----------------------------------\n";
     const struct {
@@ -120,7 +120,7 @@ TEST(Commands, ScoreMatchesHandComputedTotals) {
 }
 
 TEST(Commands, ScoreAsJsonWithEachQuestionsPoints) {
-    const Scratch dir;
+    const TempFolder dir;
     const Outcome r = snr({"score", "--json", "--explain", scoredFile(dir).string(), "3", "3", "3",
                            "2", "1", "1", "1", "1", "1", "1", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -163,7 +163,7 @@ TEST(Commands, ScoreRefusesAnswersItCannotUse) {
          {"0", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"},
          "question 1: answers are numbered from 1"},
     };
-    const Scratch dir;
+    const TempFolder dir;
     const fs::path file = scoredFile(dir);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +179,7 @@ TEST(Commands, ScoreRefusesAnswersItCannotUse) {
 }
 
 TEST(Commands, ScoreExplainsEachQuestionsPoints) {
-    const Scratch dir;
+    const TempFolder dir;
     const fs::path file =
         dir.file("points.snr", test::fileBytes(test::uniformQuestionnaire(
                                    {"a", "b", "c", "d"}, "01-1.505", {"-0999999All"})));
@@ -193,7 +193,7 @@ TEST(Commands, ScoreExplainsEachQuestionsPoints) {
 }
 
 TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
-    const Scratch dir;
+    const TempFolder dir;
     const fs::path output = dir.path("refused.snr");
     const fs::path source = dir.file(
         "bad.toml", test::source("text = \"Q\"\nanswers = [{ text = \"\u2603\", points = 120 }]"));
@@ -210,7 +210,7 @@ TEST(Commands, PackWritesNothingWhenTheSourceHasErrors) {
 // A source that is a device, reached through a link with a source's name, is refused before it
 // is read: reading it would never end.
 TEST(Commands, PackRefusesADeviceBehindASourceName) {
-    const Scratch dir;
+    const TempFolder dir;
     const fs::path link = dir.path("zero.toml");
     fs::create_symlink("/dev/zero", link);
     const Outcome r = snr({"pack", link.string(), "-o", dir.path("z.snr").string()});
@@ -220,7 +220,7 @@ TEST(Commands, PackRefusesADeviceBehindASourceName) {
 #endif
 
 TEST(Commands, UnpackThenPackGivesTheSameFile) {
-    const Scratch dir;
+    const TempFolder dir;
     const fs::path original = scoredFile(dir);
     const Outcome unpacked = snr({"unpack", original.string()});
     ASSERT_EQ(unpacked.status, 0) << unpacked.err;
@@ -232,7 +232,7 @@ TEST(Commands, UnpackThenPackGivesTheSameFile) {
 
 // The header of an unpacked source shows points in the forms pack takes.
 TEST(Commands, UnpackedHeaderWritesPointsAsPackTakesThem) {
-    const Scratch dir;
+    const TempFolder dir;
     const Outcome r = snr({"unpack", scoredFile(dir).string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string header = r.out.substr(0, r.out.find("\n\n"));
@@ -243,7 +243,7 @@ TEST(Commands, UnpackedHeaderWritesPointsAsPackTakesThem) {
 }
 
 TEST(Commands, CheckExitsOneOnErrorsOnly) {
-    const Scratch dir;
+    const TempFolder dir;
     const Outcome clean = snr({"check", dir.file("clean.toml", test::source()).string()});
     EXPECT_EQ(clean.status, 0) << clean.err;
     EXPECT_NE(clean.out.find("Reachable totals: 0 to 11"), std::string::npos) << clean.out;

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::contents;
 using test::Outcome;
-using test::Scratch;
+using test::TempFolder;
 
 // The one source most cases use, with a band that no total reaches when `warn` is set.
 std::string sourceText(bool warn = false) {
@@ -28,7 +28,7 @@ std::string packed(const std::string& source) {
 }
 
 // "{NAME}" in an argument stands for the file NAME of the folder.
-std::vector<std::string> inFolder(const Scratch& dir, std::vector<std::string> args) {
+std::vector<std::string> inFolder(const TempFolder& dir, std::vector<std::string> args) {
     for (std::string& a : args) {
         if (a.size() > 2 && a.front() == '{' && a.back() == '}')
             a = dir.path(a.substr(1, a.size() - 2)).string();
@@ -45,7 +45,7 @@ struct ConventionCase {
     std::string errHas;  // "" for an empty standard error
 };
 
-void expectOutcome(const Scratch& dir, const ConventionCase& c) {
+void expectOutcome(const TempFolder& dir, const ConventionCase& c) {
     SCOPED_TRACE(c.name);
     const Outcome r = test::run(inFolder(dir, c.args), c.input);
     EXPECT_EQ(r.status, c.status) << r.err;
@@ -60,7 +60,7 @@ void expectOutcome(const Scratch& dir, const ConventionCase& c) {
 }
 
 TEST(Conventions, StreamsStatusesAndNames) {
-    const Scratch dir;
+    const TempFolder dir;
     dir.file("src.toml", sourceText());
     dir.file("warn.toml", sourceText(true));
     dir.file("unanswerable.toml", test::source("text = \"Q\"\nanswers = []"));
@@ -136,7 +136,7 @@ TEST(Conventions, StreamsStatusesAndNames) {
 }
 
 TEST(Conventions, TheKindOfAnInputIsItsContent) {
-    const Scratch dir;
+    const TempFolder dir;
     const std::string file = packed(sourceText());
     dir.file("file.toml", file);
     dir.file("source.snr", sourceText());
@@ -199,7 +199,7 @@ TEST(Conventions, TheKindOfAnInputIsItsContent) {
 }
 
 TEST(Conventions, AnOutputIsNeverTheInput) {
-    const Scratch dir;
+    const TempFolder dir;
     const std::string source = sourceText();
     const std::string file = packed(source);
     dir.file("src.toml", source);
@@ -251,7 +251,7 @@ TEST(Conventions, AnOutputIsNeverTheInput) {
 }
 
 TEST(Conventions, AnOutputIsReplacedWholeAndThroughItsLink) {
-    const Scratch dir;
+    const TempFolder dir;
     dir.file("src.toml", sourceText());
     dir.file("old.snr", "old");
     std::vector<std::string> names{"old.snr", "src.toml"};
@@ -290,7 +290,7 @@ TEST(Conventions, ControlCodesFromAFileReachTheTerminalVisible) {
     quillane::Questionnaire q = test::uniformQuestionnaire({"Yes\x07", "No\x9d"}, "0001",
                                                            {"00000011\x1b]0;owned\x07Result\x9d"});
     q.title = "Caf\xe9\x1b[2J";
-    const Scratch dir;
+    const TempFolder dir;
     dir.file("q.snr", test::fileBytes(q));
     dir.file("bad.toml", "title = \"\x1b[31m\"\nx = \x1b[31m\n");
     const std::vector<std::string> ones(11, "1");
@@ -321,7 +321,7 @@ TEST(Conventions, ControlCodesFromAFileReachTheTerminalVisible) {
 }
 
 TEST(Conventions, ScoreExplainsARoundedTotal) {
-    const Scratch dir;
+    const TempFolder dir;
     dir.file("q.snr",
              test::fileBytes(test::uniformQuestionnaire({"a", "b"}, ".501", {"00000099All"})));
     const struct {
@@ -347,7 +347,7 @@ TEST(Conventions, ScoreExplainsARoundedTotal) {
 }
 
 TEST(Conventions, BandSharesSayWhenBandsOverlap) {
-    const Scratch dir;
+    const TempFolder dir;
     dir.file("apart.toml", test::source("", "[[band]]\nlow = 20\nhigh = 30\n"));
     dir.file("overlap.toml", test::source("", "[[band]]\nlow = 5\nhigh = 30\n"));
     const Outcome apart = test::run(inFolder(dir, {"check", "{apart.toml}"}));
@@ -358,7 +358,7 @@ TEST(Conventions, BandSharesSayWhenBandsOverlap) {
 }
 
 TEST(Conventions, CheckJsonHoldsTheFindingsAndTheAnalysis) {
-    const Scratch dir;
+    const TempFolder dir;
     dir.file("warn.toml", sourceText(true));
     dir.file("broken.toml", "title = \"T\"\nx = \n");
     const Outcome warn = test::run(inFolder(dir, {"check", "--json", "{warn.toml}"}));

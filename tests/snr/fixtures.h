@@ -4,7 +4,6 @@
 // about.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 namespace snr::test {
 
 using quillane::test::fileBytes;
+using quillane::test::TempFolder;
 using quillane::test::uniformQuestionnaire;
 
 // A source with eleven questions of two answers (0 and 1 points) and one band over all
@@ -41,35 +41,6 @@ inline std::string messages(const Problems& problems, const std::string& file) {
     for (const Problem& p : problems) out += p.message(file) + "\n";
     return out;
 }
-
-// A folder of its own in the temporary folder, removed with the object, so tests running side
-// by side never share a file.
-class Scratch {
-  public:
-    Scratch() {
-        std::random_device random;
-        do {
-            dir_ =
-                std::filesystem::temp_directory_path() / ("snr-test-" + std::to_string(random()));
-        } while (!std::filesystem::create_directory(dir_));
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::filesystem::path path(const std::string& name) const { return dir_ / name; }
-    // Writes a file of the folder and gives its path.
-    std::filesystem::path file(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-        return path(name);
-    }
-
-  private:
-    std::filesystem::path dir_;
-};
 
 inline std::string contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -77,18 +77,24 @@ std::string quotedField(std::string_view plain) {
     return '"' + scramble(plain) + '"';
 }
 
-TempFile::TempFile(std::string_view bytes) {
-    // Test processes run side by side, so each folder gets a random name.
+TempFolder::TempFolder() {
+    // Test processes run side by side, so each folder gets a random name, and one that is
+    // taken already is never shared.
     static std::random_device random;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quillane-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(dir_);
-    path_ = dir_ / "q.snr";
-    std::ofstream(path_, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    do {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quillane-test-" + std::to_string(random()) + std::to_string(random()));
+    } while (!std::filesystem::create_directory(dir_));
 }
 
-TempFile::~TempFile() {
+std::filesystem::path TempFolder::file(const std::string& name, std::string_view bytes) const {
+    const std::filesystem::path written = path(name);
+    std::ofstream(written, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return written;
+}
+
+TempFolder::~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
 }

@@ -40,18 +40,22 @@ std::string sampleFile();
 // One quoted, scrambled text field as a file holds it (without its separator).
 std::string quotedField(std::string_view plain);
 
-// A file in a fresh temporary folder, removed with the object.
-class TempFile {
+// A folder of its own in the temporary folder, removed with everything in it along with the
+// object, so tests running side by side never share a file.
+class TempFolder {
   public:
-    explicit TempFile(std::string_view bytes);
-    ~TempFile();
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return dir_; }
+    std::filesystem::path path(const std::string& name) const { return dir_ / name; }
+    // Writes a file of the folder and gives its path.
+    std::filesystem::path file(const std::string& name, std::string_view bytes) const;
 
   private:
     std::filesystem::path dir_;
-    std::filesystem::path path_;
 };
 
 }  // namespace quillane::test

@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "enginepath.h"
 #include "filelists.h"
 #include "runtime.h"
 #include "writer.h"
@@ -21,105 +20,42 @@ QString writeSnr(const QTemporaryDir& dir, const QString& name, const Questionna
     return path;
 }
 
-namespace {
-
-// The unreadable drive a path lies on, or an empty text.
-QString unreadableDriveOf(const QString& path) {
-    for (const QString& drive : FakeFileSystem::unreadableDrives()) {
-        if (path.startsWith(drive, Qt::CaseInsensitive)) return drive;
-    }
-    return {};
-}
-
-}  // namespace
-
 #ifdef Q_OS_WIN
 
-QStringList FakeFileSystem::unreadableDrives() {
+QStringList unreadableDrives() {
     return {QStringLiteral("a:"), QStringLiteral("q:")};
-}
-
-QStringList FakeFileSystem::drives() const {
-    QStringList result = unreadableDrives() + systemFileSystem().drives() + mounted_.keys();
-    result.removeDuplicates();
-    result.sort();
-    return result;
-}
-
-QString FakeFileSystem::driveOf(const QString& path) const {
-    if (const QString mounted = mountedDriveOf(path); !mounted.isEmpty()) return mounted;
-    const QString drive = unreadableDriveOf(path);
-    return drive.isEmpty() ? systemFileSystem().driveOf(path) : drive;
-}
-
-QString FakeFileSystem::startFolder(const QString& drive) const {
-    if (mounted_.contains(drive)) return mounted_.value(drive);
-    if (driveOf(current_) == drive) return current_;
-    return drive.toUpper() + QLatin1Char('/');
 }
 
 #else
 
-QStringList FakeFileSystem::unreadableDrives() {
+QStringList unreadableDrives() {
     return {QStringLiteral("/media/nodisk")};
-}
-
-QStringList FakeFileSystem::drives() const {
-    QStringList result = QStringList{QStringLiteral("/"), unreadable()} + mounted_.keys();
-    result.removeDuplicates();
-    return result;
-}
-
-QString FakeFileSystem::driveOf(const QString& path) const {
-    if (const QString mounted = mountedDriveOf(path); !mounted.isEmpty()) return mounted;
-    const QString drive = unreadableDriveOf(path);
-    return drive.isEmpty() ? QStringLiteral("/") : drive;
-}
-
-QString FakeFileSystem::startFolder(const QString& drive) const {
-    if (mounted_.contains(drive)) return mounted_.value(drive);
-    return drive == unreadable() ? drive : current_;
 }
 
 #endif
 
-bool FakeFileSystem::readable(const QString& folder) const {
-    return unreadableDriveOf(folder).isEmpty() && systemFileSystem().readable(folder);
-}
-
-QStringList FakeFileSystem::folders(const QString& folder) const {
-    return systemFileSystem().folders(folder);
-}
-
-QStringList FakeFileSystem::files(const QString& folder, const QString& pattern) const {
-    QStringList names;
-    for (const ListedFile& file : listFiles(folder, pattern)) names << file.name;
-    return names;
-}
-
-QList<ListedFile> FakeFileSystem::listFiles(const QString& folder, const QString& pattern) const {
-    QList<ListedFile> listed = systemFileSystem().listFiles(folder, pattern);
-    for (const auto& [where, name] : added_) {
-        if (where == folder && QDir::match(pattern, name)) listed.append({name, enginePath(name)});
-    }
-    return listed;
-}
-
-// The drive a path names or lies on, among the mounted ones; an empty text for none.
-QString FakeFileSystem::mountedDriveOf(const QString& path) const {
-    for (auto at = mounted_.cbegin(); at != mounted_.cend(); ++at) {
-        const QString& folder = at.value();
-        if (path.compare(at.key(), Qt::CaseInsensitive) == 0 || path == folder ||
-            path.startsWith(folder + QLatin1Char('/')))
-            return at.key();
-    }
-    return {};
+std::unique_ptr<FakeFileSystem> diskWithUnreadableDrives(const QString& current) {
+    auto fs = std::make_unique<FakeFileSystem>();
+    fs->onDisk = true;
+    fs->current = current;
+#ifdef Q_OS_WIN
+    // A drive letter starts at its root, "C:/", unless the current folder lies on it.
+    for (const QString& drive : systemFileSystem().drives())
+        fs->roots.insert(drive, drive.toUpper() + QLatin1Char('/'));
+    fs->driveList = unreadableDrives() + systemFileSystem().drives();
+    fs->driveList.removeDuplicates();
+    fs->driveList.sort();
+#else
+    fs->driveList = QStringList{QStringLiteral("/")} + unreadableDrives();
+#endif
+    for (const QString& drive : unreadableDrives()) fs->locked.insert(drive);
+    return fs;
 }
 
 FormTest::FormTest() {
     Runtime::clearMessages();
     Runtime::setEndProgramHook([this] { ++programEnds; });
-    fs = std::make_unique<FakeFileSystem>(QDir(dir.path()).canonicalPath());
+    fs = diskWithUnreadableDrives(QDir(dir.path()).canonicalPath());
     form = std::make_unique<Form1>(*fs);
 }
 

@@ -234,7 +234,7 @@ void RandomEvents::pickDrive() {
     if (!drives->isVisible() || drives->count() == 0) return;
     const int index = pick(drives->count());
     const QString picked = drives->itemText(index);
-    const bool unreadable = FakeFileSystem::unreadableDrives().contains(picked);
+    const bool unreadable = unreadableDrives().contains(picked);
 #ifdef Q_OS_WIN
     const bool named = unreadable && picked == QLatin1String("a:");
 #else

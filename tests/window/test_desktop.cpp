@@ -231,35 +231,54 @@ TEST_F(DesktopTest, ANameInOtherLettersOpensTheFileWhereNamesIgnoreLetterCase) {
 }
 
 // How a label's caption fits it: lines broken where the caption breaks them, counted against
-// the lines of its font that the label's height holds; a word wider than the label is named.
+// the lines of its font that the label's height holds; a line whose capitals show at least
+// half their height shows in part; a word wider than the label is named.
 TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
     struct Case {
         const char* name;
         QString caption;
+        qreal heightInLines;
         int roomForLines;
         QStringList lines;
         int wholeLines;
+        int shownLines;
         QString tooWide;
     };
     const QString wide(60, u'W');
     const Case cases[] = {
-        {"one line in one", "One", 1, {"One"}, 1, ""},
-        {"three lines in three", "One\nTwo\nThree", 3, {"One", "Two", "Three"}, 3, ""},
-        {"four lines in three", "One\nTwo\nThree\nFour", 3, {"One", "Two", "Three", "Four"}, 3, ""},
-        {"two lines in one", "One\nTwo", 1, {"One", "Two"}, 1, ""},
-        {"markers are read", "A && B\n&Next", 2, {"A & B", "Next"}, 2, ""},
-        {"a word too wide", wide, 1, {wide}, 1, wide},
+        {"one line in one", "One", 1.5, 1, {"One"}, 1, 1, ""},
+        {"three lines in three", "One\nTwo\nThree", 3.5, 3, {"One", "Two", "Three"}, 3, 3, ""},
+        {"four lines in three and most of one, the top of the fourth shows",
+         "One\nTwo\nThree\nFour",
+         3.85,
+         3,
+         {"One", "Two", "Three", "Four"},
+         3,
+         4,
+         ""},
+        {"four lines in three and a little, the fourth does not show",
+         "One\nTwo\nThree\nFour",
+         3.2,
+         3,
+         {"One", "Two", "Three", "Four"},
+         3,
+         3,
+         ""},
+        {"two lines in one and most of one", "One\nTwo", 1.85, 1, {"One", "Two"}, 1, 2, ""},
+        {"markers are read", "A && B\n&Next", 2.5, 2, {"A & B", "Next"}, 2, 2, ""},
+        {"a word too wide", wide, 1.5, 1, {wide}, 1, 1, wide},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FormLabel label;
         label.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
         const qreal line = QFontMetricsF(label.font()).height();
-        label.resize(273, int(line * (c.roomForLines + 0.5)));
+        label.resize(273, int(line * c.heightInLines));
         label.setCaption(c.caption);
-        const FormLabel::Fit fit = label.fit();
+        const CaptionFit fit = label.captionLayout().fit();
         EXPECT_EQ(fit.lines, c.lines);
         EXPECT_EQ(fit.wholeLines, c.wholeLines);
+        EXPECT_EQ(fit.shownLines, c.shownLines);
         EXPECT_EQ(fit.room, c.roomForLines);
         EXPECT_EQ(fit.tooWide, c.tooWide);
         EXPECT_EQ(fit.isCut(), c.wholeLines < c.lines.size() || !c.tooWide.isEmpty());
@@ -308,6 +327,17 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
     EXPECT_EQ(answer.captured(2), QString::fromStdString(longAnswer));
     EXPECT_TRUE(QString::fromStdString(longAnswer).startsWith(answer.captured(1)));
     EXPECT_LT(answer.captured(1).size(), answer.captured(2).size());
+
+    // The long example's title takes three lines where there is room for one: the picture
+    // shows the first and the top of the second, and so does the report.
+    Form1 example(*fs);
+    const auto exampleCuts =
+        renderPages(example, QUILLANE_EXAMPLES_DIR "/long.snr", dir.filePath("long"));
+    ASSERT_TRUE(exampleCuts.ok()) << exampleCuts.error.toStdString();
+    ASSERT_FALSE(exampleCuts.value->isEmpty());
+    EXPECT_EQ(exampleCuts.value->front(),
+              R"(title: shows "Work and rest balance" and the top of "questionnaire for the )"
+              R"(whole" of "Work and rest balance questionnaire for the whole team")");
 
     Form1 third(*fs);
     const auto failed = renderPages(third, dir.filePath("missing.snr"), dir.filePath("none"));

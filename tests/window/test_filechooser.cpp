@@ -277,7 +277,7 @@ TEST_F(FileChooserTest, AnUnreadableDriveIsNamedOnlyWhereTheRuleSays) {
     auto* files = control<FileListBox>("File");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.proves);
-        ASSERT_TRUE(FakeFileSystem::unreadableDrives().contains(row.drive));
+        ASSERT_TRUE(unreadableDrives().contains(row.drive));
         ASSERT_TRUE(folders->setPath(QDir::tempPath()));
         const QString before = folders->path();
         Runtime::clearMessages();
@@ -305,13 +305,13 @@ TEST_F(FileChooserTest, AReadableDriveMovesTheListsWithoutAWord) {
     const QString disk = QDir(dir.path()).canonicalPath() + "/disk";
     ASSERT_TRUE(QDir().mkpath(disk));
     writeSnr(dir, "disk/quiz.snr", makeQuestionnaire("Q", std::vector<int>(11, 1), {}));
-    fs->mount(FakeFileSystem::unreadable(), disk);
+    fs->mount(unreadableDrive(), disk);
     form->Label17_Click();
     auto* drive = control<DriveListBox>("Drive");
     Runtime::setNextAnswer(kOk);  // were a box shown, the test would not wait for a person
-    drive->setDrive(FakeFileSystem::unreadable());
+    drive->setDrive(unreadableDrive());
     EXPECT_TRUE(Runtime::messages().isEmpty());
-    EXPECT_EQ(drive->drive(), FakeFileSystem::unreadable());
+    EXPECT_EQ(drive->drive(), unreadableDrive());
     EXPECT_EQ(control<DirListBox>("Dir")->path(), disk);
     EXPECT_EQ(control<FileListBox>("File")->path(), disk);
     EXPECT_EQ(texts(*control<FileListBox>("File")), QStringList({"quiz.snr"}));
@@ -324,13 +324,13 @@ TEST_F(FileChooserTest, ThePanelKeepsItsDriveFolderAndSelectionWhileHidden) {
     ASSERT_TRUE(QDir().mkpath(forms));
     for (const char* name : {"disk/forms/a.snr", "disk/forms/b.snr"})
         writeSnr(dir, name, makeQuestionnaire("Q", std::vector<int>(11, 1), {}));
-    fs->mount(FakeFileSystem::unreadable(), QDir(dir.path()).canonicalPath() + "/disk");
+    fs->mount(unreadableDrive(), QDir(dir.path()).canonicalPath() + "/disk");
     showWindow();
     form->Label17_Click();
     auto* drive = control<DriveListBox>("Drive");
     auto* folders = control<DirListBox>("Dir");
     auto* files = control<FileListBox>("File");
-    drive->setDrive(FakeFileSystem::unreadable());
+    drive->setDrive(unreadableDrive());
     ASSERT_TRUE(folders->setPath(forms));
     files->setCurrentItem(files->findItems("b.snr", Qt::MatchExactly).value(0));
     ASSERT_EQ(files->fileName(), "b.snr");
@@ -339,8 +339,8 @@ TEST_F(FileChooserTest, ThePanelKeepsItsDriveFolderAndSelectionWhileHidden) {
     ASSERT_FALSE(shown(files));
     form->Label17_Click();
     ASSERT_TRUE(shown(files));
-    EXPECT_EQ(drive->drive(), FakeFileSystem::unreadable());
-    EXPECT_EQ(drive->currentText(), FakeFileSystem::unreadable());
+    EXPECT_EQ(drive->drive(), unreadableDrive());
+    EXPECT_EQ(drive->currentText(), unreadableDrive());
     EXPECT_EQ(folders->path(), forms);
     EXPECT_EQ(files->path(), forms);
     EXPECT_EQ(texts(*files), QStringList({"a.snr", "b.snr"}));
@@ -395,49 +395,30 @@ TEST_F(FileChooserTest, TheEngineGetsTheFolderASeparatorAndTheName) {
 }
 
 #ifndef Q_OS_WIN
-// The fixtures' file system with one more volume, a network share that never answers until the
-// test ends.
-class SilentShareFileSystem : public FakeFileSystem {
-  public:
-    SilentShareFileSystem(QString current, std::shared_ptr<Gate> gate)
-        : FakeFileSystem(std::move(current)), gate_(std::move(gate)) {}
-    static QString share() { return QStringLiteral("/media/share"); }
-
-    QStringList drives() const override { return {QStringLiteral("/"), share()}; }
-    QString driveOf(const QString& path) const override {
-        return path.startsWith(share()) ? share() : FakeFileSystem::driveOf(path);
-    }
-    QString startFolder(const QString& drive) const override {
-        return drive == share() ? drive : FakeFileSystem::startFolder(drive);
-    }
-    bool readable(const QString& folder) const override {
-        if (!folder.startsWith(share())) return FakeFileSystem::readable(folder);
-        const std::shared_ptr<Gate> held = gate_;
-        held->wait();
-        return false;
-    }
-
-  private:
-    std::shared_ptr<Gate> gate_;
-};
-
 // Picking a volume that does not answer is picking one that cannot be read: after about a
 // second it is named in the drive message and the lists go back to the root.
 TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackToTheRoot) {
     QTemporaryDir dir;
     const OpenAtEnd sleeping;
     const ShortVolumeLimit limit;
-    SilentShareFileSystem fs(QDir(dir.path()).canonicalPath(), sleeping.gate);
+    // The disk with one volume beside the root: a network share that never answers until the
+    // test ends.
+    const QString share = QStringLiteral("/media/share");
+    const std::unique_ptr<FakeFileSystem> fs =
+        diskWithUnreadableDrives(QDir(dir.path()).canonicalPath());
+    fs->driveList = {QStringLiteral("/"), share};
+    fs->silent = {share};
+    fs->gate = sleeping.gate;
     Runtime::clearMessages();
-    Form1 form(fs);
+    Form1 form(*fs);
     form.Label17_Click();
     auto* drive = form.findChild<DriveListBox*>("Drive");
     Runtime::setNextAnswer(kOk);
-    drive->setDrive(SilentShareFileSystem::share());
+    drive->setDrive(share);
     ASSERT_EQ(Runtime::messages().size(), 1);
     EXPECT_EQ(Runtime::messages().front().prompt, "error reading drive /media/share");
     EXPECT_EQ(drive->drive(), "/");
-    EXPECT_EQ(form.findChild<DirListBox*>("Dir")->path(), fs.startFolder("/"));
+    EXPECT_EQ(form.findChild<DirListBox*>("Dir")->path(), fs->startFolder("/"));
     Runtime::clearMessages();
 }
 #endif

@@ -16,70 +16,16 @@
 #include <fstream>
 #include <memory>
 
+#include "fakefilesystem.h"
 #include "filelists.h"
 #include "filesystem.h"
-#include "gate.h"
 
 namespace quillane {
 namespace {
 
-using test::Gate;
+using test::FakeFileSystem;
 using test::OpenAtEnd;
 using test::ShortVolumeLimit;
-
-// A tree of folders held in memory. A folder is readable when it is listed in `folders` and not
-// in `locked`; drives are folder paths, even on Windows. A folder in
-// `silent` never answers whether it can be read until `gate` opens, nor does the drive listing
-// while `silentDrives` is set.
-class FakeFileSystem final : public FileSystem {
-  public:
-    QSet<QString> silent;
-    bool silentDrives = false;
-    std::shared_ptr<Gate> gate;
-
-    QStringList driveList;
-    QString current;
-    QMap<QString, QStringList> subfolders;
-    QMap<QString, QStringList> fileNames;
-    QSet<QString> locked;
-
-    QStringList drives() const override {
-        if (silentDrives) return holdBack(), QStringList();
-        return driveList;
-    }
-    QString driveOf(const QString& path) const override {
-        QString best;
-        for (const QString& drive : driveList) {
-            const bool on =
-                path == drive || path.startsWith(drive.endsWith('/') ? drive : drive + '/');
-            if (on && drive.size() > best.size()) best = drive;
-        }
-        return best;
-    }
-    QString startFolder(const QString& drive) const override {
-        return driveOf(current) == drive ? current : drive;
-    }
-    bool readable(const QString& folder) const override {
-        if (silent.contains(folder)) return holdBack(), false;
-        return subfolders.contains(folder) && !locked.contains(folder);
-    }
-    QStringList folders(const QString& folder) const override {
-        if (silent.contains(folder)) return holdBack(), QStringList();
-        return subfolders.value(folder);
-    }
-    QStringList files(const QString& folder, const QString&) const override {
-        return fileNames.value(folder);
-    }
-    QString currentFolder() const override { return current; }
-
-  private:
-    // The gate is held by a copy, and nothing of the fake is read once it opens: the fake may
-    // be gone by then.
-    void holdBack() const {
-        const std::shared_ptr<Gate> held = gate;
-        held->wait();
-    }
-};
 
 // A path of the fake tree: as written on a system without drive letters, on drive C on Windows,
 // where a path without a drive would be taken as one on the current drive.

@@ -138,7 +138,7 @@ TEST_F(FrameTest, EveryMessageHasItsExactPromptTitleAndButtons) {
         {"a volume that cannot be read",
          [](FormTest& t, Form1& f) {
              f.Label17_Click();
-             t.control<DriveListBox>("Drive")->setDrive(FakeFileSystem::unreadable());
+             t.control<DriveListBox>("Drive")->setDrive(unreadableDrive());
          },
 #ifdef Q_OS_WIN
          "error reading drive a:",

@@ -231,6 +231,61 @@ QRect inked(FormLabel& label) {
     return box;
 }
 
+// Which rows of its picture a label drew on, on a transparent ground.
+QList<bool> inkedRows(FormLabel& label) {
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QList<bool> rows(image.height(), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) rows[y] = rows[y] || qAlpha(image.pixel(x, y)) > 0;
+    return rows;
+}
+
+// Every text label of the long example on every page: the lines its fit lists as shown are
+// the lines the label paints, each with ink in its own band, and it paints nowhere else; the
+// lines listed as whole are the shown ones that end above the bottom edge.
+TEST_F(LayoutTest, TheFitOfEveryLabelOfTheLongExampleAgreesWithItsPicture) {
+    form->openPath(QStringLiteral(QUILLANE_EXAMPLES_DIR "/long.snr"));
+    ASSERT_FALSE(form->player().fileerr());
+    int linesInPart = 0;
+    for (int question = 1; question <= kQuestions; ++question) {
+        if (question > 1) form->Label8_Click();
+        QList<FormLabel*> labels = {control<FormLabel>("Label3"), control<FormLabel>("QUEST")};
+        for (int i = 0; i < kShownAnswers; ++i)
+            labels << form->findChild<FormLabel*>(QString("answ(%1)").arg(i));
+        for (FormLabel* label : labels) {
+            if (!label->isVisibleTo(form.get()) || label->caption().isEmpty()) continue;
+            SCOPED_TRACE(QString("question %1, %2: %3")
+                             .arg(question)
+                             .arg(label->objectName(), label->caption())
+                             .toStdString());
+            const CaptionLayout layout = label->captionLayout();
+            const CaptionFit fit = layout.fit();
+            EXPECT_EQ(fit.lines.join(u' '), label->caption().simplified()) << "every word once";
+            ASSERT_EQ(fit.lines.size(), layout.lines().size());
+            const QList<bool> inked = inkedRows(*label);
+            QList<bool> explained(inked.size(), false);
+            for (int i = 0; i < fit.lines.size(); ++i) {
+                const QRectF place = layout.lines()[i].place;
+                const bool listed = i < fit.shownLines;
+                bool ink = false;
+                for (int y = int(place.top()); y < qMin(place.bottom(), qreal(inked.size())); ++y) {
+                    ink = ink || inked[y];
+                    explained[y] = explained[y] || listed;
+                }
+                EXPECT_EQ(ink, listed) << "line " << i << ": " << fit.lines[i].toStdString();
+                EXPECT_EQ(i < fit.wholeLines, listed && place.bottom() <= label->height())
+                    << "line " << i;
+                linesInPart += listed && i >= fit.wholeLines;
+            }
+            for (int y = 0; y < inked.size(); ++y)
+                EXPECT_TRUE(!inked[y] || explained[y]) << "ink in row " << y;
+        }
+    }
+    EXPECT_GT(linesInPart, 0) << "the example shows lines cut at the bottom edge";
+}
+
 TEST(FormLabelDrawing, WrapsAlignsCutsAndUnderlines) {
     FormLabel label;
     label.setFont(designFont(kZurich, 15));

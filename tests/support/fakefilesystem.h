@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "filesystem.h"
+#include "gate.h"
+
+namespace quillane::test {
+
+// A file system held in memory for the tests of the file lists and the window: drives,
+// folders and the names of files, set by the test. Drives are folder paths ("/media/usb",
+// "C:/") or drive texts whose folder is given in `roots` ("a:", a disk mounted elsewhere).
+// A folder is readable when it is held in `subfolders` and neither it nor a folder above it is
+// `locked`. A `silent` folder, and all below it, never answers until `gate` opens, nor does
+// the drive listing while `silentDrives` is set. With `onDisk`, what is not held here is read
+// from the real disk, so a window test can open files it wrote; the fake never opens a file.
+class FakeFileSystem final : public FileSystem {
+  public:
+    QStringList driveList;
+    QMap<QString, QString> roots;  // drive, the folder it starts at where that is not the drive
+    QString current;
+    QMap<QString, QStringList> subfolders;
+    QMap<QString, QStringList> fileNames;
+    QSet<QString> locked;
+    QSet<QString> silent;
+    bool silentDrives = false;
+    std::shared_ptr<Gate> gate;
+    bool onDisk = false;
+
+    // Makes drive readable, one of the locked ones or a new one: it starts at folder, and
+    // every path under folder lies on it.
+    void mount(const QString& drive, const QString& folder);
+    // Lists a file named name in folder, beside any others there.
+    void addFile(const QString& folder, const QString& name) { fileNames[folder].append(name); }
+
+    QStringList drives() const override;
+    QString driveOf(const QString& path) const override;
+    QString startFolder(const QString& drive) const override;
+    bool readable(const QString& folder) const override;
+    QStringList folders(const QString& folder) const override;
+    QStringList files(const QString& folder, const QString& pattern) const override;
+    QList<ListedFile> listFiles(const QString& folder, const QString& pattern) const override;
+    QString currentFolder() const override { return current; }
+
+  private:
+    bool isSilent(const QString& folder) const;
+    // The gate is held by a copy, and nothing of the fake is read once it opens: the fake may
+    // be gone by then.
+    void holdBack() const;
+};
+
+}  // namespace quillane::test

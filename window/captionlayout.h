@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTextLayout>
+
+class QPainter;
+
+namespace quillane {
+
+// A caption with its access-key markers read: the text to draw, and which of its characters
+// are underlined. "&" underlines the next character and is not drawn; "&&" draws one "&".
+struct MarkedText {
+    QString text;
+    QList<int> underlined;  // indexes into text
+};
+MarkedText readMarkers(const QString& caption);
+
+// One line of a caption as its label draws it: which characters of the drawn text it holds,
+// where the whole line sits in the label, and the part of it that lies inside the label.
+struct LaidLine {
+    int start = 0;  // index into the drawn text
+    int length = 0;
+    QRectF place;        // the whole line, in the label's coordinates
+    QRectF visible;      // the part drawn; empty for a line that does not show
+    bool whole = false;  // drawn down to its bottom: the bottom edge does not cut it
+
+    bool shows() const { return !visible.isEmpty(); }
+};
+
+// How a caption fits its label, read from its layout, for a writer who wants to know what a
+// person misses.
+struct CaptionFit {
+    QStringList lines;   // every line of the caption, without the blanks it breaks at
+    int wholeLines = 0;  // the leading lines drawn whole
+    int shownLines = 0;  // the leading lines drawn, whole or in part; the rest do not show
+    int room = 0;        // how many lines of the font the label's height holds, at least one
+    QString tooWide;     // the first line wider than the label, if any
+    bool isCut() const { return wholeLines < lines.size() || !tooWide.isEmpty(); }
+};
+
+// A caption laid out in a label of a given size and font: access-key markers read, broken at
+// word boundaries (and at line feeds) into lines placed one under the other, left-aligned or
+// centred. Every line is placed; a line that runs past the bottom edge shows the part above it
+// when that holds at least the upper half of its capitals, and otherwise nothing, like a line
+// that starts below the edge; the first line is always drawn. A word wider than the label
+// starts at its left edge and is cut at its right. It is the one place that decides what of a
+// caption shows: the label paints through it and the writer's reports read it. It knows
+// nothing of widgets.
+class CaptionLayout {
+  public:
+    CaptionLayout(const QString& caption, const QFont& font, QSizeF size, Qt::Alignment alignment);
+    CaptionLayout(const CaptionLayout&) = delete;
+    CaptionLayout& operator=(const CaptionLayout&) = delete;
+
+    QString text() const { return layout_.text(); }
+    const QList<LaidLine>& lines() const { return lines_; }
+    // The characters of a line without the blanks or line feed it breaks at.
+    QString lineText(int index) const;
+    CaptionFit fit() const;
+    // Draws the lines that show in the pen's colour, nothing outside the label.
+    void draw(QPainter& painter) const;
+
+  private:
+    QTextLayout layout_;
+    QSizeF size_;
+    QList<LaidLine> lines_;
+};
+
+}  // namespace quillane
