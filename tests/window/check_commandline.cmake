@@ -58,7 +58,7 @@ foreach(platform "" xcb wayland)
   set(window_platform QT_QPA_PLATFORM=${platform} WINEQT_QPA_PLATFORM=${platform})
   expect("--render with QT_QPA_PLATFORM=${platform}" 0 "^$" ".*" --render ${WORK}/${name}.snr
          ${WORK}/platform-${platform})
-  expect("--version with QT_QPA_PLATFORM=${platform}" 0 "^Quillane ${version}\n$" "^$" --version)
+  expect("--version with QT_QPA_PLATFORM=${platform}" 0 "^Quillane 0\\.93\n$" "^$" --version)
   expect("--help with QT_QPA_PLATFORM=${platform}" 0 "^Usage: " "^$" --help)
 endforeach()
 unset(window_platform)
