@@ -15,9 +15,6 @@ namespace quillane {
 
 namespace {
 
-constexpr int kLowestCount = -32768;
-constexpr int kHighestCount = 32766;
-
 // A field's text as a person can read it in an error message: short, control codes as "?".
 std::string shown(std::string_view value) {
     constexpr size_t kLongest = 24;
@@ -179,7 +176,9 @@ class Loader {
             const bool number = decimalValue(trimmed(f->value)).has_value();
             std::string reason = "\"";
             reason += shown(f->value);
-            reason += number ? "\" is out of range (-32768 to 32766)" : "\" is not a number";
+            reason += number ? "\" is out of range (" + std::to_string(kLowestAnswerCount) +
+                                   " to " + std::to_string(kHighestAnswerCount) + ")"
+                             : "\" is not a number";
             fail(name, number ? LoadProblem::CountOutOfRange : LoadProblem::CountNotNumber,
                  std::move(reason), shown(f->value));
             return false;
@@ -219,7 +218,7 @@ std::optional<int> readAnswerCount(std::string_view field) {
     const auto value = decimalValue(text);
     if (!value) return std::nullopt;
     const double whole = roundHalfEven(*value);
-    if (!(whole >= kLowestCount && whole <= kHighestCount)) return std::nullopt;
+    if (!(whole >= kLowestAnswerCount && whole <= kHighestAnswerCount)) return std::nullopt;
     return static_cast<int>(whole);
 }
 
