@@ -11,6 +11,7 @@
 #include "inputs.h"
 #include "jsonout.h"
 #include "outputs.h"
+#include "player.h"
 #include "reader.h"
 #include "scoring.h"
 #include "source.h"
@@ -153,25 +154,29 @@ int score(const Arguments& a, Console& c) {
     auto input = load(a, c);
     if (!input) return kBadInput;
     const int page = input->codePage;
-    auto& q = input->questionnaire;
+    // The answers are chosen and submitted as a person would in the player.
+    quillane::Player player(std::move(*input->questionnaire));
     std::vector<double> points;
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const int answer = a.answers[static_cast<size_t>(i)];
-        if (const auto why = unchoosable(*q, i, answer)) return usage(c.err, *why);
-        q->ans[static_cast<size_t>(i)].setListIndex(answer - 1);
-        points.push_back(quillane::pairPoints(q->List2.item(i), answer - 1));
+        if (const auto why = unchoosable(player.questionnaire(), i, answer))
+            return usage(c.err, *why);
+        player.choose(answer - 1);
+        points.push_back(quillane::pairPoints(player.questionnaire().List2.item(i), answer - 1));
+        player.next();
     }
+    const Questionnaire& q = player.questionnaire();
     ScoreReport r;
-    r.total = quillane::countpnts(*q);
-    r.sum = quillane::pointsSum(*q);
-    quillane::matchBands(*q, r.total, r.results);
-    r.message = quillane::resultsText(r.results);
+    r.message = player.submit().results;
+    r.results = player.List1();
+    r.total = quillane::countpnts(q);
+    r.sum = quillane::pointsSum(q);
     if (a.explain) r.points = &points;
     if (a.json) {
         c.out << scoreJson(r, page);
         return kOk;
     }
-    if (a.explain) explainScore(*q, page, points, c.out);
+    if (a.explain) explainScore(q, page, points, c.out);
     c.out << totalLine(r, a.explain) << forTerminal(quillane::toUtf8(r.message, page));
     return kOk;
 }
