@@ -82,7 +82,7 @@ LoadResult fileError(LoadProblem problem, std::string reason, std::error_code sy
     error.reason = std::move(reason);
     error.problem = problem;
     error.system = system;
-    return LoadResult{std::nullopt, std::move(error)};
+    return LoadResult::failure(std::move(error));
 }
 
 LoadResult fileError(FileError failure) {
@@ -122,7 +122,7 @@ class Loader {
         for (int b = 1; b <= kBands; ++b) {
             if (!readItem({FieldKind::Band, 0, b}, q.List)) return failure();
         }
-        return LoadResult{std::move(q), {}};
+        return LoadResult::success(std::move(q));
     }
 
   private:
@@ -192,7 +192,7 @@ class Loader {
         error_ = LoadError{name.words(), std::move(reason), fieldStart_, problem,        name.kind,
                            name.slot,    name.index,        {},          std::move(text)};
     }
-    LoadResult failure() { return LoadResult{std::nullopt, error_}; }
+    LoadResult failure() { return LoadResult::failure(error_); }
 
     FieldReader in_;
     std::uint64_t fieldStart_ = 0;

@@ -356,13 +356,17 @@ class SourceReader {
     }
 
     SourceResult finish() {
-        SourceResult result{std::move(q_), {}, std::move(problems_), complete_, page_};
-        if (!result.ok()) return result;
-        if (auto written = quillane::formatQuestionnaire(result.questionnaire); written.ok())
-            result.bytes = std::move(*written.value);
-        else
-            result.problems.push_back(Problem{Severity::error, "", written.error, 0});
-        return result;
+        if (problems_.empty()) {
+            auto written = quillane::formatQuestionnaire(q_);
+            if (written.ok())
+                return SourceResult::success(
+                    Source{std::move(q_), std::move(*written.value), page_});
+            problems_.push_back(Problem{Severity::error, "", written.error, 0});
+        }
+        using Kind = SourceErrors::Kind;
+        return SourceResult::failure(
+            SourceErrors{complete_ ? Kind::unstorableTexts : Kind::incomplete, std::move(problems_),
+                         std::move(q_), page_});
     }
 
     quillane::Questionnaire q_;
