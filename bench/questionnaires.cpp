@@ -7,6 +7,7 @@
 #include <random>
 
 #include "reader.h"
+#include "scoring.h"
 #include "writer.h"
 
 namespace bench {
@@ -28,20 +29,16 @@ std::string words(std::minstd_rand& random, size_t low, size_t high) {
     return text;
 }
 
-// A point pair: two characters reading -9 to 99.
-std::string pair(int points) {
-    char out[8];
-    std::snprintf(out, sizeof out, "%2d", points);
-    return out;
+// A point pair: two characters reading -9 to 99, or a tenth.
+std::string pair(double points) {
+    return *quillane::pairText(points);
 }
 
 // Thirty bands of ten points each from 0 up, every one with a result text.
 void addBands(quillane::Questionnaire& q, std::minstd_rand& random) {
-    for (int b = 0; b < quillane::kBands; ++b) {
-        char bounds[16];
-        std::snprintf(bounds, sizeof bounds, "%4d%4d", b * 10, b * 10 + 9);
-        q.List.addItem(bounds + words(random, 30, 60));
-    }
+    for (int b = 0; b < quillane::kBands; ++b)
+        q.List.addItem(quillane::bandLine(*quillane::boundText(b * 10),
+                                          *quillane::boundText(b * 10 + 9), words(random, 30, 60)));
 }
 
 // Every slot gets `answers` answers; answer k scores (k * 7 + slot) % 20 points.
@@ -88,8 +85,7 @@ quillane::Questionnaire typicalQuestionnaire() {
 }
 
 quillane::Questionnaire largestQuestionnaire() {
-    constexpr int kMostAnswers = 32766;
-    return madeUp(kMostAnswers, kMostAnswers, 2);
+    return madeUp(quillane::kHighestAnswerCount, quillane::kHighestAnswerCount, 2);
 }
 
 quillane::Questionnaire analysisWorstCase() {
@@ -101,11 +97,8 @@ quillane::Questionnaire analysisWorstCase() {
     q.title = "Worst case for the analysis";
     for (int i = 0; i < quillane::kQuestions; ++i) {
         q.qu[static_cast<size_t>(i)] = "Question " + std::to_string(i + 1);
-        std::string scores = "-999";
-        for (int tenths : {1 + i % 9, 1 + (i + 4) % 9}) {
-            scores += '.';
-            scores += static_cast<char>('0' + tenths);
-        }
+        std::string scores = pair(-9) + pair(99);
+        for (int tenths : {1 + i % 9, 1 + (i + 4) % 9}) scores += pair(tenths / 10.0);
         for (int k = 4; k < quillane::kShownAnswers; ++k) scores += pair((13 * i + 29 * k) % 100);
         for (int k = 0; k < quillane::kShownAnswers; ++k)
             q.ans[static_cast<size_t>(i)].addItem("Answer " + std::to_string(k + 1));

@@ -46,7 +46,8 @@ std::string systemWords(const LoadError& error, const char* doing) {
 std::string countOutOfRange(const LoadError& error) {
     const bool negative = error.text.find('-') != std::string::npos;
     return "the number of answers of " + questionWords(error) + ", \"" + error.text + "\", is " +
-           (negative ? "too small" : "too large") + ": it must lie between -32768 and 32766.";
+           (negative ? "too small" : "too large") + ": it must lie between " +
+           std::to_string(kLowestAnswerCount) + " and " + std::to_string(kHighestAnswerCount) + ".";
 }
 
 }  // namespace

@@ -15,9 +15,6 @@ namespace quillane {
 
 namespace {
 
-constexpr int kLowestCount = -32768;
-constexpr int kHighestCount = 32766;
-
 // A field's text as a person can read it in an error message: short, control codes as "?".
 std::string shown(std::string_view value) {
     constexpr size_t kLongest = 24;
@@ -85,7 +82,7 @@ LoadResult fileError(LoadProblem problem, std::string reason, std::error_code sy
     error.reason = std::move(reason);
     error.problem = problem;
     error.system = system;
-    return LoadResult{std::nullopt, std::move(error)};
+    return LoadResult::failure(std::move(error));
 }
 
 LoadResult fileError(FileError failure) {
@@ -125,7 +122,7 @@ class Loader {
         for (int b = 1; b <= kBands; ++b) {
             if (!readItem({FieldKind::Band, 0, b}, q.List)) return failure();
         }
-        return LoadResult{std::move(q), {}};
+        return LoadResult::success(std::move(q));
     }
 
   private:
@@ -179,7 +176,9 @@ class Loader {
             const bool number = decimalValue(trimmed(f->value)).has_value();
             std::string reason = "\"";
             reason += shown(f->value);
-            reason += number ? "\" is out of range (-32768 to 32766)" : "\" is not a number";
+            reason += number ? "\" is out of range (" + std::to_string(kLowestAnswerCount) +
+                                   " to " + std::to_string(kHighestAnswerCount) + ")"
+                             : "\" is not a number";
             fail(name, number ? LoadProblem::CountOutOfRange : LoadProblem::CountNotNumber,
                  std::move(reason), shown(f->value));
             return false;
@@ -193,7 +192,7 @@ class Loader {
         error_ = LoadError{name.words(), std::move(reason), fieldStart_, problem,        name.kind,
                            name.slot,    name.index,        {},          std::move(text)};
     }
-    LoadResult failure() { return LoadResult{std::nullopt, error_}; }
+    LoadResult failure() { return LoadResult::failure(error_); }
 
     FieldReader in_;
     std::uint64_t fieldStart_ = 0;
@@ -219,7 +218,7 @@ std::optional<int> readAnswerCount(std::string_view field) {
     const auto value = decimalValue(text);
     if (!value) return std::nullopt;
     const double whole = roundHalfEven(*value);
-    if (!(whole >= kLowestCount && whole <= kHighestCount)) return std::nullopt;
+    if (!(whole >= kLowestAnswerCount && whole <= kHighestAnswerCount)) return std::nullopt;
     return static_cast<int>(whole);
 }
 

@@ -60,6 +60,10 @@ LoadResult parseQuestionnaire(std::string_view bytes);
 // Reads the file at path; a file that cannot be opened or read is an error of the "file" field.
 LoadResult readQuestionnaire(const std::filesystem::path& path);
 
+// The answer counts a file can hold: a count outside them does not read.
+inline constexpr int kLowestAnswerCount = -32768;
+inline constexpr int kHighestAnswerCount = 32766;
+
 // Converts the text of an answer-count field to a whole number. Empty counts as 0; a decimal
 // with a fraction rounds half to even; a field that is not a number, or a result below -32768
 // or above 32766, has no value.

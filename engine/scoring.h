@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "questionnaire.h"
 
 namespace quillane {
+
+// Characters of one answer's points in a score string, and of each bound of a band line.
+inline constexpr std::size_t kPairWidth = 2;
+inline constexpr std::size_t kBoundWidth = 4;
 
 // The characters of a result-band line, as they stand: 1 to 4 the low bound, 5 to 8 the high
 // bound, 9 to the end the result text. Missing characters count as empty. The views point into
@@ -17,7 +23,7 @@ struct BandFields {
     std::string_view text;
 
     // Whether both bounds are there in full: the line holds at least 8 characters.
-    bool boundsComplete() const { return high.size() == 4; }
+    bool boundsComplete() const { return high.size() == kBoundWidth; }
 };
 BandFields bandFields(std::string_view line);
 
@@ -38,6 +44,17 @@ std::string_view pairField(std::string_view scores, int k);
 // The points of answer k of a score string: its pair read as a number; what is missing counts
 // as empty, so a string too short gives 0.
 double pairPoints(std::string_view scores, int k);
+
+// The characters the player reads as these points: whole numbers -9 to 99, or .1 to .9.
+// Nothing for a value that no pair of characters expresses.
+std::optional<std::string> pairText(double points);
+
+// The characters the player reads as this bound: whole numbers -999 to 9999, or a fraction that
+// fits ("12.5", "-1.5", "0.25"). Nothing for a value that does not fit.
+std::optional<std::string> boundText(double bound);
+
+// A result-band line from the characters of its bounds (as boundText writes them) and its text.
+std::string bandLine(std::string_view low, std::string_view high, std::string_view text);
 
 // The player's total for a sum of points: rounded half to even into a 16-bit whole number.
 std::int16_t roundedTotal(double sum);

@@ -60,9 +60,13 @@ std::string scramble(std::string_view plain) {
     return out;
 }
 
-bool storableInQuotes(unsigned char p) {
+bool scramblesToLineEnd(unsigned char p) {
     const unsigned char s = scrambleCode(p);
-    return s != '"' && s != '\r' && s != '\n';
+    return s == '\r' || s == '\n';
+}
+
+bool storableInQuotes(unsigned char p) {
+    return !scramblesToLineEnd(p) && scrambleCode(p) != '"';
 }
 
 }  // namespace quillane

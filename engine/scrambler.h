@@ -23,8 +23,12 @@ void fixxCopy(const char* from, std::size_t size, char* to);
 // wrapping past 255 to 1. fixx(scramble(t)) == t for every text without code 0.
 std::string scramble(std::string_view plain);
 
-// Whether the plain code p can be stored in a quoted text field: its scrambled code must not be
-// a double quote, a carriage return or a line feed. With K = 7 that rules out 3, 6 and 27.
+// Whether the plain code p scrambles to a carriage return or a line feed, which ends a field
+// however it is written. With K = 7 that is 3 and 6.
+bool scramblesToLineEnd(unsigned char p);
+
+// Whether the plain code p can be stored in a quoted text field: its scrambled code must not end
+// the line nor be a double quote. With K = 7 that rules out 3, 6 and 27.
 bool storableInQuotes(unsigned char p);
 
 }  // namespace quillane

@@ -1,14 +1,14 @@
 #include "writer.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "reader.h"
 #include "scrambler.h"
 
 namespace quillane {
 
 namespace {
-
-constexpr int kMostAnswers = 32766;
 
 bool has(std::string_view s, std::string_view chars) {
     return s.find_first_of(chars) != std::string_view::npos;
@@ -49,7 +49,8 @@ class Writer {
 bool writeSlot(Writer& w, const Questionnaire& q, int i) {
     const std::string slot = "question " + std::to_string(i + 1);
     const ItemList& answers = q.ans[static_cast<size_t>(i)];
-    if (answers.listCount() > kMostAnswers) return w.fail(slot + ": more than 32766 answers");
+    if (answers.listCount() > kHighestAnswerCount)
+        return w.fail(slot + ": more than " + std::to_string(kHighestAnswerCount) + " answers");
     if (!w.text(slot + " text", q.qu[static_cast<size_t>(i)])) return false;
     if (!w.text(slot + " scores", q.List2.item(i))) return false;
     w.count(answers.listCount());
@@ -90,10 +91,15 @@ std::string nameOf(unsigned char plain) {
 }  // namespace
 
 TextForm textForm(std::string_view plain) {
+    const auto all = [plain](bool (*rule)(unsigned char)) {
+        return std::all_of(plain.begin(), plain.end(),
+                           [rule](char c) { return rule(static_cast<unsigned char>(c)); });
+    };
     if (plain.find('\0') != std::string_view::npos) return TextForm::unstorable;
+    if (all(storableInQuotes)) return TextForm::quoted;
+    if (!all([](unsigned char p) { return !scramblesToLineEnd(p); })) return TextForm::unstorable;
     const std::string s = scramble(plain);
-    if (!has(s, "\"\r\n")) return TextForm::quoted;
-    if (!has(s, ",\r\n") && s[0] != ' ' && s[0] != '\t' && s[0] != '"') return TextForm::unquoted;
+    if (!has(s, ",") && s[0] != ' ' && s[0] != '\t' && s[0] != '"') return TextForm::unquoted;
     return TextForm::unstorable;
 }
 
@@ -101,8 +107,7 @@ std::optional<std::string> unstorableReason(std::string_view plain) {
     if (textForm(plain) != TextForm::unstorable) return std::nullopt;
     for (char ch : plain) {
         if (ch == '\0') return "holds U+0000, which no questionnaire file can store";
-        const char scrambled = scramble(std::string_view(&ch, 1))[0];
-        if (scrambled == '\r' || scrambled == '\n')
+        if (scramblesToLineEnd(static_cast<unsigned char>(ch)))
             return "holds the control character " + nameOf(static_cast<unsigned char>(ch)) +
                    ", which scrambles to a line end and cannot be stored";
     }

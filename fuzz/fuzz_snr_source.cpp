@@ -21,19 +21,21 @@ using quillane::fuzz::check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view toml(reinterpret_cast<const char*>(data), size);
     const snr::SourceResult source = snr::readSource(toml, "fuzz.toml");
-    for (const snr::Problem& p : source.problems) (void)p.message("fuzz.toml");
     if (!source.ok()) {
-        check(source.bytes.empty(), "a source with errors packs nothing");
+        for (const snr::Problem& p : source.error.problems) (void)p.message("fuzz.toml");
+        check(!source.error.problems.empty(), "a source that packs nothing says why");
         return 0;
     }
-    check(source.complete && !source.bytes.empty(), "a source without errors packs");
-    const quillane::LoadResult packed = quillane::parseQuestionnaire(source.bytes);
+    const snr::Source& packedSource = *source.value;
+    check(!packedSource.bytes.empty(), "a source without errors packs");
+    const quillane::LoadResult packed = quillane::parseQuestionnaire(packedSource.bytes);
     check(packed.ok(), "the packed file loads");
-    check(*packed.value == source.questionnaire, "the packed file loads to the source");
+    check(*packed.value == packedSource.questionnaire, "the packed file loads to the source");
 
     const snr::SourceResult again =
-        snr::readSource(snr::writeSource(source.questionnaire, source.codePage), "u");
+        snr::readSource(snr::writeSource(packedSource.questionnaire, packedSource.codePage), "u");
     check(again.ok(), "the unpacked source reads without errors");
-    check(again.questionnaire == source.questionnaire, "the unpacked source reads to the same");
+    check(again.value->questionnaire == packedSource.questionnaire,
+          "the unpacked source reads to the same");
     return 0;
 }

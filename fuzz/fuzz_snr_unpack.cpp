@@ -26,11 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The texts are read in a code page the input picks, so every page's unpacking is tried.
     const int page = quillane::codePages()[size ? data[0] % 14 : 0].number;
     const snr::SourceResult source = snr::readSource(snr::writeSource(*loaded.value, page), "u");
-    for (const snr::Problem& p : source.problems)
-        std::fprintf(stderr, "%s\n", p.message("unpacked.toml").c_str());
+    if (!source.ok()) {
+        for (const snr::Problem& p : source.error.problems)
+            std::fprintf(stderr, "%s\n", p.message("unpacked.toml").c_str());
+    }
     check(source.ok(), "the unpacked source reads without errors");
-    check(source.questionnaire == *loaded.value, "the unpacked source reads to the same");
-    const quillane::LoadResult packed = quillane::parseQuestionnaire(source.bytes);
-    check(packed.ok() && *packed.value == source.questionnaire, "it packs back");
+    check(source.value->questionnaire == *loaded.value, "the unpacked source reads to the same");
+    const quillane::LoadResult packed = quillane::parseQuestionnaire(source.value->bytes);
+    check(packed.ok() && *packed.value == source.value->questionnaire, "it packs back");
     return 0;
 }

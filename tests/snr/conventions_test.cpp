@@ -23,8 +23,10 @@ std::string sourceText(bool warn = false) {
     return test::source("", warn ? "[[band]]\nlow = 50\nhigh = 60\ntext = \"Never\"\n" : "");
 }
 
+// The file a source packs to; nothing for a source with errors.
 std::string packed(const std::string& source) {
-    return readSource(source, "s.toml").bytes;
+    const SourceResult r = readSource(source, "s.toml");
+    return r.ok() ? r.value->bytes : std::string();
 }
 
 // "{NAME}" in an argument stands for the file NAME of the folder.

@@ -1,65 +1,14 @@
-// How snr writes points and bounds so the player reads them back.
+// The small pieces snr shares: the pairs it analyses, plain-looking fields and texts shown.
 #include "fields.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "numbers.h"
 
 namespace snr {
 namespace {
-
-// Points get two characters and bounds four; each value is written so the player reads it back
-// exactly, or refused.
-TEST(Fields, NumbersAreWrittenInTheCharactersThePlayerReadsBack) {
-    enum class Field { points, bound };
-    const struct {
-        const char* name;
-        Field field;
-        double value;
-        const char* written;  // nullptr when the value must be refused
-    } cases[] = {
-        {"points: zero gets a leading zero", Field::points, 0, "00"},
-        {"points: one digit gets a leading zero", Field::points, 7, "07"},
-        {"points: two digits", Field::points, 42, "42"},
-        {"points: largest", Field::points, 99, "99"},
-        {"points: negative", Field::points, -9, "-9"},
-        {"points: a half", Field::points, 0.5, ".5"},
-        {"points: a tenth", Field::points, 0.1, ".1"},
-        {"points: too large", Field::points, 100, nullptr},
-        {"points: too negative", Field::points, -10, nullptr},
-        {"points: fraction above one", Field::points, 1.5, nullptr},
-        {"points: hundredths", Field::points, 0.05, nullptr},
-        {"points: negative fraction", Field::points, -0.5, nullptr},
-        {"points: not a number", Field::points, std::numeric_limits<double>::quiet_NaN(), nullptr},
-        {"bound: zero", Field::bound, 0, "0000"},
-        {"bound: small", Field::bound, 12, "0012"},
-        {"bound: negative", Field::bound, -5, "-005"},
-        {"bound: largest", Field::bound, 9999, "9999"},
-        {"bound: most negative", Field::bound, -999, "-999"},
-        {"bound: a half", Field::bound, 12.5, "12.5"},
-        {"bound: two decimals", Field::bound, 0.25, "0.25"},
-        {"bound: negative fraction", Field::bound, -1.5, "-1.5"},
-        {"bound: too large", Field::bound, 10000, nullptr},
-        {"bound: too negative", Field::bound, -1000, nullptr},
-        {"bound: too many decimals", Field::bound, 1.125, nullptr},
-        {"bound: fraction too long", Field::bound, 123.5, nullptr},
-        {"bound: infinite", Field::bound, std::numeric_limits<double>::infinity(), nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto text = c.field == Field::points ? formatPoints(c.value) : formatBound(c.value);
-        if (!c.written) {
-            EXPECT_FALSE(text) << *text;
-            continue;
-        }
-        ASSERT_TRUE(text);
-        EXPECT_EQ(*text, c.written);
-        EXPECT_EQ(quillane::readNumber(*text), c.value);
-    }
-}
 
 // The reachable-total analysis counts in tenths of a point: that is only sound if every pair
 // the player can read, whatever its characters, is a whole number of tenths.

@@ -20,8 +20,9 @@ using quillane::Questionnaire;
 void expectRoundTrip(const Questionnaire& original, int page = quillane::kDefaultCodePage) {
     const std::string toml = writeSource(original, page);
     const SourceResult packed = readSource(toml, "unpacked.toml");
-    ASSERT_TRUE(packed.ok()) << packed.problems.front().message("unpacked.toml") << "\n" << toml;
-    const quillane::LoadResult loaded = quillane::parseQuestionnaire(packed.bytes);
+    ASSERT_TRUE(packed.ok()) << packed.error.problems.front().message("unpacked.toml") << "\n"
+                             << toml;
+    const quillane::LoadResult loaded = quillane::parseQuestionnaire(packed.value->bytes);
     ASSERT_TRUE(loaded.ok()) << loaded.error.message();
     EXPECT_EQ(*loaded.value, original) << toml;
 }

@@ -17,14 +17,15 @@ namespace {
 
 using test::source;
 
-std::string allMessages(const Problems& problems) {
-    return test::messages(problems, "src.toml");
+// Every problem of a source, or nothing when it packs.
+std::string allMessages(const SourceResult& r) {
+    return r.ok() ? std::string() : test::messages(r.error.problems, "src.toml");
 }
 
 TEST(Source, FriendlyFormBecomesScoreStringsAndPaddedBands) {
     const SourceResult r = readSource(source(), "src.toml");
-    ASSERT_TRUE(r.ok()) << allMessages(r.problems);
-    const quillane::Questionnaire& q = r.questionnaire;
+    ASSERT_TRUE(r.ok()) << allMessages(r);
+    const quillane::Questionnaire& q = r.value->questionnaire;
     EXPECT_EQ(q.title, "Test");
     EXPECT_EQ(q.List2.listCount(), 11);
     EXPECT_EQ(q.List2.item(4), "0001");
@@ -36,15 +37,15 @@ TEST(Source, FriendlyFormBecomesScoreStringsAndPaddedBands) {
 
 TEST(Source, FileHasQuotedScrambledTextsPlainCountsAndCrLf) {
     const SourceResult r = readSource(source(), "src.toml");
-    ASSERT_TRUE(r.ok()) << allMessages(r.problems);
+    ASSERT_TRUE(r.ok()) << allMessages(r);
     const std::string start = "\"" + quillane::scramble("Test") + "\"\r\n\"" +
                               quillane::scramble("Question 1") + "\"\r\n\"" +
                               quillane::scramble("0001") + "\"\r\n2\r\n";
-    EXPECT_EQ(r.bytes.substr(0, start.size()), start);
-    EXPECT_EQ(r.bytes.substr(r.bytes.size() - 2), "\r\n");
-    const quillane::LoadResult loaded = quillane::parseQuestionnaire(r.bytes);
+    EXPECT_EQ(r.value->bytes.substr(0, start.size()), start);
+    EXPECT_EQ(r.value->bytes.substr(r.value->bytes.size() - 2), "\r\n");
+    const quillane::LoadResult loaded = quillane::parseQuestionnaire(r.value->bytes);
     ASSERT_TRUE(loaded.ok()) << loaded.error.message();
-    EXPECT_EQ(*loaded.value, r.questionnaire);
+    EXPECT_EQ(*loaded.value, r.value->questionnaire);
 }
 
 TEST(Source, TextsAreStoredAsWindows1252AndRawFormsAsWritten) {
@@ -53,10 +54,10 @@ TEST(Source, TextsAreStoredAsWindows1252AndRawFormsAsWritten) {
             "text = \"Caf\u00e9 \u20ac\"\nscores = \"1E 5\"\nanswers = [\"a\", { text = \"b\" }]",
             "[[band]]\nline = \"  10  20text\"\n"),
         "src.toml");
-    ASSERT_TRUE(r.ok()) << allMessages(r.problems);
-    EXPECT_EQ(r.questionnaire.qu[0], "Caf\xe9 \x80");
-    EXPECT_EQ(r.questionnaire.List2.item(0), "1E 5");
-    EXPECT_EQ(r.questionnaire.List.item(1), "  10  20text");
+    ASSERT_TRUE(r.ok()) << allMessages(r);
+    EXPECT_EQ(r.value->questionnaire.qu[0], "Caf\xe9 \x80");
+    EXPECT_EQ(r.value->questionnaire.List2.item(0), "1E 5");
+    EXPECT_EQ(r.value->questionnaire.List.item(1), "  10  20text");
 }
 
 TEST(Source, ProblemsNameTheirPlaceAndLine) {
@@ -157,9 +158,7 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         SCOPED_TRACE(c.name);
         const SourceResult r = readSource(c.toml, "src.toml");
         EXPECT_FALSE(r.ok());
-        EXPECT_TRUE(r.bytes.empty());
-        EXPECT_NE(allMessages(r.problems).find(c.expected), std::string::npos)
-            << allMessages(r.problems);
+        EXPECT_NE(allMessages(r).find(c.expected), std::string::npos) << allMessages(r);
     }
 }
 
@@ -167,7 +166,7 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
 TEST(Source, TheSystemsCodePageIsNamedFirst) {
     const std::string toml = "codepage = 1251\n" + source("text = \"\u00e9\"\nanswers = []");
     setenv("LC_ALL", "tr_TR.UTF-8", 1);
-    const std::string turkish = allMessages(readSource(toml, "src.toml").problems);
+    const std::string turkish = allMessages(readSource(toml, "src.toml"));
     setenv("LC_ALL", "C.UTF-8", 1);
     EXPECT_NE(turkish.find("add codepage = 1254 (Turkish), 1250 (Central European), 1252 (Western "
                            "European), 1256"),
@@ -194,14 +193,16 @@ TEST(Source, TextsAreStoredInTheCodePageTheSourceNames) {
         toml.replace(0, toml.find('\n'), std::string("title = \"") + c.title + "\"");
         const SourceResult r =
             readSource("codepage = " + std::to_string(c.page) + "\n" + toml, "s");
-        ASSERT_TRUE(r.ok()) << allMessages(r.problems);
-        EXPECT_EQ(r.codePage, c.page);
-        EXPECT_EQ(r.questionnaire.title, c.bytes);
-        const std::string unpacked = writeSource(r.questionnaire, c.page);
+        ASSERT_TRUE(r.ok()) << allMessages(r);
+        EXPECT_EQ(r.value->codePage, c.page);
+        EXPECT_EQ(r.value->questionnaire.title, c.bytes);
+        const std::string unpacked = writeSource(r.value->questionnaire, c.page);
         EXPECT_NE(unpacked.find("codepage = " + std::to_string(c.page)), std::string::npos);
         EXPECT_NE(unpacked.find(std::string("title = \"") + c.title + "\""), std::string::npos)
             << unpacked;
-        EXPECT_EQ(readSource(unpacked, "u").bytes, r.bytes);
+        const SourceResult again = readSource(unpacked, "u");
+        ASSERT_TRUE(again.ok()) << allMessages(again);
+        EXPECT_EQ(again.value->bytes, r.value->bytes);
     }
 }
 
@@ -239,13 +240,13 @@ TEST(Source, HostileNestingIsRefusedWithItsLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SourceResult r = readSource(c.toml, "src.toml");
-        const std::string messages = allMessages(r.problems);
+        const std::string messages = allMessages(r);
         const std::string refusal = "src.toml:" + std::to_string(c.line) + ": error: ";
         const bool refused = messages.find("nested too deeply") != std::string::npos;
         EXPECT_EQ(refused, c.line != 0) << messages.substr(0, 300);
         if (c.line != 0) {
             EXPECT_EQ(messages.rfind(refusal, 0), 0u) << messages.substr(0, 300);
-            EXPECT_TRUE(r.bytes.empty());
+            EXPECT_FALSE(r.ok());
         }
     }
 }
@@ -267,21 +268,22 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         SCOPED_TRACE(entry.path().string());
         ++examples;
         const SourceResult first = readSource(readFile(entry.path()), entry.path().string());
-        ASSERT_TRUE(first.ok()) << allMessages(first.problems);
-        const quillane::LoadResult loaded = quillane::parseQuestionnaire(first.bytes);
+        ASSERT_TRUE(first.ok()) << allMessages(first);
+        const quillane::LoadResult loaded = quillane::parseQuestionnaire(first.value->bytes);
         ASSERT_TRUE(loaded.ok()) << loaded.error.message();
         const SourceResult second =
-            readSource(writeSource(*loaded.value, first.codePage), "unpacked");
-        ASSERT_TRUE(second.ok()) << allMessages(second.problems);
-        EXPECT_EQ(second.questionnaire, first.questionnaire);
-        EXPECT_EQ(second.bytes, first.bytes);
+            readSource(writeSource(*loaded.value, first.value->codePage), "unpacked");
+        ASSERT_TRUE(second.ok()) << allMessages(second);
+        EXPECT_EQ(second.value->questionnaire, first.value->questionnaire);
+        EXPECT_EQ(second.value->bytes, first.value->bytes);
 
         // And from the committed file: file to source to the very same bytes.
         const std::string committed = readFile(fs::path(entry.path()).replace_extension(".snr"));
         const quillane::LoadResult file = quillane::parseQuestionnaire(committed);
         ASSERT_TRUE(file.ok()) << file.error.message();
-        EXPECT_EQ(readSource(writeSource(*file.value, first.codePage), "unpacked").bytes,
-                  committed);
+        const SourceResult again = readSource(writeSource(*file.value, first.value->codePage), "u");
+        ASSERT_TRUE(again.ok()) << allMessages(again);
+        EXPECT_EQ(again.value->bytes, committed);
     }
     EXPECT_GE(examples, 3);
 }

@@ -159,19 +159,31 @@ Problems bandProblems(const Analysis& a) {
     return out;
 }
 
-Findings examine(const Input& input) {
-    Findings found{input.problems, std::nullopt};
-    if (!input.analysable) return found;
-    const Questionnaire& q = *input.questionnaire;
-    for (Problem& p : lint(q, input.codePage)) found.problems.push_back(std::move(p));
+namespace {
+
+// The findings of a questionnaire that could be read, after the problems of reading it.
+Findings examined(const Questionnaire& q, int codePage, bool fromSource, Problems problems) {
+    Findings found{std::move(problems), std::nullopt};
+    for (Problem& p : lint(q, codePage)) found.problems.push_back(std::move(p));
     // A source has been through the writer already; a file may hold what no file can.
-    if (!input.fromSource) {
+    if (!fromSource) {
         if (auto written = quillane::formatQuestionnaire(q); !written.ok())
             found.problems.push_back(Problem{Severity::error, "", written.error, 0});
     }
     found.analysis = analyse(q);
     for (Problem& p : bandProblems(*found.analysis)) found.problems.push_back(std::move(p));
     return found;
+}
+
+}  // namespace
+
+Findings examine(const Input& input) {
+    if (input.ok())
+        return examined(input.value->questionnaire, input.value->codePage, input.value->fromSource,
+                        {});
+    const InputError& e = input.error;
+    if (e.kind != InputError::Kind::unstorableTexts) return Findings{e.problems, std::nullopt};
+    return examined(*e.questionnaire, e.codePage, true, e.problems);
 }
 
 }  // namespace snr

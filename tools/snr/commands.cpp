@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -19,8 +18,16 @@ namespace snr {
 
 namespace {
 
-constexpr std::array<const char*, 6> kCommands = {"pack",  "unpack", "check",
-                                                  "score", "dump",   "help"};
+// Not a command of its own: "help" and "help COMMAND" are turned into --help.
+constexpr const char* kHelp = "help";
+
+// What a run of the command line holds: the arguments the parser fills in, the streams, and the
+// exit status the chosen command's callback leaves.
+struct Run {
+    Arguments a;
+    Console& console;
+    int status = kOk;
+};
 
 const char* const kFooter = R"(
 A FILE of "-" is standard input (named <stdin> in messages), and "-o -" writes to standard
@@ -30,6 +37,11 @@ command line and "FILE:LINE: error: ..." or "FILE: warning: ..." for what is fou
 Exit status: 0 when all went well, 1 for a problem with the input (a file that cannot be read,
 loaded or written, a source with errors, errors found by check), 2 for a command line that
 cannot be used. Run "snr help COMMAND" for the details of a command.)";
+
+// Runs `command` with the parsed arguments when `c` is the command chosen.
+void bind(CLI::App* c, Run& run, int (*command)(const Arguments&, Console&)) {
+    c->callback([&run, command] { run.status = command(run.a, run.console); });
+}
 
 void addFile(CLI::App* command, Arguments& a, const std::string& what) {
     command->add_option("FILE", a.file, what + ", or - for standard input")->required();
@@ -62,7 +74,8 @@ CLI::App* addCommand(CLI::App& app, const char* name, const char* summary, const
     return c;
 }
 
-CLI::App* addPack(CLI::App& app, Arguments& a) {
+void addPack(CLI::App& app, Run& run) {
+    Arguments& a = run.a;
     CLI::App* c =
         addCommand(app, "pack", "Build a questionnaire file (.snr) from its source (.toml)", R"(
 The source is TOML: a title, exactly 11 [[question]] tables, each with its text and its
@@ -82,10 +95,11 @@ itself is refused.)");
     addFile(c, a, "questionnaire source (.toml)");
     c->add_option("-o,--output", a.output,
                   "file to write, - for standard output (default: the source's name with .snr)");
-    return c;
+    bind(c, run, pack);
 }
 
-CLI::App* addUnpack(CLI::App& app, Arguments& a) {
+void addUnpack(CLI::App& app, Run& run) {
+    Arguments& a = run.a;
     CLI::App* c =
         addCommand(app, "unpack", "Write the readable source (.toml) of a questionnaire file", R"(
 Packing the source again gives a file that loads to the identical questionnaire. Score strings
@@ -97,10 +111,11 @@ packs back to the same byte. An output that is the questionnaire file itself is 
     addFile(c, a, "questionnaire file (.snr)");
     addCodePage(c, a);
     c->add_option("-o,--output", a.output, "source to write (default and -: standard output)");
-    return c;
+    bind(c, run, unpack);
 }
 
-CLI::App* addDump(CLI::App& app, Arguments& a) {
+void addDump(CLI::App& app, Run& run) {
+    Arguments& a = run.a;
     CLI::App* c = addCommand(app, "dump", "Print a questionnaire as JSON", R"(
 Prints {"title": s, "questions": [{"text": s, "scores": s, "answers": [s, ...]}, ... 11],
 "bands": [s, ... 30], "codepage": n}, score strings and bands as the raw descrambled text.
@@ -110,84 +125,7 @@ player cannot load prints nothing and exits 1 with the reason on standard error.
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
     addCodePage(c, a);
     c->add_flag("--json", a.json, "print JSON (the only format dump has)");
-    return c;
-}
-
-CLI::App* addScore(CLI::App& app, Arguments& a) {
-    CLI::App* c = addCommand(app, "score", "Show the total and results a set of answers gets", R"(
-Prints the total and the results message exactly as the player shows it. Answers are numbered
-from 1, one for each question; an answer the player would not let a person choose (missing,
-past the eighth, or with an empty text) is refused with exit status 2. With --explain, each
-question's points are shown, and the sum before rounding when it differs from the total
-("Total: 23.5, rounded to 24").
-  snr score sleep.snr 4 1 1 2 1 1 3 1 1 2 1)");
-    addFile(c, a, "questionnaire file (.snr) or source (.toml)");
-    addCodePage(c, a);
-    // Counted and read as numbers by answersOf, which says in the writer's words what is wrong.
-    c->add_option("ANSWERS", a.answerWords, "the chosen answer of each of the 11 questions, from 1")
-        ->expected(0, CLI::detail::expected_max_vector_size);
-    c->add_flag("--json", a.json, R"(print {"total": n, "results": [s, ...], "message": s})");
-    c->add_flag("--explain", a.explain, "also show each question's points and their sum");
-    return c;
-}
-
-CLI::App* addCheck(CLI::App& app, Arguments& a) {
-    CLI::App* c =
-        addCommand(app, "check", "Find problems and show which totals reach which band", R"(
-Errors (exit status 1): a question without an answer that can be chosen, so the questionnaire
-can never be submitted; a text that cannot be stored. Warnings: answers nobody can choose,
-score strings too short for their answers, points and bounds that read differently than they
-look, bands whose low bound is above the high bound. Then every total that some set of answers
-reaches is computed, adding points exactly as the player does; totals that match no band,
-bands that no total reaches and overlapping bands are reported, and each band's share of all
-answer sets is drawn as a bar, with one set of answers that reaches it. Problems and their
-count go to standard error, the chart to standard output.)");
-    addFile(c, a, "questionnaire file (.snr) or source (.toml)");
-    addCodePage(c, a);
-    c->add_flag("--strict", a.strict, "exit with status 1 on warnings too");
-    c->add_flag("--json", a.json, "print the problems and the analysis as JSON (see docs/snr.md)");
-    return c;
-}
-
-// The number of single-letter edits that turn a into b.
-size_t editDistance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-int unknownCommand(std::ostream& err, const std::string& name) {
-    err << "snr: unknown command '" << forTerminal(name, false) << "'\n";
-    const auto nearest =
-        std::min_element(kCommands.begin(), kCommands.end(), [&](const char* x, const char* y) {
-            return editDistance(name, x) < editDistance(name, y);
-        });
-    if (editDistance(name, *nearest) <= 2)
-        err << "snr: did you mean '" << *nearest << "'?\n";
-    else
-        err << "snr: run 'snr help' for the list of commands\n";
-    return kUsage;
-}
-
-// The arguments after the program's name, with "help" and "help COMMAND" turned into the
-// --help that CLI11 answers.
-std::vector<std::string> argumentsOf(int argc, const char* const* argv) {
-    std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-    if (!args.empty() && args[0] == "help") {
-        args.erase(args.begin());
-        args.resize(std::min<size_t>(args.size(), 1));
-        args.push_back("--help");
-    }
-    return args;
+    bind(c, run, dump);
 }
 
 // The answers of score as numbers, or why they cannot be used: score takes one whole number for
@@ -213,26 +151,105 @@ std::optional<std::string> answersOf(Arguments& a) {
     return std::nullopt;
 }
 
-int runCommand(CLI::App& app, Arguments& a, Console& c) {
-    const std::string name = app.get_subcommands().front()->get_name();
-    if (name == "pack") return pack(a, c);
-    if (name == "unpack") return unpack(a, c);
-    if (name == "dump") return dump(a, c);
-    if (name == "score") {
-        if (const auto why = answersOf(a)) {
-            c.err << "snr: " << forTerminal(*why, false) << '\n';
-            return kUsage;
-        }
-        return score(a, c);
+// score, once its answers are read as numbers.
+int scoreAnswers(Arguments& a, Console& c) {
+    if (const auto why = answersOf(a)) {
+        c.err << "snr: " << forTerminal(*why, false) << '\n';
+        return kUsage;
     }
-    return check(a, c);
+    return score(a, c);
+}
+
+void addScore(CLI::App& app, Run& run) {
+    Arguments& a = run.a;
+    CLI::App* c = addCommand(app, "score", "Show the total and results a set of answers gets", R"(
+Prints the total and the results message exactly as the player shows it. Answers are numbered
+from 1, one for each question; an answer the player would not let a person choose (missing,
+past the eighth, or with an empty text) is refused with exit status 2. With --explain, each
+question's points are shown, and the sum before rounding when it differs from the total
+("Total: 23.5, rounded to 24").
+  snr score sleep.snr 4 1 1 2 1 1 3 1 1 2 1)");
+    addFile(c, a, "questionnaire file (.snr) or source (.toml)");
+    addCodePage(c, a);
+    // Counted and read as numbers by answersOf, which says in the writer's words what is wrong.
+    c->add_option("ANSWERS", a.answerWords, "the chosen answer of each of the 11 questions, from 1")
+        ->expected(0, CLI::detail::expected_max_vector_size);
+    c->add_flag("--json", a.json, R"(print {"total": n, "results": [s, ...], "message": s})");
+    c->add_flag("--explain", a.explain, "also show each question's points and their sum");
+    c->callback([&run] { run.status = scoreAnswers(run.a, run.console); });
+}
+
+void addCheck(CLI::App& app, Run& run) {
+    Arguments& a = run.a;
+    CLI::App* c =
+        addCommand(app, "check", "Find problems and show which totals reach which band", R"(
+Errors (exit status 1): a question without an answer that can be chosen, so the questionnaire
+can never be submitted; a text that cannot be stored. Warnings: answers nobody can choose,
+score strings too short for their answers, points and bounds that read differently than they
+look, bands whose low bound is above the high bound. Then every total that some set of answers
+reaches is computed, adding points exactly as the player does; totals that match no band,
+bands that no total reaches and overlapping bands are reported, and each band's share of all
+answer sets is drawn as a bar, with one set of answers that reaches it. Problems and their
+count go to standard error, the chart to standard output.)");
+    addFile(c, a, "questionnaire file (.snr) or source (.toml)");
+    addCodePage(c, a);
+    c->add_flag("--strict", a.strict, "exit with status 1 on warnings too");
+    c->add_flag("--json", a.json, "print the problems and the analysis as JSON (see docs/snr.md)");
+    bind(c, run, check);
+}
+
+// The number of single-letter edits that turn a into b.
+size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The names the command line takes first: every command's, then help.
+std::vector<std::string> commandNames(CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::App* c : app.get_subcommands({})) names.push_back(c->get_name());
+    names.push_back(kHelp);
+    return names;
+}
+
+int unknownCommand(std::ostream& err, const std::string& name,
+                   const std::vector<std::string>& commands) {
+    err << "snr: unknown command '" << forTerminal(name, false) << "'\n";
+    const auto nearest = std::min_element(commands.begin(), commands.end(),
+                                          [&](const std::string& x, const std::string& y) {
+                                              return editDistance(name, x) < editDistance(name, y);
+                                          });
+    if (editDistance(name, *nearest) <= 2)
+        err << "snr: did you mean '" << *nearest << "'?\n";
+    else
+        err << "snr: run 'snr help' for the list of commands\n";
+    return kUsage;
+}
+
+// The arguments after the program's name, with "help" and "help COMMAND" turned into the
+// --help that CLI11 answers.
+std::vector<std::string> argumentsOf(int argc, const char* const* argv) {
+    std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    if (!args.empty() && args[0] == kHelp) {
+        args.erase(args.begin());
+        args.resize(std::min<size_t>(args.size(), 1));
+        args.push_back("--help");
+    }
+    return args;
 }
 
 int parseAndRun(int argc, const char* const* argv, Console& c) {
     std::vector<std::string> args = argumentsOf(argc, argv);
-    if (!args.empty() && !args[0].empty() && args[0][0] != '-' &&
-        std::find(kCommands.begin(), kCommands.end(), args[0]) == kCommands.end())
-        return unknownCommand(c.err, args[0]);
     CLI::App app("snr: build, inspect and check Quillane questionnaire files (.snr).", "snr");
     app.footer(kFooter);
     app.set_version_flag("-v,--version", "snr " QUILLANE_VERSION);
@@ -240,12 +257,16 @@ int parseAndRun(int argc, const char* const* argv, Console& c) {
     // Options begin with a dash everywhere. On Windows a name such as /forms/sleep.toml (on the
     // current drive's root) is a file, not an option; the commands below inherit this.
     app.allow_windows_style_options(false);
-    Arguments a;
-    addPack(app, a);
-    addUnpack(app, a);
-    addDump(app, a);
-    addScore(app, a);
-    addCheck(app, a);
+    Run run{{}, c};
+    addPack(app, run);
+    addUnpack(app, run);
+    addDump(app, run);
+    addScore(app, run);
+    addCheck(app, run);
+    const std::vector<std::string> commands = commandNames(app);
+    if (!args.empty() && !args[0].empty() && args[0][0] != '-' &&
+        std::find(commands.begin(), commands.end(), args[0]) == commands.end())
+        return unknownCommand(c.err, args[0], commands);
     std::reverse(args.begin(), args.end());  // CLI11 takes them last first
     try {
         app.parse(args);
@@ -254,7 +275,7 @@ int parseAndRun(int argc, const char* const* argv, Console& c) {
         c.err << "snr: " << forTerminal(e.what(), false) << "\nsnr: run 'snr help' for usage\n";
         return kUsage;
     }
-    return runCommand(app, a, c);
+    return run.status;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "codepage.h"
-#include "numbers.h"
 
 namespace snr {
 
@@ -25,51 +24,11 @@ bool hasError(const Problems& problems) {
 
 namespace {
 
-// Only accepts a text when the player reads it back as exactly the value asked for.
-std::optional<std::string> ifReadsAs(std::string text, double value) {
-    if (quillane::readNumber(text) != value) return std::nullopt;
-    return text;
-}
-
 bool isWhole(double v) {
     return std::isfinite(v) && v == std::floor(v);
 }
 
-// Shortest decimal form that reads back as v, without a leading "0" before the full stop.
-std::string shortest(double v) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    std::string s(buffer, result.ptr);
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    return s;
-}
-
 }  // namespace
-
-std::optional<std::string> formatPoints(double points) {
-    if (isWhole(points) && points >= -9 && points <= 99) {
-        const int n = static_cast<int>(points);
-        if (n < 0) return ifReadsAs("-" + std::to_string(-n), points);
-        return ifReadsAs((n < 10 ? "0" : "") + std::to_string(n), points);
-    }
-    if (points > 0 && points < 1) {
-        const long tenths = std::lround(points * 10);
-        return ifReadsAs("." + std::to_string(tenths), points);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> formatBound(double bound) {
-    if (!std::isfinite(bound)) return std::nullopt;
-    std::string s = isWhole(bound) && std::fabs(bound) < 1e6
-                        ? std::to_string(static_cast<long>(bound))
-                        : shortest(bound);
-    if (s.size() > 4 || s.find('e') != std::string::npos) return std::nullopt;
-    const size_t digitsStart = s[0] == '-' ? 1 : 0;
-    s.insert(digitsStart, 4 - s.size(), '0');
-    return ifReadsAs(s, bound);
-}
 
 bool looksLikeItsValue(std::string_view field) {
     while (!field.empty() && field.front() == ' ') field.remove_prefix(1);

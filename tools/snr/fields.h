@@ -7,10 +7,10 @@
 
 namespace snr {
 
-// The small pieces every command shares: how a number is written into a point pair or a band
-// bound, which plain texts a file can store, and the one-line problems the tool reports. Reading
-// those numbers back is the engine's job (readNumber, pairPoints, readBand); nothing here reads a
-// file.
+// The small pieces every command shares: the one-line problems the tool reports and how numbers
+// and texts are shown to a person. Writing numbers into point pairs and band bounds, and reading
+// them back, is the engine's job (pairText, boundText, bandLine, pairPoints, readBand); nothing
+// here reads or writes a file.
 
 // One thing wrong with a questionnaire or its source: how bad, where (for instance
 // "question 3 answer 2"), what, and the source line when it came from one.
@@ -27,14 +27,6 @@ struct Problem {
 using Problems = std::vector<Problem>;
 
 bool hasError(const Problems& problems);
-
-// The two characters the player reads as these points: whole numbers -9 to 99, or .1 to .9.
-// Nothing for a value that no two characters express.
-std::optional<std::string> formatPoints(double points);
-
-// The four characters the player reads as this bound: whole numbers -999 to 9999, or a
-// fraction that fits ("12.5", "-1.5", "0.25"). Nothing for a value that does not fit.
-std::optional<std::string> formatBound(double bound);
 
 // Whether a pair or bound field reads as what it plainly shows: blanks around an optional sign
 // and decimal digits with at most one full stop. "1E", "&H", "-", "A5" or "1 2" do not.

@@ -65,7 +65,11 @@ std::string shownName(const std::string& file, const char* stream) {
 
 std::string loadFailure(const quillane::LoadError& error) {
     // A file that cannot be opened has no field and no position worth naming.
-    return error.field == "file" ? error.reason : error.message();
+    return error.kind == quillane::FieldKind::File ? error.reason : error.message();
+}
+
+int codePageOf(const Input& input) {
+    return input.ok() ? input.value->codePage : input.error.codePage;
 }
 
 quillane::Result<std::string> readInput(const std::string& file, std::istream& in) {
@@ -79,35 +83,40 @@ quillane::Result<std::string> readInput(const std::string& file, std::istream& i
     return quillane::Result<std::string>::success(std::move(bytes));
 }
 
+namespace {
+
+InputError oneProblem(InputError::Kind kind, std::string what, int codePage) {
+    return InputError{
+        kind, {Problem{Problem::Severity::error, "", std::move(what), 0}}, {}, codePage};
+}
+
+Input fromSource(SourceResult source) {
+    if (source.ok())
+        return Input::success(
+            Loaded{std::move(source.value->questionnaire), true, source.value->codePage});
+    SourceErrors& e = source.error;
+    if (e.kind == SourceErrors::Kind::incomplete)
+        return Input::failure(
+            InputError{InputError::Kind::badSource, std::move(e.problems), {}, e.codePage});
+    return Input::failure(InputError{InputError::Kind::unstorableTexts, std::move(e.problems),
+                                     std::move(e.questionnaire), e.codePage});
+}
+
+}  // namespace
+
 Input loadBytes(const std::string& bytes, const std::string& file, int filePage) {
-    Input input;
-    input.codePage = filePage;
-    const std::string name = shownName(file);
-    if (kindOf(bytes, file) == Kind::source) {
-        input.fromSource = true;
-        SourceResult source = readSource(bytes, name);
-        input.questionnaire = std::move(source.questionnaire);
-        input.problems = std::move(source.problems);
-        input.analysable = source.complete;
-        input.codePage = source.codePage;
-        return input;
-    }
+    if (kindOf(bytes, file) == Kind::source) return fromSource(readSource(bytes, shownName(file)));
     quillane::LoadResult result = quillane::parseQuestionnaire(bytes);
-    input.analysable = result.ok();
-    if (result.ok())
-        input.questionnaire = std::move(result.value);
-    else
-        input.problems.push_back(
-            Problem{Problem::Severity::error, "", loadFailure(result.error), 0});
-    return input;
+    if (!result.ok())
+        return Input::failure(
+            oneProblem(InputError::Kind::notLoaded, loadFailure(result.error), filePage));
+    return Input::success(Loaded{std::move(*result.value), false, filePage});
 }
 
 Input loadInput(const std::string& file, std::istream& in, int filePage) {
     const auto bytes = readInput(file, in);
     if (bytes.ok()) return loadBytes(*bytes.value, file, filePage);
-    Input input;
-    input.problems.push_back(Problem{Problem::Severity::error, "", bytes.error, 0});
-    return input;
+    return Input::failure(oneProblem(InputError::Kind::cannotRead, bytes.error, filePage));
 }
 
 }  // namespace snr

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "codepage.h"
 #include "fields.h"
 #include "questionnaire.h"
 #include "reader.h"
@@ -12,18 +13,35 @@
 
 namespace snr {
 
-// A questionnaire as a command receives it, from a file the player reads or from a source.
-// With a source that has errors the questionnaire is still there (as far as it could be read)
-// so that `check` can go on; the other commands stop at any error.
-struct Input {
-    std::optional<quillane::Questionnaire> questionnaire;
-    Problems problems;
+// A questionnaire as a command receives it, from a file the player reads or from a source, and
+// the code page its texts are in: the source's, or the one the file was read in.
+struct Loaded {
+    quillane::Questionnaire questionnaire;
     bool fromSource = false;
-    // The questionnaire is what its file or source means, even if some text cannot be stored.
-    bool analysable = false;
-    // The code page its texts are in: the source's, or the one the file was read in.
-    int codePage = 1252;
+    int codePage = quillane::kDefaultCodePage;
 };
+
+// Why a command has no questionnaire to use. A source whose only errors are texts that cannot be
+// stored still has its questionnaire here, so that `check` can go on; the other commands stop at
+// any error.
+struct InputError {
+    enum class Kind {
+        cannotRead,       // the file or standard input could not be read
+        notLoaded,        // a questionnaire file the player does not load
+        badSource,        // a source with errors beyond texts that cannot be stored
+        unstorableTexts,  // a source that means a questionnaire, but holds texts a file cannot
+    };
+    Kind kind = Kind::cannotRead;
+    Problems problems;
+    // What the source means; there only for unstorableTexts.
+    std::optional<quillane::Questionnaire> questionnaire;
+    int codePage = quillane::kDefaultCodePage;
+};
+
+using Input = quillane::Result<Loaded, InputError>;
+
+// The code page an input's texts are in, whether or not it could be used.
+int codePageOf(const Input& input);
 
 // What a command was given, told apart by its content: a questionnaire source parses as TOML,
 // a questionnaire file loads as the player loads it. Content the name alone can decide on (a

@@ -11,6 +11,7 @@
 #include "inputs.h"
 #include "jsonout.h"
 #include "outputs.h"
+#include "player.h"
 #include "reader.h"
 #include "scoring.h"
 #include "source.h"
@@ -57,11 +58,13 @@ int filePage(const Arguments& a) {
     return a.codePage ? a.codePage : quillane::systemCodePage();
 }
 
-// The questionnaire of a file or source, or the reasons why there is none to use.
-std::optional<Input> load(const Arguments& a, Console& c) {
+// The questionnaire of a file or source, or nothing when there is none to use and the reasons
+// were reported.
+std::optional<Loaded> load(const Arguments& a, Console& c) {
     Input input = loadInput(a.file, c.in, filePage(a));
-    if (report(c.err, shownName(a.file), input.problems) != kOk) return std::nullopt;
-    return input;
+    if (input.ok()) return std::move(input.value);
+    report(c.err, shownName(a.file), input.error.problems);
+    return std::nullopt;
 }
 
 // Why a person could not pick answer number `answer` (from 1) of slot i, or nothing.
@@ -122,11 +125,14 @@ int pack(const Arguments& a, Console& c) {
                     "is a questionnaire file, not a source: pack reads sources (.toml), and "
                     "snr unpack writes the source of a questionnaire file");
     const SourceResult source = readSource(*text.value, name);
-    if (report(c.err, name, source.problems) != kOk) return kBadInput;
-    const Findings found =
-        examine(Input{source.questionnaire, source.problems, true, true, source.codePage});
+    if (!source.ok()) {
+        report(c.err, name, source.error.problems);
+        return kBadInput;
+    }
+    const Source& s = *source.value;
+    const Findings found = examine(Input::success(Loaded{s.questionnaire, true, s.codePage}));
     if (report(c.err, name, found.problems) != kOk) return kBadInput;
-    return write(a, packOutput(a), source.bytes, c);
+    return write(a, packOutput(a), s.bytes, c);
 }
 
 int unpack(const Arguments& a, Console& c) {
@@ -145,7 +151,7 @@ int unpack(const Arguments& a, Console& c) {
 int dump(const Arguments& a, Console& c) {
     const auto input = load(a, c);
     if (!input) return kBadInput;
-    c.out << dumpJson(*input->questionnaire, input->codePage);
+    c.out << dumpJson(input->questionnaire, input->codePage);
     return kOk;
 }
 
@@ -153,25 +159,29 @@ int score(const Arguments& a, Console& c) {
     auto input = load(a, c);
     if (!input) return kBadInput;
     const int page = input->codePage;
-    auto& q = input->questionnaire;
+    // The answers are chosen and submitted as a person would in the player.
+    quillane::Player player(std::move(input->questionnaire));
     std::vector<double> points;
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const int answer = a.answers[static_cast<size_t>(i)];
-        if (const auto why = unchoosable(*q, i, answer)) return usage(c.err, *why);
-        q->ans[static_cast<size_t>(i)].setListIndex(answer - 1);
-        points.push_back(quillane::pairPoints(q->List2.item(i), answer - 1));
+        if (const auto why = unchoosable(player.questionnaire(), i, answer))
+            return usage(c.err, *why);
+        player.choose(answer - 1);
+        points.push_back(quillane::pairPoints(player.questionnaire().List2.item(i), answer - 1));
+        player.next();
     }
+    const Questionnaire& q = player.questionnaire();
     ScoreReport r;
-    r.total = quillane::countpnts(*q);
-    r.sum = quillane::pointsSum(*q);
-    quillane::matchBands(*q, r.total, r.results);
-    r.message = quillane::resultsText(r.results);
+    r.message = player.submit().results;
+    r.results = player.List1();
+    r.total = quillane::countpnts(q);
+    r.sum = quillane::pointsSum(q);
     if (a.explain) r.points = &points;
     if (a.json) {
         c.out << scoreJson(r, page);
         return kOk;
     }
-    if (a.explain) explainScore(*q, page, points, c.out);
+    if (a.explain) explainScore(q, page, points, c.out);
     c.out << totalLine(r, a.explain) << forTerminal(quillane::toUtf8(r.message, page));
     return kOk;
 }
@@ -180,12 +190,12 @@ int check(const Arguments& a, Console& c) {
     const std::string name = shownName(a.file);
     const Input input = loadInput(a.file, c.in, filePage(a));
     const Findings found = examine(input);
+    const int page = codePageOf(input);
     if (a.json) {
-        c.out << checkJson(name, found.problems, found.analysis ? &*found.analysis : nullptr,
-                           input.codePage);
+        c.out << checkJson(name, found.problems, found.analysis ? &*found.analysis : nullptr, page);
     } else {
         report(c.err, name, found.problems);
-        if (found.analysis) printBandChart(c.out, *found.analysis, input.codePage);
+        if (found.analysis) printBandChart(c.out, *found.analysis, page);
         c.err << name << ": " << countLine(found.problems) << '\n';
     }
     if (hasError(found.problems)) return kBadInput;

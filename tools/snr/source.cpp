@@ -11,6 +11,7 @@
 
 #include "codepage.h"
 #include "nesting.h"
+#include "scoring.h"
 #include "systempage.h"
 #include "writer.h"
 
@@ -211,9 +212,9 @@ class SourceReader {
         }
         onlyKeys(*t, where, {"text", "points"});
         const auto points = number(*t, "points", where);
-        const auto pair = points ? formatPoints(*points) : std::nullopt;
+        const auto pair = points ? quillane::pairText(*points) : std::nullopt;
         if (points && !pair) fail(lineOf(node), where, pointsAdvice(*points));
-        scores += pair.value_or("00");
+        scores += pair.value_or(*quillane::pairText(0));
         return text(*t, "text", where);
     }
 
@@ -240,20 +241,24 @@ class SourceReader {
             return text(t, "line", where + " line");
         }
         onlyKeys(t, where, {"low", "high", "text"});
-        const std::string bounds = bound(t, "low", where) + bound(t, "high", where);
+        const std::string low = bound(t, "low", where);
+        const std::string high = bound(t, "high", where);
         // The text is stored as part of its line, so the whole line decides what fits.
-        return bounds + (t.contains("text") ? text(t, "text", where + " text", bounds) : "");
+        const std::string result =
+            t.contains("text") ? text(t, "text", where + " text", quillane::bandLine(low, high, ""))
+                               : "";
+        return quillane::bandLine(low, high, result);
     }
 
     std::string bound(const toml::table& t, const char* key, const std::string& where) {
         const auto value = number(t, key, where);
-        const auto field = value ? formatBound(*value) : std::nullopt;
+        const auto field = value ? quillane::boundText(*value) : std::nullopt;
         if (value && !field)
             fail(lineOf(t), where,
                  std::string(key) + " bound " + showNumber(*value) +
                      " does not fit in four characters (use -999 to 9999, "
                      "or a fraction such as 12.5)");
-        return field.value_or("0000");
+        return field.value_or(*quillane::boundText(0));
     }
 
     std::optional<double> number(const toml::table& t, const char* key, const std::string& where) {
@@ -351,13 +356,17 @@ class SourceReader {
     }
 
     SourceResult finish() {
-        SourceResult result{std::move(q_), {}, std::move(problems_), complete_, page_};
-        if (!result.ok()) return result;
-        if (auto written = quillane::formatQuestionnaire(result.questionnaire); written.ok())
-            result.bytes = std::move(*written.value);
-        else
-            result.problems.push_back(Problem{Severity::error, "", written.error, 0});
-        return result;
+        if (problems_.empty()) {
+            auto written = quillane::formatQuestionnaire(q_);
+            if (written.ok())
+                return SourceResult::success(
+                    Source{std::move(q_), std::move(*written.value), page_});
+            problems_.push_back(Problem{Severity::error, "", written.error, 0});
+        }
+        using Kind = SourceErrors::Kind;
+        return SourceResult::failure(
+            SourceErrors{complete_ ? Kind::unstorableTexts : Kind::incomplete, std::move(problems_),
+                         std::move(q_), page_});
     }
 
     quillane::Questionnaire q_;

@@ -3,25 +3,38 @@
 #include <string>
 #include <string_view>
 
+#include "codepage.h"
 #include "fields.h"
 #include "questionnaire.h"
+#include "result.h"
 
 namespace snr {
 
-// The outcome of reading a questionnaire source: the questionnaire it describes, the bytes of
-// the file that `pack` writes for it (empty when there is an error), and every problem found.
-struct SourceResult {
+// A source read without an error: the questionnaire it describes, the bytes of the file that
+// `pack` writes for it, and the code page its texts are in (the source's "codepage").
+struct Source {
     quillane::Questionnaire questionnaire;
     std::string bytes;
-    Problems problems;
-    // Whether everything but possibly some texts was read, so the questionnaire shows what the
-    // writer meant and can be analysed even when a text cannot be stored.
-    bool complete = true;
-    // The code page the texts are written in (the source's "codepage").
-    int codePage = 1252;
-
-    bool ok() const { return !hasError(problems); }
+    int codePage = quillane::kDefaultCodePage;
 };
+
+// Why a source cannot be packed: every problem found, and the questionnaire as far as it was
+// read, in the code page the source names.
+struct SourceErrors {
+    enum class Kind {
+        // Only some texts cannot be stored: the questionnaire shows what the writer meant and
+        // can be analysed.
+        unstorableTexts,
+        // The source itself is wrong: the questionnaire lacks what could not be read.
+        incomplete,
+    };
+    Kind kind = Kind::incomplete;
+    Problems problems;
+    quillane::Questionnaire questionnaire;
+    int codePage = quillane::kDefaultCodePage;
+};
+
+using SourceResult = quillane::Result<Source, SourceErrors>;
 
 // Reads the TOML source of a questionnaire: a title, exactly 11 [[question]] tables (text, and
 // answers with points, or answers with a raw score string) and up to 30 [[band]] tables (low,

@@ -43,7 +43,7 @@ std::optional<std::vector<double>> friendlyPoints(std::string_view scores, int a
     std::string rebuilt;
     for (int k = 0; k < answers; ++k) {
         const double value = quillane::pairPoints(scores, k);
-        const auto pair = formatPoints(value);
+        const auto pair = quillane::pairText(value);
         if (!pair) return std::nullopt;
         rebuilt += *pair;
         points.push_back(value);
@@ -80,8 +80,8 @@ void writeBand(std::ostream& out, std::string_view line, int b, int page) {
     out << "\n[[band]]  # " << b + 1 << "\n";
     const quillane::BandFields fields = quillane::bandFields(line);
     const quillane::Band band = quillane::readBand(line);
-    if (!fields.boundsComplete() || formatBound(band.low) != fields.low ||
-        formatBound(band.high) != fields.high) {
+    if (!fields.boundsComplete() || quillane::boundText(band.low) != fields.low ||
+        quillane::boundText(band.high) != fields.high) {
         out << "line = " << tomlString(line, page)
             << "  # raw: low (4 characters), high (4), text\n";
         return;
