@@ -69,8 +69,7 @@ TEST(ReadFileBytes, RefusesWhatIsNotARegularFileAndTheReaderSaysWhy) {
         {"a folder", dir, isFolder, LoadProblem::IsFolder, folderSentence},
         {"a missing file", dir / "missing.snr", "cannot be opened: ", LoadProblem::CannotOpen,
          "the file is no longer there; it may have been moved or deleted."},
-        {"a name under a file", file / "q.snr",
-         "cannot be opened: ", LoadProblem::CannotOpen, ""},
+        {"a name under a file", file / "q.snr", "cannot be opened: ", LoadProblem::CannotOpen, ""},
     };
 #ifndef _WIN32
     // Links need a right of their own on Windows, and Wine makes none.
