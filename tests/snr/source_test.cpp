@@ -162,7 +162,9 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
     }
 }
 
+#ifndef _WIN32
 // The pages that have a missing character are named with the system's first, where it has it.
+// The system's page follows the locale here; Windows gives it for the whole system.
 TEST(Source, TheSystemsCodePageIsNamedFirst) {
     const std::string toml = "codepage = 1251\n" + source("text = \"\u00e9\"\nanswers = []");
     setenv("LC_ALL", "tr_TR.UTF-8", 1);
@@ -173,6 +175,7 @@ TEST(Source, TheSystemsCodePageIsNamedFirst) {
               std::string::npos)
         << turkish;
 }
+#endif
 
 // A source in another script packs its texts in the page it names, and unpacking the file in
 // that page gives the source's texts back.
