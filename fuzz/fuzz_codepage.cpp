@@ -38,11 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(shown.size() >= size && shown.size() <= 4 * size, "each code becomes 1 to 4 bytes");
 
         const auto written = fromUtf8(bytes, page.number);
-        if (written.ok() && !holdsByteCharacters(bytes))
-            check(toUtf8(*written.value, page.number) == bytes,
-                  "accepted UTF-8 reads back exactly as given");
-        else if (!written.ok())
+        if (written.ok() && !holdsByteCharacters(bytes)) {
+            // It reads back as given, or, where the page writes a letter it lacks in letters it
+            // has, as those letters, which the page writes the same way again.
+            const std::string read = toUtf8(*written.value, page.number);
+            const auto again = fromUtf8(read, page.number);
+            check(again.ok() && *again.value == *written.value,
+                  "accepted UTF-8 reads back as a text the page writes the same");
+        } else if (!written.ok()) {
             check(written.error != 0, "a refused text names the character to blame");
+        }
     }
     return 0;
 }
