@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -89,13 +90,14 @@ Encoder makeEncoder(const tables::Page& page) {
     return encoder;
 }
 
+// Each page's encoder is made the first time that page writes, so writing one page does not
+// pay for all fourteen.
 const Encoder& encoderOf(const tables::Page& page) {
-    static const std::array<Encoder, tables::kPageCount> encoders = [] {
-        std::array<Encoder, tables::kPageCount> all;
-        for (std::size_t i = 0; i < all.size(); ++i) all[i] = makeEncoder(tables::kPages[i]);
-        return all;
-    }();
-    return encoders[static_cast<std::size_t>(&page - tables::kPages)];
+    static std::array<Encoder, tables::kPageCount> encoders;
+    static std::array<std::once_flag, tables::kPageCount> made;
+    const auto i = static_cast<std::size_t>(&page - tables::kPages);
+    std::call_once(made[i], [&] { encoders[i] = makeEncoder(page); });
+    return encoders[i];
 }
 
 // The bytes of u in the page (one or two; a pair as lead * 256 + trail), or -1.
