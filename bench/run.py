@@ -170,7 +170,7 @@ def main():
     if os.path.exists(f"{build}/bench/bare_window") and \
             not {"bare_window", "quillane"} & set(args.skip):
         print("start-up ...", flush=True)
-        start = startup.measure({"player": f"{build}/window/quillane",
+        start = startup.measure({"player": f"{build}/player/quillane",
                                  "bare": f"{build}/bench/bare_window"},
                                 runs=args.startup_runs, platform=args.platform)
     after = machine()

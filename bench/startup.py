@@ -78,7 +78,7 @@ def measure(programs, runs=30, platform="offscreen"):
 
 if __name__ == "__main__":
     build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
-    r = measure({"player": f"{build}/window/quillane", "bare": f"{build}/bench/bare_window"},
+    r = measure({"player": f"{build}/player/quillane", "bare": f"{build}/bench/bare_window"},
                 runs=int(sys.argv[2]) if len(sys.argv) > 2 else 30)
     for name in ("player", "bare"):
         print(f"{name}: {r[name]['first_frame_seconds'] * 1e3:.1f} ms, "
