@@ -11,10 +11,15 @@ OpenResult Player::open(const std::filesystem::path& path) {
         fileerr_ = true;
         return OpenResult::failure(std::move(loaded.error));
     }
-    q_ = std::move(*loaded.value);
-    loaded_ = true;
-    qnum_ = 0;
+    show(std::move(*loaded.value));
     return OpenResult::success({});
+}
+
+void Player::show(Questionnaire q) {
+    q_ = std::move(q);
+    loaded_ = true;
+    fileerr_ = false;
+    qnum_ = 0;
 }
 
 bool Player::choose(int k) {

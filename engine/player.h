@@ -46,6 +46,9 @@ class Player {
     // file is read whole, and on success it replaces the questionnaire (every choice withdrawn)
     // and the first question comes on show. A failed load sets fileerr and changes nothing else.
     OpenResult open(const std::filesystem::path& path);
+    // Puts q on show as a load that went through, without reading a file: for a questionnaire
+    // read once by its caller, or made in memory by a writer who wants to see it drawn.
+    void show(Questionnaire q);
     // A load the window turns down before reading (a file its file list would not offer): it
     // fails as a load does, so fileerr is set and nothing else changes.
     void refuse() { fileerr_ = true; }

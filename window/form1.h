@@ -95,6 +95,18 @@ class Form1 : public QWidget {
     // A file whose name the list would not offer (not *.snr) is a failed load without a read.
     // A failure names the path as given.
     void openPath(const QString& path);
+    // Puts q on show as a load that went through, with the question at index question (from 0)
+    // on show: the page a person would see there, without a file read or the panel. For the
+    // preview of a questionnaire read or made elsewhere.
+    void showQuestionnaire(const Questionnaire& q, int question = 0);
+
+    // The labels that show the questionnaire's texts, for those who report what they cut.
+    struct PageLabels {
+        const FormLabel* title = nullptr;
+        const FormLabel* question = nullptr;
+        std::array<const FormLabel*, kShownAnswers> answers{};
+    };
+    PageLabels pageLabels() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -80,4 +80,18 @@ void Form1::Label2_Click() {
         Buttons::Ok, QStringLiteral("Quillane - Problem"), this);
 }
 
+void Form1::showQuestionnaire(const Questionnaire& q, int question) {
+    showfl(false);
+    player_.show(q);
+    while (player_.qnum() < question && player_.next()) {
+    }
+    showqu(true);
+}
+
+Form1::PageLabels Form1::pageLabels() const {
+    PageLabels labels{Label3, QUEST, {}};
+    std::copy(answ.begin(), answ.end(), labels.answers.begin());
+    return labels;
+}
+
 }  // namespace quillane

@@ -35,49 +35,39 @@ QString cut(const FormLabel& label) {
     return QStringLiteral("shows \"%1\" and the top of \"%2\" of \"%3\"").arg(whole, top, all);
 }
 
-// The cuts of the page on show, question number (from 1) given.
-QStringList pageCuts(Form1& form, int question) {
-    QStringList cuts;
-    const QString where = QStringLiteral("question %1").arg(question);
-    const auto note = [&](const QString& name, const QString& place) {
-        const auto* label = form.findChild<FormLabel*>(name);
-        if (!label || !label->isVisibleTo(&form)) return;
-        const QString what = cut(*label);
-        if (!what.isEmpty()) cuts << place + QStringLiteral(": ") + what;
-    };
-    note(QStringLiteral("QUEST"), where);
-    for (int i = 0; i < kShownAnswers; ++i)
-        note(QStringLiteral("answ(%1)").arg(i), where + QStringLiteral(", answer %1").arg(i + 1));
-    return cuts;
+// What a person misses of a label that shows.
+QString cutOfShown(const FormLabel* label, const Form1& form) {
+    return label && label->isVisibleTo(&form) ? cut(*label) : QString();
 }
 
-// The window as it would show, at one pixel for each of its pixels.
-QImage drawPage(Form1& form) {
-    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    form.render(&image);
-    return image;
+// The report's lines for the page on show, question number (from 1) given.
+QStringList pageCuts(const Form1& form, int question) {
+    const PageCuts cuts = cutsOnShow(form);
+    const QString where = QStringLiteral("question %1").arg(question);
+    QStringList lines;
+    if (!cuts.question.isEmpty()) lines << where + QStringLiteral(": ") + cuts.question;
+    for (int i = 0; i < kShownAnswers; ++i)
+        if (!cuts.answers[i].isEmpty())
+            lines << where + QStringLiteral(", answer %1: ").arg(i + 1) + cuts.answers[i];
+    return lines;
 }
 
 }  // namespace
 
 Result<QStringList, QString> renderPages(Form1& form, const QString& file, const QString& folder) {
     using Outcome = Result<QStringList, QString>;
-    // Read once here for the reason, so the window is given only a file that loads.
+    if (!Form1::offersName(file))
+        return Outcome::failure(file + ": the player opens only files named *.snr");
     const LoadResult read = readQuestionnaire(enginePath(file));
     if (!read.ok())
         return Outcome::failure(file + ": " + QString::fromStdString(read.error.message()));
-    if (!Form1::offersName(file))
-        return Outcome::failure(file + ": the player opens only files named *.snr");
     if (!QDir().mkpath(folder)) return Outcome::failure(folder + ": cannot create the folder");
-    form.openPath(file);
-    if (form.player().fileerr()) return Outcome::failure(file + ": does not load");
 
     QStringList cuts;
-    const auto* title = form.findChild<FormLabel*>(QStringLiteral("Label3"));
-    if (const QString what = cut(*title); !what.isEmpty()) cuts << QStringLiteral("title: ") + what;
     for (int question = 1; question <= kQuestions; ++question) {
-        if (question > 1) form.Label8_Click();
+        form.showQuestionnaire(*read.value, question - 1);
+        if (const QString title = cutsOnShow(form).title; question == 1 && !title.isEmpty())
+            cuts << QStringLiteral("title: ") + title;
         const QString path = QDir(folder).filePath(
             QStringLiteral("question-%1.png").arg(question, 2, 10, QChar(u'0')));
         if (const auto saved = savePicture(drawPage(form), path); !saved.ok())
@@ -85,6 +75,21 @@ Result<QStringList, QString> renderPages(Form1& form, const QString& file, const
         cuts << pageCuts(form, question);
     }
     return Outcome::success(cuts);
+}
+
+PageCuts cutsOnShow(const Form1& form) {
+    const Form1::PageLabels labels = form.pageLabels();
+    PageCuts cuts{cutOfShown(labels.title, form), cutOfShown(labels.question, form), {}};
+    for (int i = 0; i < kShownAnswers; ++i) cuts.answers[i] = cutOfShown(labels.answers[i], form);
+    return cuts;
+}
+
+QImage drawPage(Form1& form, qreal devicePixelRatio) {
+    QImage image(form.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    form.render(&image);
+    return image;
 }
 
 Result<qint64, QString> savePicture(const QImage& image, const QString& path) {

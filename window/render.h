@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <array>
 
+#include "questionnaire.h"
 #include "result.h"
 
 namespace quillane {
@@ -17,6 +19,18 @@ class Form1;
 // of a person: the caller reports. A file that does not load, or a picture that cannot be
 // written, is the error.
 Result<QStringList, QString> renderPages(Form1& form, const QString& file, const QString& folder);
+
+// What a person misses of each text of the page on show, in the words of the preview's report
+// ("its text shows 3 of 4 lines"); empty where the whole text shows or the label is hidden.
+struct PageCuts {
+    QString title;
+    QString question;
+    std::array<QString, kShownAnswers> answers;
+};
+PageCuts cutsOnShow(const Form1& form);
+
+// The window as it would show, at devicePixelRatio pixels for each of its pixels.
+QImage drawPage(Form1& form, qreal devicePixelRatio = 1);
 
 // Writes image to path as a PNG and gives the bytes written; the error names the path and says
 // why, in the system's words where it gave them ("...: cannot write the picture (Permission

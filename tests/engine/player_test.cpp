@@ -122,6 +122,21 @@ TEST(PlayerOpen, AFailureBeforeAnyLoadKeepsTheBuiltInContent) {
     EXPECT_EQ(player.questionnaire(), builtinQuestionnaire());
 }
 
+// A questionnaire put on show without a file is on show exactly as the same file loaded is.
+TEST(PlayerShow, ActsAsTheLoadOfTheSameFile) {
+    const TempFolder dir;
+    Player read;
+    ASSERT_TRUE(read.open(dir.file("q.snr", test::sampleFile())).ok());
+    Player shown;
+    EXPECT_FALSE(shown.open(dir.path("missing.snr")).ok());
+    shown.next();
+    shown.show(test::sampleQuestionnaire());
+    EXPECT_EQ(shown.questionnaire(), read.questionnaire());
+    EXPECT_TRUE(shown.loaded());
+    EXPECT_FALSE(shown.fileerr()) << "a failed load before is over";
+    EXPECT_EQ(shown.qnum(), 0);
+}
+
 TEST(PlayerChoose, OnlyWhatALabelShowsCanBeChosen) {
     Questionnaire q = test::sampleQuestionnaire();
     q.ans[0] = ItemList{"a", "", "c", "d", "e", "f", "g", "h", "ninth"};

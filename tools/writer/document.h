@@ -13,8 +13,16 @@ namespace writer {
 
 // One field of the draft, for the editors to follow and a finding to point at.
 struct Field {
-    enum class Kind { title, codePage, question, answerText, answerPoints, bandLow, bandHigh,
-                      bandText };
+    enum class Kind {
+        title,
+        codePage,
+        question,
+        answerText,
+        answerPoints,
+        bandLow,
+        bandHigh,
+        bandText
+    };
     Kind kind = Kind::title;
     int question = -1;  // from 0, for question and answer fields
     int index = -1;     // the answer or the band, from 0
