@@ -53,6 +53,9 @@ QImage drawIconSquare(int size, const std::function<void(QPainter &)> &paint);
 // The icon at `size` x `size` pixels, full colour with alpha.
 QImage drawIcon(int size);
 
+// The writer's icon at `size` x `size` pixels: the player's with a quill over it.
+QImage drawWriterIcon(int size);
+
 // The icon of a questionnaire file at `size` x `size` pixels, full colour with alpha.
 QImage drawFileIcon(int size);
 

@@ -4,7 +4,8 @@
 //
 // Usage: draw_artwork OUTPUT_DIR
 // Writes background.png, background@2x.png, icon-32.png, icons/quillane-N.png,
-// icons/questionnaire-N.png (the file-type icon) and quillane.ico. Exits with 1 if a font or a file
+// icons/questionnaire-N.png (the file-type icon), quillane.ico, and the writer's
+// icons/quillane-writer-N.png and quillane-writer.ico. Exits with 1 if a font or a file
 // cannot be handled.
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +32,17 @@ bool drawIcons(const QDir &dir) {
         ok = save(artwork::drawFileIcon(size), dir,
                   QStringLiteral("icons/questionnaire-%1.png").arg(size)) &&
              ok;
+    for (int size : {16, 32, 48, 128, 256})
+        ok = save(artwork::drawWriterIcon(size), dir,
+                  QStringLiteral("icons/quillane-writer-%1.png").arg(size)) &&
+             ok;
+    const QString writerIco = dir.filePath(QStringLiteral("quillane-writer.ico"));
+    if (!artwork::writeIco(writerIco,
+                           {artwork::drawWriterIcon(16), artwork::drawWriterIcon(32),
+                            artwork::drawWriterIcon(48), artwork::drawWriterIcon(256)})) {
+        std::fprintf(stderr, "draw_artwork: cannot write %s\n", qPrintable(writerIco));
+        ok = false;
+    }
     const QImage sixteenColours = artwork::toSixteenColours(artwork::drawIcon(32));
     ok = save(sixteenColours, dir, QStringLiteral("icon-32.png")) && ok;
     const QString ico = dir.filePath(QStringLiteral("quillane.ico"));
