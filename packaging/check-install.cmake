@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that everything a desktop and a
-# packager need is in its place: both programs and their bash completion, the menu entry and the
+# packager need is in its place: the programs (with their bash completion, and the writer's menu
+# entry, metainfo, icon and manual page when it is built), the menu entry and the
 # icon it names in every size, the questionnaire file type and its icon, the metainfo, the manual
 # pages, the copyright and changelog (and the third-party notices where the tree has them) and
 # every example questionnaire. Then it builds the MIME and menu caches in the prefix, as the
@@ -28,7 +29,14 @@ if(EXISTS ${NOTICES})
 endif()
 string(REPLACE "," ";" programs "${PROGRAMS}")
 foreach(program IN LISTS programs)
-  if(program)
+  if(program STREQUAL "quillane-writer")
+    # The writer takes only a file and the options every program has: no completion of its own.
+    list(APPEND expected ${BINDIR}/${program} ${DATADIR}/applications/org.quillane.Writer.desktop
+         ${DATADIR}/metainfo/org.quillane.Writer.metainfo.xml ${MANDIR}/man1/${program}.1.gz)
+    foreach(size 16 32 48 128 256)
+      list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/org.quillane.Writer.png)
+    endforeach()
+  elseif(program)
     list(APPEND expected ${BINDIR}/${program} ${DATADIR}/bash-completion/completions/${program})
   endif()
 endforeach()
