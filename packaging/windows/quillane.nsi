@@ -76,6 +76,7 @@ FunctionEnd
 Section "Quillane"
   SetOutPath "$INSTDIR"
   File "${FILES}/quillane.exe"
+  File "${FILES}/quillane-writer.exe"
   File "${FILES}/snr.exe"
   File "${FILES}/LICENSE.txt"
   File "${FILES}/THIRD-PARTY-NOTICES.txt"
@@ -85,6 +86,7 @@ Section "Quillane"
   SetOutPath "$INSTDIR"
 
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\quillane.exe"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT} Writer.lnk" "$INSTDIR\quillane-writer.exe"
 
   ; A questionnaire file opens in the player, which takes its path as the argument.
   WriteRegStr SHCTX "Software\Classes\.snr" "" "${FILE_TYPE}"
@@ -111,6 +113,7 @@ SectionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT} Writer.lnk"
   DeleteRegKey SHCTX "Software\Classes\${FILE_TYPE}"
   ; The extension is ours to remove only while it still names our file type.
   ReadRegStr $0 SHCTX "Software\Classes\.snr" ""
@@ -123,6 +126,7 @@ Section "Uninstall"
   Delete "$INSTDIR\examples\*.toml"
   RMDir "$INSTDIR\examples"
   Delete "$INSTDIR\quillane.exe"
+  Delete "$INSTDIR\quillane-writer.exe"
   Delete "$INSTDIR\snr.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
