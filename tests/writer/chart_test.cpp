@@ -180,6 +180,10 @@ struct Highlight {
     const char* said;                        // part of the accessible description
 };
 
+void PrintTo(const Highlight& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // Each question has answers worth 0 and 1, so the totals run from 0 to 11.
 const Highlight kHighlights[] = {
     {"TotalsNoBandCovers",
