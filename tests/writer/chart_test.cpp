@@ -115,9 +115,8 @@ bool contains(const std::vector<int>& list, int value) {
 // Every reachable total is red under the axis exactly when no band covers it.
 void expectUncoveredMarked(const Drawn& d, const ChartData& data) {
     for (const writer::ChartBar& bar : data.bars) {
-        const QRectF strip =
-            writer::columnRect(d.layout, data, bar.total, bar.total, d.layout.underAxis)
-                .adjusted(1, 1, -1, -1);
+        const QRectF strip = writer::columnRect(d.layout, bar.total, bar.total, d.layout.underAxis)
+                                 .adjusted(1, 1, -1, -1);
         EXPECT_EQ(count(d.image, strip, red) > 0, contains(data.uncovered, bar.total))
             << "total " << bar.total;
     }
@@ -129,7 +128,7 @@ void expectOverlapsHatched(const Drawn& d, const ChartData& data) {
     for (const writer::ChartOverlap& o : data.overlaps)
         shared.insert(shared.end(), o.totals.begin(), o.totals.end());
     for (const writer::ChartBar& bar : data.bars) {
-        QRectF above = writer::barRect(d.layout, data, bar);
+        QRectF above = writer::barRect(d.layout, bar);
         above.setBottom(above.top() - 2);
         above.setTop(d.layout.plot.top() + 1);
         if (above.height() < 4) continue;
@@ -317,7 +316,7 @@ TEST(OutcomeChart, IsNamedForAssistiveTechnology) {
     // (1 + x + x^2)^11, worked out apart from the analysis (from 1 set reaching 11 to 25653
     // reaching 22).
     EXPECT_EQ(chart.accessibleDescription().toStdString(),
-              "Totals 11 to 33 reachable, from 177147 answer sets, counts on a log scale. "
+              "Totals 11 to 33 reachable, from 177,147 answer sets, counts on a log scale. "
               "Band 1 covers 11 to 17 (4.8% of answer sets). Band 2 covers 18 to 26 (90.5% of "
               "answer sets). Band 3 covers 27 to 33 (4.8% of answer sets).");
 }

@@ -85,6 +85,13 @@ std::string percent(std::uint64_t part, std::uint64_t whole) {
     return text;
 }
 
+// "6,144,000": a screen reader says a grouped number as a number, not digit by digit.
+std::string grouped(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
 std::string listed(const std::vector<int>& totals) {
     return snr::showTotals({totals.begin(), totals.end()});
 }
@@ -115,7 +122,7 @@ std::string describeChart(const ChartData& data) {
     std::vector<int> totals;
     for (const ChartBar& bar : data.bars) totals.push_back(bar.total);
     std::string out = "Totals " + listed(totals) + " reachable, from " +
-                      std::to_string(data.combinations) + " answer sets";
+                      grouped(data.combinations) + " answer sets";
     out += data.logScale ? ", counts on a log scale. " : ". ";
     if (data.bands.empty()) out += "There are no bands. ";
     for (const ChartBand& band : data.bands) out += bandSentence(band, data);

@@ -81,7 +81,7 @@ const QString kNoTotal = QStringLiteral("no total reaches");
 // where its bounds lie, so that it can still be seen and named.
 QRectF bandRange(const ChartLayout& l, const ChartData& data, const ChartBand& band) {
     const TotalRange shown = shownTotals(band, data);
-    if (!shown.empty()) return columnRect(l, data, shown.first, shown.last, {});
+    if (!shown.empty()) return columnRect(l, shown.first, shown.last, {});
     const double at =
         std::clamp(band.low, static_cast<double>(data.axisLow), static_cast<double>(data.axisHigh));
     return {l.xOf(static_cast<int>(std::lround(at))) - l.slot / 2, 0, l.slot, 0};
@@ -212,14 +212,14 @@ QSizeF minimumChartSize(const QFontMetricsF& metrics) {
     return {metrics.horizontalAdvance(QString(40, u'0')), 16 * h};
 }
 
-QRectF barRect(const ChartLayout& l, const ChartData&, const ChartBar& bar) {
+QRectF barRect(const ChartLayout& l, const ChartBar& bar) {
     const double gap = l.slot >= 6 ? l.slot * 0.15 : 0;
     const double x = l.xOf(bar.total) - l.slot / 2 + gap;
     const double top = std::min(l.yOf(bar.combinations), l.plot.bottom() - 1);
     return {x, top, std::max(l.slot - 2 * gap, 1.0), l.plot.bottom() - top};
 }
 
-QRectF columnRect(const ChartLayout& l, const ChartData&, int first, int last, const QRectF& area) {
+QRectF columnRect(const ChartLayout& l, int first, int last, const QRectF& area) {
     // Over a thousand totals leave each less than a pixel; a highlight still needs to be seen.
     const double width = std::max((last - first + 1) * l.slot, kMinimumMark);
     const double centre = (l.xOf(first) + l.xOf(last)) / 2;

@@ -65,9 +65,8 @@ ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMe
 
 // The bar of one total, and the stretch of the plot or of the strip under the axis that a run
 // of consecutive totals takes.
-QRectF barRect(const ChartLayout& layout, const ChartData& data, const ChartBar& bar);
-QRectF columnRect(const ChartLayout& layout, const ChartData& data, int first, int last,
-                  const QRectF& area);
+QRectF barRect(const ChartLayout& layout, const ChartBar& bar);
+QRectF columnRect(const ChartLayout& layout, int first, int last, const QRectF& area);
 
 // "1,000", "25k", "3.2M": a count short enough for an axis.
 QString shortCount(std::uint64_t count);

@@ -52,7 +52,7 @@ void paintBandTints(QPainter& p, const ChartData& data, const ChartLayout& l) {
     for (size_t b = 0; b < data.bands.size(); ++b) {
         const TotalRange shown = shownTotals(data.bands[b], data);
         if (shown.empty()) continue;
-        const QRectF column = columnRect(l, data, shown.first, shown.last, l.plot);
+        const QRectF column = columnRect(l, shown.first, shown.last, l.plot);
         p.fillRect(column, faded(bandColour(data.bands[b].colour), 40));
     }
 }
@@ -69,7 +69,7 @@ void paintBars(QPainter& p, const ChartData& data, const ChartLayout& l, const Q
     for (const ChartBar& bar : data.bars) {
         while (u < data.uncovered.size() && data.uncovered[u] < bar.total) ++u;
         const bool uncovered = u < data.uncovered.size() && data.uncovered[u] == bar.total;
-        p.fillRect(barRect(l, data, bar), uncovered ? uncoveredColour() : plain);
+        p.fillRect(barRect(l, bar), uncovered ? uncoveredColour() : plain);
     }
 }
 
@@ -79,7 +79,7 @@ void paintOverlaps(QPainter& p, const ChartData& data, const ChartLayout& l,
                    const QPalette& palette, bool inLanes) {
     for (const ChartOverlap& o : data.overlaps) {
         for (const auto& [first, last] : runs(o.totals)) {
-            const QRectF column = columnRect(l, data, first, last, l.plot);
+            const QRectF column = columnRect(l, first, last, l.plot);
             if (!inLanes) hatch(p, column, overlapColour(palette));
             for (size_t b = 0; inLanes && b < data.bands.size(); ++b) {
                 if (data.bands[b].number != o.first && data.bands[b].number != o.second) continue;
@@ -93,7 +93,7 @@ void paintOverlaps(QPainter& p, const ChartData& data, const ChartLayout& l,
 
 void paintUncovered(QPainter& p, const ChartData& data, const ChartLayout& l) {
     for (const auto& [first, last] : runs(data.uncovered)) {
-        const QRectF strip = columnRect(l, data, first, last, l.underAxis);
+        const QRectF strip = columnRect(l, first, last, l.underAxis);
         p.fillRect(strip, faded(uncoveredColour(), 50));
         hatch(p, strip, uncoveredColour());
     }
