@@ -255,6 +255,43 @@ TEST(OutcomeChart, ExamplesDrawNoHighlightTheyDoNotHave) {
     }
 }
 
+// From the smallest size the chart asks for to a large window, the axis labels keep apart, the
+// bands in one lane do not run into each other and everything stays inside the widget.
+TEST(OutcomeChart, LabelsKeepApartAtEverySize) {
+    OutcomeChart chart;
+    const QFontMetricsF metrics(chart.font());
+    const auto analyses = {
+        analysisOf(std::string(QUILLANE_EXAMPLES_DIR) + "/long.toml"),
+        snr::analyse(quillane::test::uniformQuestionnaire(
+            {"no", "yes"}, "0001", {"   2   6Low", "   4   7Mid", "  13  14Beyond"})),
+    };
+    for (const snr::Analysis& analysis : analyses) {
+        const ChartData data = writer::chartData(analysis);
+        const QSize least = writer::minimumChartSize(data, metrics).toSize();
+        for (const QSize size : {least, QSize(720, 420), QSize(1600, 900)}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            const writer::ChartLayout l = writer::layoutChart(data, size, metrics);
+            EXPECT_GT(l.plot.height(), 4 * metrics.height());
+            for (size_t i = 1; i < l.xTicks.size(); ++i) {
+                const double room = l.xTicks[i].at - l.xTicks[i - 1].at;
+                EXPECT_GT(room, (metrics.horizontalAdvance(l.xTicks[i].label) +
+                                 metrics.horizontalAdvance(l.xTicks[i - 1].label)) /
+                                    2);
+            }
+            for (size_t i = 1; i < l.yTicks.size(); ++i)
+                EXPECT_GE(l.yTicks[i - 1].at - l.yTicks[i].at, metrics.height());
+            for (const writer::BandPlace& a : l.bands) {
+                EXPECT_TRUE(QRectF(QPointF(0, 0), size).contains(a.range.united(a.label)));
+                for (const writer::BandPlace& b : l.bands) {
+                    if (&a != &b && a.lane == b.lane) {
+                        EXPECT_FALSE(a.label.intersects(b.label)) << qPrintable(a.text);
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct Empty {
     const char* name;
     std::optional<snr::Analysis> analysis;

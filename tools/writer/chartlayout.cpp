@@ -57,7 +57,7 @@ void verticalScale(ChartLayout& l, const ChartData& data, const QFontMetricsF& m
     const int decades = static_cast<int>(std::ceil(std::log10(static_cast<double>(most))));
     l.logBase = std::log10(0.5);  // a total reached once still gets a bar
     l.logTop = decades;
-    const int every = decades + 1 > room ? 2 : 1;
+    const int every = static_cast<int>(std::ceil((decades + 1) / room));
     for (int e = 0; e <= decades; e += every) {
         const auto v = static_cast<std::uint64_t>(std::pow(10.0, e));
         l.yTicks.push_back(
@@ -207,11 +207,6 @@ QString shortCount(std::uint64_t count) {
     return c.toString(value / 1e9, 'g', 3) + u'G';
 }
 
-QSizeF minimumChartSize(const QFontMetricsF& metrics) {
-    const double h = lineHeight(metrics);
-    return {metrics.horizontalAdvance(QString(40, u'0')), 16 * h};
-}
-
 QRectF barRect(const ChartLayout& l, const ChartBar& bar) {
     const double gap = l.slot >= 6 ? l.slot * 0.15 : 0;
     const double x = l.xOf(bar.total) - l.slot / 2 + gap;
@@ -286,6 +281,17 @@ ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMe
     l.underAxis = {l.left, l.plot.bottom() + 1, l.plot.width(), h * 0.6};
     verticalScale(l, data, metrics);
     return l;
+}
+
+// As narrow as forty digits; as low as leaves the plot room for a few lines of labels below
+// the lanes of bands and the legend, which at that width may take several lines.
+QSizeF minimumChartSize(const ChartData& data, const QFontMetricsF& metrics) {
+    const double width = metrics.horizontalAdvance(QString(40, u'0'));
+    const double h = lineHeight(metrics);
+    if (data.bars.empty()) return {width, 6 * h};
+    const double tall = 100 * h;
+    const ChartLayout l = layoutChart(data, {width, tall}, metrics);
+    return {width, std::ceil(tall - l.plot.height() + 6 * h)};
 }
 
 }  // namespace writer

@@ -58,8 +58,9 @@ struct ChartLayout {
     double yOf(std::uint64_t combinations) const;
 };
 
-// The smallest size at which the chart still reads: its labels do not collide.
-QSizeF minimumChartSize(const QFontMetricsF& metrics);
+// The smallest size at which the chart of these numbers still reads: its labels do not collide
+// and its bars have room.
+QSizeF minimumChartSize(const ChartData& data, const QFontMetricsF& metrics);
 
 ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMetricsF& metrics);
 

@@ -33,6 +33,7 @@ void OutcomeChart::setAnalysis(const std::optional<snr::Analysis>& analysis,
     setAccessibleDescription(data_ && !data_->bars.empty()
                                  ? QString::fromStdString(describeChart(*data_))
                                  : emptyReason());
+    updateGeometry();  // more bands or legend lines need more room
     update();
 }
 
@@ -42,11 +43,12 @@ QString OutcomeChart::emptyReason() const {
 }
 
 QSize OutcomeChart::sizeHint() const {
-    return QSizeF(minimumChartSize(QFontMetricsF(font())) * 1.5).toSize();
+    const QSize least = minimumSizeHint();
+    return {2 * least.width(), least.height() + 10 * fontMetrics().height()};
 }
 
 QSize OutcomeChart::minimumSizeHint() const {
-    return minimumChartSize(QFontMetricsF(font())).toSize();
+    return minimumChartSize(data_.value_or(ChartData{}), QFontMetricsF(font())).toSize();
 }
 
 void OutcomeChart::draw(QPainter& painter, const QSize& size) const {
