@@ -45,7 +45,7 @@ struct Draft {
     std::string title;
     int codePage = quillane::kDefaultCodePage;
     std::array<Question, quillane::kQuestions> questions;  // always eleven, as the file has
-    std::vector<Band> bands;                                // without the padding bands
+    std::vector<Band> bands;                               // without the padding bands
     bool operator==(const Draft&) const = default;
 };
 
