@@ -1,5 +1,6 @@
 #include "verdict.h"
 
+#include "fields.h"
 #include "inputs.h"
 #include "source.h"
 
@@ -22,6 +23,7 @@ Verdict judge(const Draft& draft) {
         v.questionnaire = read.error.questionnaire;
     }
     v.findings = snr::examine(snr::sourceInput(std::move(read)));
+    for (snr::Problem& p : v.findings.problems) p.line = 0;
     return v;
 }
 
@@ -30,10 +32,9 @@ std::optional<std::string> exportRefusal(const Verdict& verdict) {
     std::string why;
     for (const snr::Problem& p : verdict.findings.problems) {
         if (p.severity != snr::Problem::Severity::error) continue;
-        // The draft's source has no lines a writer sees: the field names the place.
-        snr::Problem shown = p;
-        shown.line = 0;
-        why += (why.empty() ? "" : "\n") + shown.message(kDraftName);
+        // The draft's source is not a file the writer sees: the place says where, not a line.
+        const std::string where = p.where();
+        why += (why.empty() ? "" : "\n") + (where.empty() ? p.what : where + ": " + p.what);
     }
     return why;
 }

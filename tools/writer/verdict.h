@@ -19,13 +19,14 @@ struct Verdict {
     // The file's bytes when the source reads without an error (check's errors may still stop
     // an export).
     std::optional<std::string> bytes;
+    // Lines of problems are those of the draft's source, which no writer sees: they are 0.
     snr::Findings findings;
 };
 
 Verdict judge(const Draft& draft);
 
-// Why a draft cannot be exported, one problem a line as snr prints them, or nothing when it
-// can: errors of reading the source or of the check stop it, as they stop `snr pack`.
+// Why a draft cannot be exported, one error a line ("question 3 answer 2: ..."), or nothing
+// when it can: errors of reading the source or of the check stop it, as they stop `snr pack`.
 std::optional<std::string> exportRefusal(const Verdict& verdict);
 
 }  // namespace writer
