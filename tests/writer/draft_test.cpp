@@ -21,45 +21,43 @@ void expectSourceRoundTrip(const Draft& draft) {
 }
 
 TEST(DraftSource, ReadsBackToTheSameDraft) {
-    const std::string question =
-        "[[question]]\ntext = \"Q\"\nanswers = [{ text = \"A\", points = 1 }]\n";
+    const std::string answer = "answers = [{ text = \"A\", points = 1 }]";
     std::string questions;
-    for (int i = 1; i < quillane::kQuestions; ++i) questions += question;
+    for (int i = 1; i < quillane::kQuestions; ++i)
+        questions += "[[question]]\ntext = \"Q\"\n" + answer + "\n";
+    // A source: `top` before the title, then question 1, the ten others, then `bands`.
     struct Case {
         const char* name;
+        std::string top;
         std::string firstQuestion;
-        std::string rest;
+        std::string bands;
     };
     const Case cases[] = {
-        {"points whole, negative and tenths",
+        {"points whole, negative and tenths", "",
          "text = \"Q\"\nanswers = [{ text = \"A\", points = -9 }, { text = \"B\", points = 99 }, "
          "{ text = \"C\", points = 0.5 }]",
          ""},
-        {"a raw score string with letters",
+        {"a raw score string with letters", "",
          "text = \"Q\"\nscores = \"&H1E\"\nanswers = [\"A\", \"B\"]", ""},
-        {"a raw score string longer than the answers",
+        {"a raw score string longer than the answers", "",
          "text = \"Q\"\nscores = \"010203\"\nanswers = [\"A\"]", ""},
-        {"no answers", "text = \"\"\nanswers = []", ""},
-        {"bands plain and raw", "text = \"Q\"\nanswers = [{ text = \"A\", points = 1 }]",
+        {"no answers", "", "text = \"\"\nanswers = []", ""},
+        {"bands plain and raw", "", "text = \"Q\"\n" + answer,
          "[[band]]\nlow = -5\nhigh = 9999\ntext = \"all\"\n[[band]]\nline = \"  12.5 20half\"\n"
          "[[band]]\nline = \"12\"\n"},
-        {"a band with fractional bounds, which the draft keeps as a line",
-         "text = \"Q\"\nanswers = [{ text = \"A\", points = 1 }]",
-         "[[band]]\nlow = 0.5\nhigh = 3\ntext = \"x\"\n"},
-        {"quotes, backslashes and control codes in texts",
+        {"a band with fractional bounds, which the draft keeps as a line", "",
+         "text = \"Q\"\n" + answer, "[[band]]\nlow = 0.5\nhigh = 3\ntext = \"x\"\n"},
+        {"quotes, backslashes and control codes in texts", "",
          "text = \"say \\\"hi\\\" \\\\ \\t\\u0001\"\nanswers = [{ text = \"\\u0081\", points = 1 "
          "}]",
          ""},
-        {"a code page of its own", "text = \"Сколько?\"\nanswers = [{ text = \"Да\", points = 1 }]",
-         "codepage = 1251\n"},
+        {"a code page of its own", "codepage = 1251\n",
+         "text = \"Сколько?\"\nanswers = [{ text = \"Да\", points = 1 }]", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string toml =
-            "title = \"T\"\n[[question]]\n" + c.firstQuestion + "\n" + questions + c.rest;
-        // A top-level key must come before the first table.
-        if (c.rest.rfind("codepage", 0) == 0)
-            toml = c.rest + "title = \"T\"\n[[question]]\n" + c.firstQuestion + "\n" + questions;
+        const std::string toml =
+            c.top + "title = \"T\"\n[[question]]\n" + c.firstQuestion + "\n" + questions + c.bands;
         const Draft draft = draftOf(toml);
         expectSourceRoundTrip(draft);
         EXPECT_EQ(packed(toSource(draft)), packed(toml));

@@ -59,7 +59,10 @@ class Document : public QObject {
     void setBandText(int band, const QString& text);
 
     // Files. A failure leaves the draft, the file name and the undo stack as they were and says
-    // why in a sentence that names the file. Writes replace the file only when complete.
+    // why in a sentence that names the file. Writes replace the file only when complete. Save
+    // writes the source whatever snr finds in it, but never over a questionnaire file; Export
+    // never writes over a source. A source in which snr's reader finds errors does not open:
+    // its problems, with their lines, are the reason.
     QString filePath() const { return path_; }
     bool isModified() const { return !undo_.isClean(); }
     void newDraft();
