@@ -26,6 +26,7 @@ TEST(DocumentFiles, EveryExampleSavesAndExportsWhatItOpened) {
             TempFolder folder;
             Document doc;
             ASSERT_TRUE(doc.open(qpath(opened), e.codePage).ok());
+            EXPECT_EQ(doc.draft(), draftOf(contents(e.source)));
             EXPECT_EQ(doc.filePath(), qpath(opened));
             EXPECT_FALSE(doc.isModified());
             const QString saved = pathIn(folder, "saved.toml");
@@ -39,6 +40,20 @@ TEST(DocumentFiles, EveryExampleSavesAndExportsWhatItOpened) {
             ASSERT_TRUE(reopened.open(saved).ok());
             EXPECT_EQ(reopened.draft(), doc.draft());
         }
+    }
+}
+
+// A file read in a code page other than its own shows the wrong letters, but every byte still
+// comes back.
+TEST(DocumentFiles, AFileOpenedInTheSystemsPageKeepsEveryByte) {
+    for (const Example& e : examples()) {
+        SCOPED_TRACE(e.name);
+        TempFolder folder;
+        Document doc;
+        ASSERT_TRUE(doc.open(qpath(e.file)).ok());
+        EXPECT_EQ(doc.draft().codePage, quillane::kDefaultCodePage);
+        ASSERT_TRUE(doc.save(pathIn(folder, "saved.toml")).ok());
+        EXPECT_EQ(packed(contents(folder.path("saved.toml"))), contents(e.file));
     }
 }
 
