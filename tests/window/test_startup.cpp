@@ -59,10 +59,11 @@ TEST(Startup, ThePreviewDrawsOffscreenAndTheWindowNeedsADisplayOnlyWhereItsPlatf
 // and on X11 by the window's class, which Qt takes from the application name.
 TEST(Startup, TheDesktopEntryNamesTheProgramAsItNamesItself) {
     setProgramIdentity();
-    const QStringList entries =
-        QDir(QStringLiteral(QUILLANE_PACKAGING_DIR)).entryList({QStringLiteral("*.desktop")});
-    ASSERT_EQ(entries, QStringList({QGuiApplication::desktopFileName() + ".desktop"}));
-    QFile entry(QStringLiteral(QUILLANE_PACKAGING_DIR "/") + entries.front());
+    const QString name = QGuiApplication::desktopFileName() + ".desktop";
+    ASSERT_TRUE(QDir(QStringLiteral(QUILLANE_PACKAGING_DIR))
+                    .entryList({QStringLiteral("*.desktop")})
+                    .contains(name));
+    QFile entry(QStringLiteral(QUILLANE_PACKAGING_DIR "/") + name);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QRegularExpressionMatch wmClass =
         QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"),

@@ -12,23 +12,20 @@ namespace {
 
 using quillane::Questionnaire;
 using Severity = Problem::Severity;
+using Part = Place::Part;
 
-Problem warning(std::string where, std::string what) {
-    return Problem{Severity::warning, std::move(where), std::move(what), 0};
-}
-
-std::string answerName(int i, int k) {
-    return "question " + std::to_string(i + 1) + " answer " + std::to_string(k + 1);
+Problem warning(Place where, std::string what) {
+    return Problem{Severity::warning, where, std::move(what), 0};
 }
 
 void lintAnswers(const Questionnaire& q, int i, Problems& out) {
-    const std::string where = "question " + std::to_string(i + 1);
+    const Place where = Place::ofQuestion(i);
     const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
     bool any = false;
     for (int k = 0; k < std::min(answers.listCount(), quillane::kShownAnswers); ++k) {
         any = any || q.choosable(i, k);
         if (answers.item(k).empty())
-            out.push_back(warning(answerName(i, k),
+            out.push_back(warning(Place::ofAnswer(i, k, Part::text),
                                   "empty text, so it is never shown and can "
                                   "never be chosen"));
     }
@@ -54,21 +51,22 @@ void lintScores(const Questionnaire& q, int i, int page, Problems& out) {
         const std::string_view pair = quillane::pairField(scores, k);
         const std::string reads = showNumber(quillane::pairPoints(scores, k));
         if (pair.empty())
-            out.push_back(warning(answerName(i, k), "the score string " + showText(scores, page) +
-                                                        " has no points for it, so it counts 0"));
+            out.push_back(warning(Place::ofAnswer(i, k, Part::points),
+                                  "the score string " + showText(scores, page) +
+                                      " has no points for it, so it counts 0"));
         else if (pair.size() == 1)
-            out.push_back(warning(answerName(i, k),
+            out.push_back(warning(Place::ofAnswer(i, k, Part::points),
                                   "the score string " + showText(scores, page) +
                                       " ends in the middle of its points: " + showText(pair, page) +
                                       " reads as " + reads));
         else if (!looksLikeItsValue(pair))
-            out.push_back(
-                warning(answerName(i, k), "points " + showText(pair, page) + " read as " + reads));
+            out.push_back(warning(Place::ofAnswer(i, k, Part::points),
+                                  "points " + showText(pair, page) + " read as " + reads));
     }
 }
 
 void lintBand(std::string_view line, int b, int page, Problems& out) {
-    const std::string where = "band " + std::to_string(b + 1);
+    const Place where = Place::ofBand(b);
     const quillane::BandFields fields = quillane::bandFields(line);
     if (!fields.boundsComplete()) {
         out.push_back(warning(where, "the line " + showText(line, page) +
@@ -79,11 +77,11 @@ void lintBand(std::string_view line, int b, int page, Problems& out) {
     const std::string_view low = fields.low;
     const std::string_view high = fields.high;
     if (!low.empty() && !looksLikeItsValue(low))
-        out.push_back(warning(
-            where, "low bound " + showText(low, page) + " reads as " + showNumber(band.low)));
+        out.push_back(warning(where.with(Part::low), "low bound " + showText(low, page) +
+                                                         " reads as " + showNumber(band.low)));
     if (!high.empty() && !looksLikeItsValue(high))
-        out.push_back(warning(
-            where, "high bound " + showText(high, page) + " reads as " + showNumber(band.high)));
+        out.push_back(warning(where.with(Part::high), "high bound " + showText(high, page) +
+                                                          " reads as " + showNumber(band.high)));
     if (band.low > band.high)
         out.push_back(warning(where, "low bound " + showNumber(band.low) + " is above high bound " +
                                          showNumber(band.high) + ", so it never matches"));
@@ -137,7 +135,7 @@ Problems bandProblems(const Analysis& a) {
             totals.push_back(t.total);
             sets += t.combinations;
         }
-        out.push_back(warning("", (totals.size() == 1 ? "total " : "totals ") + showTotals(totals) +
+        out.push_back(warning({}, (totals.size() == 1 ? "total " : "totals ") + showTotals(totals) +
                                       " match no band: " + percent(sets, a.combinations) +
                                       " of answer sets see an empty result (for example answers " +
                                       showAnswers(a.uncovered.front().example) + ")"));
@@ -145,17 +143,17 @@ Problems bandProblems(const Analysis& a) {
     for (size_t b = 0; b < a.bands.size(); ++b) {
         const BandShare& s = a.bands[b];
         if (s.padding || s.combinations > 0 || s.bounds.low > s.bounds.high) continue;
-        out.push_back(warning("band " + std::to_string(b + 1),
+        out.push_back(warning(Place::ofBand(static_cast<int>(b)),
                               "no reachable total lies in " + showNumber(s.bounds.low) + " to " +
                                   showNumber(s.bounds.high) + " (totals run from " +
                                   std::to_string(a.totals.front().total) + " to " +
                                   std::to_string(a.totals.back().total) + ")"));
     }
     for (const Overlap& o : a.overlaps)
-        out.push_back(
-            warning("bands " + std::to_string(o.first + 1) + " and " + std::to_string(o.second + 1),
-                    "both match " + std::string(o.totals.size() == 1 ? "total " : "totals ") +
-                        showTotals(o.totals) + ", where respondents see both texts"));
+        out.push_back(warning(Place::ofBands(o.first, o.second),
+                              "both match " +
+                                  std::string(o.totals.size() == 1 ? "total " : "totals ") +
+                                  showTotals(o.totals) + ", where respondents see both texts"));
     return out;
 }
 
@@ -168,7 +166,7 @@ Findings examined(const Questionnaire& q, int codePage, bool fromSource, Problem
     // A source has been through the writer already; a file may hold what no file can.
     if (!fromSource) {
         if (auto written = quillane::formatQuestionnaire(q); !written.ok())
-            found.problems.push_back(Problem{Severity::error, "", written.error, 0});
+            found.problems.push_back(Problem{Severity::error, {}, written.error, 0});
     }
     found.analysis = analyse(q);
     for (Problem& p : bandProblems(*found.analysis)) found.problems.push_back(std::move(p));

@@ -9,11 +9,39 @@
 
 namespace snr {
 
+std::string Place::text() const {
+    const auto number = [](int from0) { return std::to_string(from0 + 1); };
+    switch (kind) {
+        case Kind::questionnaire:
+            return "";
+        case Kind::codePage:
+            return "codepage";
+        case Kind::title:
+            return "title";
+        case Kind::question:
+            return "question " + number(question) +
+                   (part == Part::text     ? " text"
+                    : part == Part::scores ? " scores"
+                                           : "");
+        case Kind::answer:
+            return "question " + number(question) + " answer " + number(index);
+        case Kind::band:
+            return "band " + number(index) +
+                   (part == Part::text   ? " text"
+                    : part == Part::line ? " line"
+                                         : "");
+        case Kind::bandPair:
+            return "bands " + number(index) + " and " + number(other);
+    }
+    return "";
+}
+
 std::string Problem::message(std::string_view file) const {
     std::string out(file);
     if (line > 0) out += ":" + std::to_string(line);
     out += severity == Severity::error ? ": error: " : ": warning: ";
-    if (!where.empty()) out += where + ": ";
+    const std::string shown = where();
+    if (!shown.empty()) out += shown + ": ";
     return out + what;
 }
 

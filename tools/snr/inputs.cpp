@@ -87,10 +87,12 @@ namespace {
 
 InputError oneProblem(InputError::Kind kind, std::string what, int codePage) {
     return InputError{
-        kind, {Problem{Problem::Severity::error, "", std::move(what), 0}}, {}, codePage};
+        kind, {Problem{Problem::Severity::error, {}, std::move(what), 0}}, {}, codePage};
 }
 
-Input fromSource(SourceResult source) {
+}  // namespace
+
+Input sourceInput(SourceResult source) {
     if (source.ok())
         return Input::success(
             Loaded{std::move(source.value->questionnaire), true, source.value->codePage});
@@ -102,10 +104,8 @@ Input fromSource(SourceResult source) {
                                      std::move(e.questionnaire), e.codePage});
 }
 
-}  // namespace
-
 Input loadBytes(const std::string& bytes, const std::string& file, int filePage) {
-    if (kindOf(bytes, file) == Kind::source) return fromSource(readSource(bytes, shownName(file)));
+    if (kindOf(bytes, file) == Kind::source) return sourceInput(readSource(bytes, shownName(file)));
     quillane::LoadResult result = quillane::parseQuestionnaire(bytes);
     if (!result.ok())
         return Input::failure(

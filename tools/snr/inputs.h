@@ -10,6 +10,7 @@
 #include "questionnaire.h"
 #include "reader.h"
 #include "result.h"
+#include "source.h"
 
 namespace snr {
 
@@ -61,6 +62,9 @@ std::string loadFailure(const quillane::LoadError& error);
 // The bytes of a file, or of `in` for "-". A folder, a device or a pipe is refused by its name,
 // as reading it would block or never end; standard input is read as given.
 quillane::Result<std::string> readInput(const std::string& file, std::istream& in);
+
+// A source already read, as the input of a command.
+Input sourceInput(SourceResult source);
 
 // Reads and loads a file or a source, whichever its content is; a questionnaire file's texts
 // are taken to be in `filePage`, a source's in the page it names.

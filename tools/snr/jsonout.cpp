@@ -66,7 +66,7 @@ Json problemJson(const Problem& p) {
     Json item;
     item["severity"] = p.severity == Problem::Severity::error ? "error" : "warning";
     if (p.line > 0) item["line"] = p.line;
-    item["where"] = p.where;
+    item["where"] = p.where();
     item["message"] = p.what;
     return item;
 }

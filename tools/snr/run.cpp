@@ -32,7 +32,7 @@ int report(std::ostream& err, const std::string& file, const Problems& problems)
 }
 
 int fail(std::ostream& err, const std::string& file, const std::string& what) {
-    return report(err, file, {Problem{Problem::Severity::error, "", what, 0}});
+    return report(err, file, {Problem{Problem::Severity::error, {}, what, 0}});
 }
 
 int usage(std::ostream& err, const std::string& what) {

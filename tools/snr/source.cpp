@@ -20,6 +20,7 @@ namespace snr {
 namespace {
 
 using Severity = Problem::Severity;
+using Part = Place::Part;
 
 int lineOf(const toml::node& node) {
     return static_cast<int>(node.source().begin.line);
@@ -118,7 +119,7 @@ class SourceReader {
     SourceResult run(std::string_view source, std::string_view name) {
         for (int i = 0; i < quillane::kQuestions; ++i) q_.List2.addItem("");
         if (const auto line = tooDeeplyNested(source)) {
-            fail(*line, "",
+            fail(*line, {},
                  "keys, tables or lists are nested too deeply here (more than " +
                      std::to_string(kDeepestNesting) + " levels; a questionnaire needs 3)");
             return finish();
@@ -128,16 +129,16 @@ class SourceReader {
             readRoot(root);
         } catch (const toml::parse_error& e) {
             const int line = static_cast<int>(e.source().begin.line);
-            fail(line, "", lineAdvice(lineAt(source, line)).value_or(std::string(e.description())));
+            fail(line, {}, lineAdvice(lineAt(source, line)).value_or(std::string(e.description())));
         }
         return finish();
     }
 
   private:
     void readRoot(const toml::table& root) {
-        onlyKeys(root, "", {"codepage", "title", "question", "band"});
+        onlyKeys(root, {}, {"codepage", "title", "question", "band"});
         readCodePage(root);
-        q_.title = text(root, "title", "title");
+        q_.title = text(root, "title", Place::title());
         readQuestions(root);
         readBands(root);
     }
@@ -151,7 +152,7 @@ class SourceReader {
             page_ = static_cast<int>(*number);
             return;
         }
-        fail(lineOf(*node), "codepage",
+        fail(lineOf(*node), Place::codePage(),
              "must be the number of a code page questionnaires are written in: " +
                  quillane::codePageList());
     }
@@ -159,11 +160,11 @@ class SourceReader {
     void readQuestions(const toml::table& root) {
         const toml::node* node = root.get("question");
         const toml::array* list = node ? node->as_array() : nullptr;
-        if (!node) return fail(1, "", "no [[question]] tables: a questionnaire has exactly 11");
+        if (!node) return fail(1, {}, "no [[question]] tables: a questionnaire has exactly 11");
         if (!list || !list->is_array_of_tables())
-            return fail(lineOf(*node), "", "write the questions as [[question]] tables");
+            return fail(lineOf(*node), {}, "write the questions as [[question]] tables");
         if (list->size() != quillane::kQuestions)
-            fail(lineOf(*node), "",
+            fail(lineOf(*node), {},
                  std::to_string(list->size()) + (list->size() == 1 ? " question" : " questions") +
                      ": a questionnaire has exactly 11");
         for (size_t i = 0; i < list->size() && i < quillane::kQuestions; ++i)
@@ -171,11 +172,11 @@ class SourceReader {
     }
 
     void readQuestion(const toml::table& t, int i) {
-        const std::string where = "question " + std::to_string(i + 1);
+        const Place where = Place::ofQuestion(i);
         onlyKeys(t, where, {"text", "answers", "scores"});
-        q_.qu[static_cast<size_t>(i)] = text(t, "text", where + " text");
+        q_.qu[static_cast<size_t>(i)] = text(t, "text", where.with(Part::text));
         const bool raw = t.contains("scores");
-        std::string scores = raw ? text(t, "scores", where + " scores") : "";
+        std::string scores = raw ? text(t, "scores", where.with(Part::scores)) : "";
         const toml::node* node = t.get("answers");
         if (!node)
             return fail(lineOf(t), where, "missing \"answers\" (write answers = [] for none)");
@@ -183,7 +184,7 @@ class SourceReader {
         if (!answers) return fail(lineOf(*node), where, "\"answers\" must be a list");
         quillane::ItemList& list = q_.ans[static_cast<size_t>(i)];
         for (size_t j = 0; j < answers->size(); ++j) {
-            const std::string at = where + " answer " + std::to_string(j + 1);
+            const Place at = Place::ofAnswer(i, static_cast<int>(j));
             list.addItem(raw ? rawAnswer(*answers->get(j), at)
                              : answer(*answers->get(j), at, scores));
         }
@@ -191,31 +192,32 @@ class SourceReader {
     }
 
     // An answer of a question with a raw score string: a plain string or a table with a text.
-    std::string rawAnswer(const toml::node& node, const std::string& where) {
-        if (node.is_string()) return convert(node, where);
+    std::string rawAnswer(const toml::node& node, const Place& where) {
+        if (node.is_string()) return convert(node, where.with(Part::text));
         if (const toml::table* t = node.as_table()) {
             if (t->contains("points"))
-                fail(lineOf(node), where, "give points either here or in \"scores\", not both");
+                fail(lineOf(node), where.with(Part::points),
+                     "give points either here or in \"scores\", not both");
             onlyKeys(*t, where, {"text", "points"});
-            return text(*t, "text", where);
+            return text(*t, "text", where.with(Part::text));
         }
         fail(lineOf(node), where, "an answer is a string or { text = ... }");
         return "";
     }
 
     // An answer with its points, which are appended to the score string.
-    std::string answer(const toml::node& node, const std::string& where, std::string& scores) {
+    std::string answer(const toml::node& node, const Place& where, std::string& scores) {
         const toml::table* t = node.as_table();
         if (!t) {
             fail(lineOf(node), where, "an answer is { text = \"...\", points = N }");
             return "";
         }
         onlyKeys(*t, where, {"text", "points"});
-        const auto points = number(*t, "points", where);
+        const auto points = number(*t, "points", where.with(Part::points));
         const auto pair = points ? quillane::pairText(*points) : std::nullopt;
-        if (points && !pair) fail(lineOf(node), where, pointsAdvice(*points));
+        if (points && !pair) fail(lineOf(node), where.with(Part::points), pointsAdvice(*points));
         scores += pair.value_or(*quillane::pairText(0));
-        return text(*t, "text", where);
+        return text(*t, "text", where.with(Part::text));
     }
 
     void readBands(const toml::table& root) {
@@ -223,9 +225,9 @@ class SourceReader {
         if (node) {
             const toml::array* list = node->as_array();
             if (!list || !list->is_array_of_tables())
-                return fail(lineOf(*node), "", "write the result bands as [[band]] tables");
+                return fail(lineOf(*node), {}, "write the result bands as [[band]] tables");
             if (list->size() > quillane::kBands)
-                fail(lineOf(*node), "",
+                fail(lineOf(*node), {},
                      std::to_string(list->size()) + " bands: a questionnaire holds at most 30");
             for (size_t b = 0; b < list->size() && b < quillane::kBands; ++b)
                 q_.List.addItem(band(*list->get(b)->as_table(), static_cast<int>(b)));
@@ -235,22 +237,22 @@ class SourceReader {
     }
 
     std::string band(const toml::table& t, int b) {
-        const std::string where = "band " + std::to_string(b + 1);
+        const Place where = Place::ofBand(b);
         if (t.contains("line")) {
             onlyKeys(t, where, {"line"});
-            return text(t, "line", where + " line");
+            return text(t, "line", where.with(Part::line));
         }
         onlyKeys(t, where, {"low", "high", "text"});
-        const std::string low = bound(t, "low", where);
-        const std::string high = bound(t, "high", where);
+        const std::string low = bound(t, "low", where.with(Part::low));
+        const std::string high = bound(t, "high", where.with(Part::high));
         // The text is stored as part of its line, so the whole line decides what fits.
-        const std::string result =
-            t.contains("text") ? text(t, "text", where + " text", quillane::bandLine(low, high, ""))
-                               : "";
+        const std::string result = t.contains("text") ? text(t, "text", where.with(Part::text),
+                                                             quillane::bandLine(low, high, ""))
+                                                      : "";
         return quillane::bandLine(low, high, result);
     }
 
-    std::string bound(const toml::table& t, const char* key, const std::string& where) {
+    std::string bound(const toml::table& t, const char* key, const Place& where) {
         const auto value = number(t, key, where);
         const auto field = value ? quillane::boundText(*value) : std::nullopt;
         if (value && !field)
@@ -261,7 +263,7 @@ class SourceReader {
         return field.value_or(*quillane::boundText(0));
     }
 
-    std::optional<double> number(const toml::table& t, const char* key, const std::string& where) {
+    std::optional<double> number(const toml::table& t, const char* key, const Place& where) {
         const toml::node* node = t.get(key);
         if (!node) {
             fail(lineOf(t), where, std::string("missing \"") + key + "\"");
@@ -273,13 +275,14 @@ class SourceReader {
         return std::nullopt;
     }
 
-    std::string text(const toml::table& t, const char* key, const std::string& where,
+    std::string text(const toml::table& t, const char* key, const Place& where,
                      std::string_view storedAfter = {}) {
         const toml::node* node = t.get(key);
         if (!node) {
+            const std::string shown = where.text();
             const bool named =
-                where.size() >= std::strlen(key) &&
-                where.compare(where.size() - std::strlen(key), std::string::npos, key) == 0;
+                shown.size() >= std::strlen(key) &&
+                shown.compare(shown.size() - std::strlen(key), std::string::npos, key) == 0;
             fail(lineOf(t), where, named ? "missing" : std::string("missing \"") + key + "\"");
             return "";
         }
@@ -288,7 +291,7 @@ class SourceReader {
 
     // The form of a string node in the source's code page, checked against what a file can
     // store when it is written after `storedAfter` in the same field.
-    std::string convert(const toml::node& node, const std::string& where,
+    std::string convert(const toml::node& node, const Place& where,
                         std::string_view storedAfter = {}) {
         const auto utf8 = node.value_exact<std::string>();
         if (!utf8) {
@@ -335,7 +338,7 @@ class SourceReader {
                "; add codepage = " + choices + " to write it";
     }
 
-    void onlyKeys(const toml::table& t, const std::string& where,
+    void onlyKeys(const toml::table& t, const Place& where,
                   std::initializer_list<std::string_view> allowed) {
         for (const auto& [key, node] : t) {
             if (std::find(allowed.begin(), allowed.end(), key.str()) != allowed.end()) continue;
@@ -346,12 +349,12 @@ class SourceReader {
         }
     }
 
-    void fail(int line, const std::string& where, std::string what) {
+    void fail(int line, const Place& where, std::string what) {
         problems_.push_back(Problem{Severity::error, where, std::move(what), line});
         complete_ = false;
     }
     // A text that cannot be stored leaves the rest of the questionnaire sound to analyse.
-    void failText(int line, const std::string& where, std::string what) {
+    void failText(int line, const Place& where, std::string what) {
         problems_.push_back(Problem{Severity::error, where, std::move(what), line});
     }
 
@@ -361,7 +364,7 @@ class SourceReader {
             if (written.ok())
                 return SourceResult::success(
                     Source{std::move(q_), std::move(*written.value), page_});
-            problems_.push_back(Problem{Severity::error, "", written.error, 0});
+            problems_.push_back(Problem{Severity::error, {}, written.error, 0});
         }
         using Kind = SourceErrors::Kind;
         return SourceResult::failure(

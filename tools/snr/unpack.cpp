@@ -9,16 +9,7 @@
 
 namespace snr {
 
-namespace {
-
-using quillane::Questionnaire;
-
-// A TOML basic string for a plain text in a code page. Letters of every script stay as they
-// are; quotes, backslashes and control characters are escaped as TOML requires, and so are the
-// C1 controls and the characters that stand for a byte that begins no character of the page,
-// so nothing invisible lands in the source and every byte packs back as it was.
-std::string tomlString(std::string_view plain, int page) {
-    const std::string utf8 = quillane::toUtf8(plain, page, quillane::Decoding::exact);
+std::string tomlString(std::string_view utf8) {
     std::string out = "\"";
     for (size_t pos = 0; pos < utf8.size();) {
         const size_t start = pos;
@@ -37,7 +28,6 @@ std::string tomlString(std::string_view plain, int page) {
     return out + '"';
 }
 
-// The points of each answer when writing them back gives exactly this score string.
 std::optional<std::vector<double>> friendlyPoints(std::string_view scores, int answers) {
     std::vector<double> points;
     std::string rebuilt;
@@ -52,21 +42,46 @@ std::optional<std::vector<double>> friendlyPoints(std::string_view scores, int a
     return points;
 }
 
+std::optional<quillane::Band> friendlyBand(std::string_view line) {
+    const quillane::BandFields fields = quillane::bandFields(line);
+    quillane::Band band = quillane::readBand(line);
+    if (!fields.boundsComplete() || quillane::boundText(band.low) != fields.low ||
+        quillane::boundText(band.high) != fields.high)
+        return std::nullopt;
+    band.text = std::string(fields.text);
+    return band;
+}
+
+int bandsBeforePadding(const quillane::ItemList& bands) {
+    int count = bands.listCount();
+    while (count > 0 && bands.item(count - 1) == quillane::kNeverMatchingBand) --count;
+    return count;
+}
+
+namespace {
+
+using quillane::Questionnaire;
+
+// A TOML basic string for a plain text in a code page.
+std::string pageString(std::string_view plain, int page) {
+    return tomlString(quillane::toUtf8(plain, page, quillane::Decoding::exact));
+}
+
 void writeQuestion(std::ostream& out, const Questionnaire& q, int i, int page) {
     const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
     const std::string_view scores = q.List2.item(i);
     const auto points = friendlyPoints(scores, answers.listCount());
     out << "\n[[question]]  # " << i + 1 << "\n";
-    out << "text = " << tomlString(q.qu[static_cast<size_t>(i)], page) << "\n";
+    out << "text = " << pageString(q.qu[static_cast<size_t>(i)], page) << "\n";
     if (!points)
-        out << "scores = " << tomlString(scores, page) << "  # raw: two characters per answer\n";
+        out << "scores = " << pageString(scores, page) << "  # raw: two characters per answer\n";
     if (answers.listCount() == 0) {
         out << "answers = []\n";
         return;
     }
     out << "answers = [\n";
     for (int k = 0; k < answers.listCount(); ++k) {
-        const std::string text = tomlString(answers.item(k), page);
+        const std::string text = pageString(answers.item(k), page);
         if (points)
             out << "    { text = " << text
                 << ", points = " << showNumber((*points)[static_cast<size_t>(k)]) << " },\n";
@@ -78,16 +93,14 @@ void writeQuestion(std::ostream& out, const Questionnaire& q, int i, int page) {
 
 void writeBand(std::ostream& out, std::string_view line, int b, int page) {
     out << "\n[[band]]  # " << b + 1 << "\n";
-    const quillane::BandFields fields = quillane::bandFields(line);
-    const quillane::Band band = quillane::readBand(line);
-    if (!fields.boundsComplete() || quillane::boundText(band.low) != fields.low ||
-        quillane::boundText(band.high) != fields.high) {
-        out << "line = " << tomlString(line, page)
+    const auto band = friendlyBand(line);
+    if (!band) {
+        out << "line = " << pageString(line, page)
             << "  # raw: low (4 characters), high (4), text\n";
         return;
     }
-    out << "low = " << showNumber(band.low) << "\nhigh = " << showNumber(band.high) << "\n";
-    out << "text = " << tomlString(fields.text, page) << "\n";
+    out << "low = " << showNumber(band->low) << "\nhigh = " << showNumber(band->high) << "\n";
+    out << "text = " << pageString(band->text, page) << "\n";
 }
 
 }  // namespace
@@ -99,10 +112,9 @@ std::string writeSource(const Questionnaire& q, int codePage) {
            "# (write 0.5, not .5); each band matches the totals from low to high, both "
            "included.\n\n";
     out << "codepage = " << codePage << "  # " << quillane::scriptOf(codePage) << "\n";
-    out << "title = " << tomlString(q.title, codePage) << "\n";
+    out << "title = " << pageString(q.title, codePage) << "\n";
     for (int i = 0; i < quillane::kQuestions; ++i) writeQuestion(out, q, i, codePage);
-    int bands = q.List.listCount();
-    while (bands > 0 && q.List.item(bands - 1) == quillane::kNeverMatchingBand) --bands;
+    const int bands = bandsBeforePadding(q.List);
     for (int b = 0; b < bands; ++b) writeBand(out, q.List.item(b), b, codePage);
     return out.str();
 }

@@ -3,31 +3,18 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <functional>
 #include <optional>
+#include <variant>
 
 #include "analysis.h"
 #include "draft.h"
+#include "draftfield.h"
 #include "fields.h"
+#include "result.h"
+#include "verdict.h"
 
 namespace writer {
-
-// One field of the draft, for the editors to follow and a finding to point at.
-struct Field {
-    enum class Kind {
-        title,
-        codePage,
-        question,
-        answerText,
-        answerPoints,
-        bandLow,
-        bandHigh,
-        bandText
-    };
-    Kind kind = Kind::title;
-    int question = -1;  // from 0, for question and answer fields
-    int index = -1;     // the answer or the band, from 0
-    bool operator==(const Field&) const = default;
-};
 
 // A finding of snr's check, with the field it is about when it is about one.
 struct Finding {
@@ -46,9 +33,16 @@ class Document : public QObject {
 
     const Draft& draft() const { return draft_; }
     QUndoStack& undoStack() { return undo_; }
+    // Counts every change of the draft (edit, undo, redo, New, Open): equal generations, the
+    // same draft.
+    quint64 generation() const { return generation_; }
 
     // Edits: each is one step of the undo stack; typing into one field merges into one step.
-    // Indexes out of range are ignored.
+    // Indexes out of range, and edits that change nothing, are ignored. Changing the points
+    // of an answer, or inserting, removing or moving one, turns a question's raw score string
+    // into the points it reads as; changing a band's bounds or text does the same with its raw
+    // line. changed() names the field edited; for answers inserted, removed or moved, the
+    // question's field; for bands inserted, removed or moved, none (every band may move).
     void setTitle(const QString& text);
     void setCodePage(int page);
     void setQuestionText(int question, const QString& text);
@@ -65,7 +59,10 @@ class Document : public QObject {
     void setBandText(int band, const QString& text);
 
     // Files. A failure leaves the draft, the file name and the undo stack as they were and says
-    // why in a sentence that names the file. Writes replace the file only when complete.
+    // why in a sentence that names the file. Writes replace the file only when complete. Save
+    // writes the source whatever snr finds in it, but never over a questionnaire file; Export
+    // never writes over a source. A source in which snr's reader finds errors does not open:
+    // its problems, with their lines, are the reason.
     QString filePath() const { return path_; }
     bool isModified() const { return !undo_.isClean(); }
     void newDraft();
@@ -88,9 +85,19 @@ class Document : public QObject {
     void fileStateChanged();
 
   private:
+    // Pushes the edit `change` makes to the draft as one step, unless it changes nothing.
+    void edit(std::optional<Field> field, bool typing, const QString& text,
+              const std::function<void(Draft&)>& change);
+    void apply(const Draft& draft, std::optional<Field> field);
+    void replaceDraft(Draft draft, const QString& path);
+    const Verdict& verdict() const;
+
     Draft draft_;
     QUndoStack undo_;
     QString path_;
+    quint64 generation_ = 0;
+    mutable std::optional<Verdict> verdict_;
+    mutable quint64 verdictGeneration_ = 0;
 };
 
 }  // namespace writer

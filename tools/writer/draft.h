@@ -26,7 +26,8 @@ struct Question {
     std::string text;
     std::vector<Answer> answers;
     // A score string that points cannot say (the source's "scores"), kept as the file holds it;
-    // while it is set the answers' points are not written.
+    // while it is set the answers' points are not written, and hold what the player reads from
+    // it. Only a string that points cannot say is kept: one they can say is read as points.
     std::optional<std::string> scores;
     bool operator==(const Question&) const = default;
 };
@@ -36,7 +37,9 @@ struct Band {
     int high = 0;
     std::string text;
     // A band line that bounds and text cannot say (the source's "line"), kept as it stands;
-    // while it is set low, high and text are not written.
+    // while it is set low, high and text are not written, and hold what the player reads from
+    // it (the bounds rounded to whole numbers). A line with fractional bounds is kept raw too,
+    // as the draft's bounds are whole.
     std::optional<std::string> line;
     bool operator==(const Band&) const = default;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "check.h"
+#include "draft.h"
+#include "questionnaire.h"
+
+namespace writer {
+
+// What snr says of one draft: its source read by snr's reader, the bytes `snr pack` would
+// write when the reader found no error, and check's findings and analysis, made by the same
+// calls `snr pack` and `snr check` make. It is made once per state of the draft (the document
+// keeps the last one), so it is cheap to ask on every keystroke. Showing it is the window's.
+struct Verdict {
+    // The questionnaire as far as the reader made it, texts in the draft's code page.
+    quillane::Questionnaire questionnaire;
+    // The file's bytes when the source reads without an error (check's errors may still stop
+    // an export).
+    std::optional<std::string> bytes;
+    // Lines of problems are those of the draft's source, which no writer sees: they are 0.
+    snr::Findings findings;
+};
+
+Verdict judge(const Draft& draft);
+
+// Why a draft cannot be exported, one error a line ("question 3 answer 2: ..."), or nothing
+// when it can: errors of reading the source or of the check stop it, as they stop `snr pack`.
+std::optional<std::string> exportRefusal(const Verdict& verdict);
+
+}  // namespace writer
