@@ -2,8 +2,10 @@
 
 Loading: the loader against memchr floors (same process, repetitions interleaved at random) and
 against Python's csv module (alternating rounds). Scoring and the tool's analysis: times per
-call against their goals. Start-up: the player against a bare Qt window, runs alternating.
-Usage: run.py BUILD_DIR [--startup-runs N] [--rounds N] [--json FILE]"""
+call against their goals. Start-up: the player against a bare Qt window, runs alternating; with
+a Windows build of both, also the Windows programs under Wine.
+Usage: run.py BUILD_DIR [--startup-runs N] [--rounds N] [--json FILE]
+              [--windows-build DIR | --windows-skipped WHY]"""
 
 import argparse
 import glob
@@ -19,6 +21,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import peer_csv  # noqa: E402
 import startup  # noqa: E402
+import startup_wine  # noqa: E402
 
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
@@ -55,6 +58,10 @@ def machine():
             "kernel": platform.release()}
 
 
+def wine_version():
+    return subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip()
+
+
 def loading(build, env, rounds):
     """Medians over alternating rounds of the C++ loading benchmarks and the csv peer."""
     binary = f"{build}/bench/quillane_bench"
@@ -73,7 +80,7 @@ def loading(build, env, rounds):
     return result
 
 
-def rows(load, score, analysis, start):
+def rows(load, score, analysis, start, wine):
     """(what, measured, against, ratio, goal, met) for the table."""
     out = []
     for size in ("typical", "largest"):
@@ -117,7 +124,28 @@ def rows(load, score, analysis, start):
         out.append(("Peak resident memory", f"{p['peak_kib'] / 1024:.1f} MiB",
                     f"{b['peak_kib'] / 1024:.1f} MiB (bare window)", f"{ratio:.2f}x",
                     "<= 1.10x", ratio <= 1.10))
+    if wine:
+        out += wine_rows(wine)
     return out
+
+
+def wine_rows(wine):
+    """The table's rows of the Windows programs' start-up under Wine."""
+    p, b = wine["player"], wine["bare"]
+
+    def row(what, field, show, goal):
+        ratio = p[field] / b[field]
+        return (what, show(p[field]), f"{show(b[field])} (bare window)", f"{ratio:.2f}x",
+                "<= 1.05x" if goal else "(for reference)", ratio <= 1.05 if goal else None)
+
+    ms = lambda seconds: f"{seconds * 1e3:.1f} ms"  # noqa: E731
+    return [
+        row(f"Windows start-up under Wine to first frame (median of {wine['runs']})",
+            "first_frame_seconds", ms, True),
+        row("Windows start-up, from process creation", "after_start_seconds", ms, False),
+        row("Windows start-up CPU time to first frame", "cpu_seconds", ms, False),
+        row("Windows peak working set", "peak_kib", lambda kib: f"{kib / 1024:.1f} MiB", True),
+    ]
 
 
 def table(lines):
@@ -140,6 +168,12 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--platform", default="offscreen")
     parser.add_argument("--json")
+    windows = parser.add_mutually_exclusive_group()
+    windows.add_argument("--windows-build",
+                         help="a Windows build of quillane.exe and bare_window.exe to run under "
+                              "Wine")
+    windows.add_argument("--windows-skipped", default="no Windows build was given",
+                         help="why the Windows start-up is not measured, for the table's notes")
     parser.add_argument("--skip", action="append", default=[],
                         help="leave out a program that did not build (quillane_bench_analysis, "
                              "bare_window or quillane)")
@@ -173,16 +207,29 @@ def main():
         start = startup.measure({"player": f"{build}/player/quillane",
                                  "bare": f"{build}/bench/bare_window"},
                                 runs=args.startup_runs, platform=args.platform)
+    wine = None
+    if args.windows_build:
+        print("start-up under Wine ...", flush=True)
+        wb = os.path.abspath(args.windows_build)
+        wine = startup_wine.measure({"player": f"{wb}/player/quillane.exe",
+                                     "bare": f"{wb}/bench/bare_window.exe"},
+                                    f"{wb}/wineprefix", runs=args.startup_runs,
+                                    platform=args.platform)
     after = machine()
 
     print()
-    print(table(rows(load, score, analysis, start)))
+    print(table(rows(load, score, analysis, start, wine)))
     print()
     print(f"Machine: {before['cpus']} x {before['cpu']}, Linux {before['kernel']}; load average "
           f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after.")
     if start:
         print(f"Start-up on the {args.platform} platform; spawning /bin/true takes "
               f"{start['spawn_seconds'] * 1e3:.2f} ms.")
+    if wine:
+        print(f"Windows start-up under Wine {wine_version()} on the {args.platform} platform; "
+              f"`wine cmd /c exit` takes {wine['wine_alone_seconds'] * 1e3:.1f} ms.")
+    else:
+        print(f"Windows start-up under Wine: not measured ({args.windows_skipped}).")
     print(f"Source: commit {source['commit']}" +
           (f", with uncommitted changes in {', '.join(source['uncommitted'])}"
            if source["uncommitted"] else ""))
@@ -190,7 +237,7 @@ def main():
         with open(args.json, "w") as f:
             json.dump({"machine": [before, after], "source": source, "rounds": args.rounds,
                        "loading": load, "scoring": score, "analysis": analysis,
-                       "startup": start}, f, indent=1)
+                       "startup": start, "startup_wine": wine}, f, indent=1)
 
 
 if __name__ == "__main__":

@@ -40,36 +40,53 @@ def run_once(program, env, cwd):
     return frame, int(said.get("peak-kib", 0)), usage.ru_utime + usage.ru_stime
 
 
+def alternate(programs, runs, run_once, between=None):
+    """{name: [sample of run_once(path), ...]} of runs alternating over programs ({name: path}),
+    after one unmeasured run of each (disk cache and font cache warm); between() is called after
+    each round."""
+    samples = {name: [] for name in programs}
+    order = list(programs.items())
+    for name, path in order:
+        run_once(path)
+    for i in range(runs):
+        for name, path in order if i % 2 == 0 else reversed(order):
+            samples[name].append(run_once(path))
+        if between:
+            between()
+    return samples
+
+
+def summary(samples):
+    """The median of each field of samples ({field: value} each), and the spread (least and
+    most) of the time to the first frame."""
+    result = {field: statistics.median(s[field] for s in samples) for field in samples[0]}
+    frames = [s["first_frame_seconds"] for s in samples]
+    result["first_frame_spread"] = (min(frames), max(frames))
+    return result
+
+
 def measure(programs, runs=30, platform="offscreen"):
     """Medians of runs alternating over programs ({name: path}); also the cost of spawning
     /bin/true, which both pay."""
     env = dict(os.environ, QUILLANE_BENCH_FIRST_FRAME="1", QT_QPA_PLATFORM=platform)
     env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="quillane-bench-runtime-"))
-    samples = {name: ([], [], []) for name in programs}
     spawn = []
-    order = [(name, os.path.abspath(path)) for name, path in programs.items()]
+
+    def spawn_true():
+        t0 = time.monotonic_ns()
+        os.wait4(os.posix_spawn("/bin/true", ["/bin/true"], env), 0)
+        spawn.append((time.monotonic_ns() - t0) / 1e9)
+
+    def once(path):
+        frame, rss, cpu = run_once(path, env, cwd)
+        if frame is None:
+            raise RuntimeError(f"{path} printed no first-frame time")
+        return {"first_frame_seconds": frame, "peak_kib": rss, "cpu_seconds": cpu}
+
+    paths = {name: os.path.abspath(path) for name, path in programs.items()}
     with tempfile.TemporaryDirectory(prefix="quillane-bench-cwd-") as cwd:
-        for name, path in order:  # one unmeasured run each: disk cache and font cache warm
-            run_once(path, env, cwd)
-        for i in range(runs):
-            for name, path in order if i % 2 == 0 else reversed(order):
-                frame, rss, cpu = run_once(path, env, cwd)
-                if frame is None:
-                    raise RuntimeError(f"{name} printed no first-frame time")
-                for series, value in zip(samples[name], (frame, rss, cpu)):
-                    series.append(value)
-            t0 = time.monotonic_ns()
-            _, status, _ = os.wait4(os.posix_spawn("/bin/true", ["/bin/true"], env), 0)
-            spawn.append((time.monotonic_ns() - t0) / 1e9)
-    result = {
-        name: {
-            "first_frame_seconds": statistics.median(frames),
-            "first_frame_spread": (min(frames), max(frames)),
-            "peak_kib": statistics.median(rss),
-            "cpu_seconds": statistics.median(cpu),
-        }
-        for name, (frames, rss, cpu) in samples.items()
-    }
+        samples = alternate(paths, runs, once, spawn_true)
+    result = {name: summary(s) for name, s in samples.items()}
     result["spawn_seconds"] = statistics.median(spawn)
     result["runs"] = runs
     result["platform"] = platform

@@ -1,12 +1,15 @@
 #pragma once
 
 // A start-up probe for the benchmarks. When QUILLANE_BENCH_FIRST_FRAME=1 is in the
-// environment, the program prints the monotonic clock in nanoseconds ("first-frame <ns>") and
-// its peak resident memory so far ("peak-kib <KiB>", from /proc where there is one) once the
-// first frame of the given window has been painted and shown, then quits; the parent that
-// started it subtracts its own clock reading from before the start. Without the variable it
-// does nothing. It is shared word for word by the player and the bare window it is measured
-// against, so both are measured the same way.
+// environment, the program reports once the first frame of the given window has been painted
+// and shown, then quits. On Linux it prints the monotonic clock in nanoseconds
+// ("first-frame <ns>"), which the parent that started it subtracts its own reading from, and its
+// peak resident memory so far ("peak-kib <KiB>", from /proc). On Windows no clock of the parent's
+// is at hand (under Wine the parent is a Linux program), so it prints the time since its own
+// process was created ("first-frame-after-start <ns>"), its CPU time so far ("cpu-us <us>") and
+// its peak working set ("peak-kib <KiB>"); the parent times the arrival of those lines itself.
+// Without the variable it does nothing. It is shared word for word by the player and the bare
+// window it is measured against, so both are measured the same way.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,6 +19,20 @@
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
+
+#ifdef Q_OS_WIN
+// Without the macros min and max, and the parts of the API that are not used, which would
+// otherwise reach every file that includes this one.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#endif
 
 namespace quillane {
 
@@ -36,6 +53,30 @@ class FirstFrameProbe : public QObject {
 
   private:
     static void report() {
+        printFrameReport();
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+#ifdef Q_OS_WIN
+    // 100-nanosecond ticks of a FILETIME.
+    static long long ticks(const FILETIME& time) {
+        return static_cast<long long>(time.dwHighDateTime) << 32 | time.dwLowDateTime;
+    }
+
+    static void printFrameReport() {
+        FILETIME now{}, created{}, ended{}, kernel{}, user{};
+        GetSystemTimePreciseAsFileTime(&now);
+        GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+        std::printf("first-frame-after-start %lld\n", (ticks(now) - ticks(created)) * 100);
+        std::printf("cpu-us %lld\n", (ticks(kernel) + ticks(user)) / 10);
+        PROCESS_MEMORY_COUNTERS memory{};
+        if (GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory))
+            std::printf("peak-kib %lld\n",
+                        static_cast<long long>(memory.PeakWorkingSetSize / 1024));
+    }
+#else
+    static void printFrameReport() {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-frame %lld\n",
@@ -50,9 +91,8 @@ class FirstFrameProbe : public QObject {
                                 line.mid(6).trimmed().split(' ')[0].toLongLong());
             }
         }
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
     }
+#endif
 
     bool seen_ = false;
 };

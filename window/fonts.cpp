@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 #include <QStringList>
 
 namespace quillane {
@@ -15,6 +16,22 @@ struct Substitutes {
     QStringList families;
     const char* carriedFile;  // the carried font that stands in on Windows
 };
+
+#ifdef Q_OS_WIN
+// Registers a carried font from the program's resources for this process alone; the families
+// it holds. The font database reads the bytes where they lie in the program, as they are
+// stored without compression (see window/CMakeLists.txt): a copy of them all would cost the
+// start 1.5 MB of memory, as much again as the font data the first frame touches.
+QStringList addCarriedFont(const QString& path) {
+    const QResource resource(path);
+    const QByteArray bytes =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      resource.size())
+            : resource.uncompressedData();
+    return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(bytes));
+}
+#endif
 
 }  // namespace
 
@@ -36,10 +53,8 @@ void installFontSubstitutes() {
         // the name it was given is tried too.
         const QDir folder(QStringLiteral(":/fonts"));
         QHash<QString, QStringList> carried;
-        for (const QString& name : folder.entryList(QDir::Files)) {
-            const int id = QFontDatabase::addApplicationFont(folder.filePath(name));
-            carried.insert(name, QFontDatabase::applicationFontFamilies(id));
-        }
+        for (const QString& name : folder.entryList(QDir::Files))
+            carried.insert(name, addCarriedFont(folder.filePath(name)));
         for (Substitutes& font : substitutes) {
             for (const QString& family : carried.value(QLatin1String(font.carriedFile)))
                 if (!font.families.contains(family)) font.families << family;

@@ -20,4 +20,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # A program that runs on its own, without the MinGW runtime DLLs beside it. (In the Qt build
 # this reaches whatever Qt links as a program, its configure checks among them.)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Sections start on page boundaries in the file as in memory (the linker's default is 512 bytes),
+# so that a loader can map a program's pages from the file as they are needed. Wine, which runs
+# the tests and the benchmarks, otherwise reads the whole program into memory at start: some
+# 20 MB of a player that needs a few of them to show its window.
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -static-libgcc -static-libstdc++ -Wl,--file-alignment,4096")
