@@ -13,11 +13,17 @@ namespace quillane {
 inline const QString kApplicationName = QStringLiteral("Quillane");
 inline const QString kDesktopFileName = QStringLiteral("org.quillane.Quillane");
 
-// Gives the program its names and version; called first, before anything reads them.
-inline void setProgramIdentity() {
-    QCoreApplication::setApplicationName(kApplicationName);
+// Gives a program of the project its names and the project's version; called first, before
+// anything reads them.
+inline void setIdentity(const QString& applicationName, const QString& desktopFileName) {
+    QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLANE_VERSION));
-    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    QGuiApplication::setDesktopFileName(desktopFileName);
+}
+
+// The player's names.
+inline void setProgramIdentity() {
+    setIdentity(kApplicationName, kDesktopFileName);
 }
 
 }  // namespace quillane

@@ -1,0 +1,175 @@
+// The writer's window and its files: unsaved changes are asked about before they go, an export
+// is refused with the reason while snr finds errors, a questionnaire typed into the fields
+// exports to the very bytes snr packs from its source, and the desktop knows the program by the
+// names it gives itself.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+
+#include "bandeditor.h"
+#include "dialogs.h"
+#include "headerfields.h"
+#include "questioneditor.h"
+#include "recentfiles.h"
+#include "rowlist.h"
+#include "runtime.h"
+#include "windowfixtures.h"
+#include "writeridentity.h"
+
+namespace writer::test {
+namespace {
+
+using Unsaved = Dialogs::Unsaved;
+
+enum class Action { close, newFile, open };
+
+struct UnsavedCase {
+    const char* name;
+    Action action;
+    Unsaved answer;
+};
+
+TEST_F(WindowTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
+    const UnsavedCase cases[] = {
+        {"close, cancel", Action::close, Unsaved::cancel},
+        {"close, discard", Action::close, Unsaved::discard},
+        {"close, save", Action::close, Unsaved::save},
+        {"new, cancel", Action::newFile, Unsaved::cancel},
+        {"new, discard", Action::newFile, Unsaved::discard},
+        {"new, save", Action::newFile, Unsaved::save},
+        {"open, cancel", Action::open, Unsaved::cancel},
+        {"open, discard", Action::open, Unsaved::discard},
+        {"open, save", Action::open, Unsaved::save},
+    };
+    MainWindow& w = openWindow();
+    const QString other = copyOfExample("study.toml");
+    for (const UnsavedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialogs::clear();
+        const QString path = QString::fromStdString(folder.path("sleep.toml").string());
+        QFile::remove(path);
+        QFile::copy(QUILLANE_EXAMPLES_DIR "/sleep.toml", path);
+        ASSERT_TRUE(w.openPath(path));
+        type(w.header().titleField(), QStringLiteral("Changed"));
+        Dialogs::setNextUnsaved(c.answer);
+        if (c.action == Action::open) Dialogs::setNextPath(other);
+        bool went = true;
+        if (c.action == Action::close) went = w.close();
+        if (c.action == Action::newFile) w.newFile();
+        if (c.action == Action::open) w.openFile();
+        EXPECT_EQ(Dialogs::asked().value(0), QStringLiteral("unsaved sleep.toml"));
+        const bool kept = c.answer == Unsaved::cancel;
+        // Closing leaves the document as it is; New and Open replace it unless cancelled.
+        EXPECT_EQ(w.document().draft().title == "Changed", kept || c.action == Action::close);
+        if (c.action == Action::close) EXPECT_EQ(went, !kept);
+        if (c.action == Action::open && !kept) EXPECT_EQ(w.document().filePath(), other);
+        // Cancel asks nothing more; Open asks for the file only once the changes may go.
+        EXPECT_EQ(Dialogs::asked().size(), c.action == Action::open && !kept ? 2 : 1);
+        const std::string saved = contents(folder.path("sleep.toml"));
+        EXPECT_EQ(saved.find("title = \"Changed\"") != std::string::npos,
+                  c.answer == Unsaved::save);
+        w.document().undoStack().setClean();
+        w.show();
+    }
+}
+
+TEST_F(WindowTest, ExportIsRefusedWithTheErrorsThatStopIt) {
+    MainWindow& w = openWindow();
+    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    w.document().setAnswerPoints(4, 2, 500);
+    EXPECT_FALSE(w.exportFile());
+    ASSERT_EQ(quillane::Runtime::messages().size(), 1);
+    const QString told = quillane::Runtime::messages().front().prompt;
+    EXPECT_TRUE(told.contains(QStringLiteral("cannot be exported"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("question 5 answer 3"))) << told.toStdString();
+    // Nothing was asked: there is no file to name while it cannot be written.
+    EXPECT_TRUE(Dialogs::asked().isEmpty());
+    EXPECT_FALSE(w.tryIt());
+    EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(
+        QStringLiteral("question 5 answer 3")));
+}
+
+// Types a draft into the window's fields, from a new questionnaire.
+void typeDraft(MainWindow& w, const Draft& draft) {
+    type(w.header().titleField(), QString::fromStdString(draft.title));
+    QComboBox* page = w.header().codePageField();
+    page->setCurrentIndex(page->findData(draft.codePage));
+    emit page->activated(page->currentIndex());
+    for (int q = 0; q < quillane::kQuestions; ++q) {
+        const Question& question = draft.questions[static_cast<size_t>(q)];
+        w.showQuestion(q);
+        type(w.questionEditor().textField(), QString::fromStdString(question.text));
+        RowList& answers = w.questionEditor().answers();
+        for (int a = 0; a < static_cast<int>(question.answers.size()); ++a) {
+            QTest::mouseClick(qobject_cast<QWidget*>(named(w, QStringLiteral("Add answer"))),
+                              Qt::LeftButton);
+            const Answer& answer = question.answers[static_cast<size_t>(a)];
+            type(answers.field(a, 0), QString::fromStdString(answer.text));
+            type(answers.field(a, 1), QString::number(answer.points));
+        }
+    }
+    w.showResults();
+    RowList& bands = w.bandEditor().bands();
+    for (int b = 0; b < static_cast<int>(draft.bands.size()); ++b) {
+        QTest::mouseClick(named(w, QStringLiteral("Add band")), Qt::LeftButton);
+        const Band& band = draft.bands[static_cast<size_t>(b)];
+        type(bands.field(b, 0), QString::number(band.low));
+        type(bands.field(b, 1), QString::number(band.high));
+        type(bands.field(b, 2), QString::fromStdString(band.text));
+    }
+}
+
+TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
+    const std::string source =
+        contents(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / "sleep.toml");
+    MainWindow& w = openWindow();
+    typeDraft(w, draftOf(source));
+    EXPECT_TRUE(w.isWindowModified());
+    const QString exported = QString::fromStdString(folder.path("typed.snr").string());
+    Dialogs::setNextPath(exported);
+    ASSERT_TRUE(w.exportFile());
+    EXPECT_EQ(contents(folder.path("typed.snr")), packed(source));
+
+    // Try it exports the same and starts the player with that file alone.
+    QStringList started;
+    w.launcher().setCandidates({QCoreApplication::applicationFilePath()});
+    w.launcher().setStart([&](const QString& program, const QStringList& arguments) {
+        started << program << arguments;
+        return true;
+    });
+    ASSERT_TRUE(w.tryIt());
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(contents(started[1].toStdString()), packed(source));
+}
+
+TEST_F(WindowTest, SavedAndOpenedFilesAreRecentAndTheTitleNamesThem) {
+    MainWindow& w = openWindow();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] \u2014 Quillane Writer"));
+    const QString study = copyOfExample("study.toml");
+    ASSERT_TRUE(w.openPath(study));
+    type(w.header().titleField(), QStringLiteral("Study"));
+    EXPECT_TRUE(w.isWindowModified());
+    const QString saved = QString::fromStdString(folder.path("mine").string());
+    Dialogs::setNextPath(saved);
+    ASSERT_TRUE(w.saveAs());
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("mine.toml[*] \u2014 Quillane Writer"));
+    EXPECT_EQ(w.recentFiles().files(), (QStringList{QFileInfo(saved + ".toml").absoluteFilePath(),
+                                                    QFileInfo(study).absoluteFilePath()}));
+    // A file that no longer opens says why, names it, and leaves the work as it was.
+    EXPECT_FALSE(w.openPath(QString::fromStdString(folder.path("gone.toml").string())));
+    EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(QStringLiteral("gone.toml")));
+    EXPECT_EQ(w.document().draft().title, "Study");
+}
+
+TEST(WriterIdentity, TheDesktopEntryNamesTheWindowAsItNamesItself) {
+    QSettings entry(QUILLANE_PACKAGING_DIR "/" + kDesktopFileName + ".desktop",
+                    QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    EXPECT_EQ(entry.value("StartupWMClass").toString(), kApplicationName);
+    EXPECT_EQ(entry.value("Exec").toString(), QStringLiteral("quillane-writer %f"));
+}
+
+}  // namespace
+}  // namespace writer::test

@@ -1,0 +1,62 @@
+#include "windowfixtures.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+#include <filesystem>
+
+#include "dialogs.h"
+#include "runtime.h"
+
+namespace writer::test {
+
+void WindowTest::SetUp() {
+    Dialogs::clear();
+    quillane::Runtime::clearMessages();
+    // The recent files of a run of tests stay in its own folder.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.path("settings").string()));
+}
+
+void WindowTest::TearDown() {
+    window_.reset();
+    Dialogs::clear();
+    quillane::Runtime::clearMessages();
+}
+
+MainWindow& WindowTest::openWindow() {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    return *window_;
+}
+
+QString WindowTest::copyOfExample(const std::string& name) {
+    const auto path = folder.path(name);
+    std::filesystem::copy_file(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / name, path);
+    return QString::fromStdString(path.string());
+}
+
+void type(QLineEdit* field, const QString& text) {
+    ASSERT_TRUE(field);
+    field->setFocus();
+    field->selectAll();
+    field->insert(text);
+}
+
+QWidget* named(QWidget& window, const QString& name) {
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (w->accessibleName() == name && w->isVisibleTo(&window)) return w;
+    ADD_FAILURE() << "no field named " << name.toStdString();
+    return nullptr;
+}
+
+QString focusName() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return QStringLiteral("(nothing)");
+    return w->accessibleName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                         : w->accessibleName();
+}
+
+}  // namespace writer::test

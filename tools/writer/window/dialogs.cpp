@@ -1,0 +1,101 @@
+#include "dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QQueue>
+
+#include "codepages.h"
+#include "systempage.h"
+
+namespace writer {
+namespace {
+
+struct Answers {
+    QQueue<Dialogs::Unsaved> unsaved;
+    QQueue<QString> paths;
+    QQueue<std::optional<int>> codePages;
+    QStringList asked;
+};
+
+Answers& answers() {
+    static Answers all;
+    return all;
+}
+
+Dialogs::Unsaved runUnsaved(const QString& name, QWidget* parent) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    QObject::tr("Save the changes to %1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QObject::tr("Changes you do not save are lost."));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Dialogs::Unsaved::save;
+        case QMessageBox::Discard:
+            return Dialogs::Unsaved::discard;
+        default:
+            return Dialogs::Unsaved::cancel;
+    }
+}
+
+std::optional<int> runCodePage(const QString& path, QWidget* parent) {
+    const QStringList items = codePageNames(quillane::systemCodePage());
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(
+        parent, QObject::tr("Open a Questionnaire File"),
+        QObject::tr("The texts of %1 are in code page:").arg(path), items, 0, false, &chosen);
+    if (!chosen) return std::nullopt;
+    return codePageAt(static_cast<int>(items.indexOf(item)));
+}
+
+}  // namespace
+
+Dialogs::Unsaved Dialogs::askUnsaved(const QString& name, QWidget* parent) {
+    answers().asked << QStringLiteral("unsaved ") + name;
+    if (!answers().unsaved.isEmpty()) return answers().unsaved.dequeue();
+    return runUnsaved(name, parent);
+}
+
+QString Dialogs::openPath(QWidget* parent, const QString& caption, const QString& filters) {
+    answers().asked << QStringLiteral("open ") + caption;
+    if (!answers().paths.isEmpty()) return answers().paths.dequeue();
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filters);
+}
+
+QString Dialogs::savePath(QWidget* parent, const QString& caption, const QString& suggested,
+                          const QString& filters) {
+    answers().asked << QStringLiteral("save ") + caption;
+    if (!answers().paths.isEmpty()) return answers().paths.dequeue();
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filters);
+}
+
+std::optional<int> Dialogs::codePageFor(const QString& path, QWidget* parent) {
+    answers().asked << QStringLiteral("codepage ") + path;
+    if (!answers().codePages.isEmpty()) return answers().codePages.dequeue();
+    return runCodePage(path, parent);
+}
+
+void Dialogs::setNextUnsaved(Unsaved answer) {
+    answers().unsaved.enqueue(answer);
+}
+
+void Dialogs::setNextPath(const QString& path) {
+    answers().paths.enqueue(path);
+}
+
+void Dialogs::setNextCodePage(std::optional<int> page) {
+    answers().codePages.enqueue(page);
+}
+
+const QStringList& Dialogs::asked() {
+    return answers().asked;
+}
+
+void Dialogs::clear() {
+    answers() = Answers{};
+}
+
+}  // namespace writer

@@ -1,0 +1,41 @@
+#include "findingspane.h"
+
+#include <QStyle>
+
+namespace writer {
+
+FindingsList::FindingsList(QWidget* parent) : QListWidget(parent) {
+    setAccessibleName(tr("Findings"));
+    setWordWrap(true);
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const int i = row(item);
+        if (i < 0 || static_cast<size_t>(i) >= findings_.size()) return;
+        if (const auto& field = findings_[static_cast<size_t>(i)].field) emit fieldChosen(*field);
+    });
+}
+
+QString FindingsList::lineFor(const snr::Problem& problem) {
+    // snr check's own line without a file name or source line: ": error: question 3: ...".
+    return QString::fromStdString(problem.message("")).mid(2);
+}
+
+void FindingsList::showFindings(const std::vector<Finding>& findings) {
+    const int current = currentRow();
+    findings_ = findings;
+    clear();
+    for (const Finding& f : findings_) {
+        const bool error = f.problem.severity == snr::Problem::Severity::error;
+        auto* item =
+            new QListWidgetItem(style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
+                                                            : QStyle::SP_MessageBoxWarning),
+                                lineFor(f.problem), this);
+        if (!f.field) item->setToolTip(tr("About the questionnaire as a whole"));
+    }
+    if (findings_.empty()) {
+        auto* none = new QListWidgetItem(tr("snr check finds nothing to mend."), this);
+        none->setFlags(Qt::ItemIsEnabled);
+    }
+    setCurrentRow(std::min(current, count() - 1));
+}
+
+}  // namespace writer

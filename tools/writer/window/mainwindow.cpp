@@ -1,0 +1,190 @@
+#include "mainwindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "bandeditor.h"
+#include "findingspane.h"
+#include "headerfields.h"
+#include "outcomechart.h"
+#include "previewpane.h"
+#include "questioneditor.h"
+#include "questionlist.h"
+#include "recentfiles.h"
+#include "rowlist.h"
+
+namespace writer {
+namespace {
+
+// The editors grow with their rows; the page scrolls rather than the window.
+void addScrolled(QWidget* editor, QSplitter* split) {
+    auto* scroll = new QScrollArea(split);
+    scroll->setWidget(editor);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setAcceptDrops(true);
+    createParts();
+    createMenus();
+    connect(&document_, &Document::changed, this, &MainWindow::refresh);
+    connect(&document_, &Document::fileStateChanged, this, &MainWindow::refreshFileState);
+    refresh(std::nullopt);
+    refreshFileState();
+    updateTabOrder();
+    resize(1240, 820);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createParts() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    header_ = new HeaderFields(document_, central);
+    pages_ = new QTabWidget(central);
+    pages_->tabBar()->setAccessibleName(tr("Pages"));
+    pages_->addTab(createQuestionsPage(), tr("&Questions"));
+    pages_->addTab(createResultsPage(), tr("Re&sults"));
+    layout->addWidget(header_);
+    layout->addWidget(pages_, 1);
+    setCentralWidget(central);
+
+    auto* dock = new QDockWidget(tr("Findings"), this);
+    dock->setObjectName(QStringLiteral("findings"));
+    findings_ = new FindingsList(dock);
+    dock->setWidget(findings_);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    // A few lines of findings; the pages keep the room.
+    resizeDocks({dock}, {fontMetrics().height() * 8}, Qt::Vertical);
+    connect(findings_, &FindingsList::fieldChosen, this, &MainWindow::goTo);
+}
+
+QWidget* MainWindow::createQuestionsPage() {
+    auto* split = new QSplitter(Qt::Horizontal);
+    questionList_ = new QuestionList(split);
+    questionEditor_ = new QuestionEditor(document_);
+    addScrolled(questionEditor_, split);
+    preview_ = new PreviewPane(split);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 0);
+    split->setSizes({230, 520, preview_->sizeHint().width()});
+    connect(questionList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        questionEditor_->setQuestion(row);
+        refreshPreview();
+    });
+    connect(&questionEditor_->answers(), &RowList::rowsRebuilt, this, &MainWindow::updateTabOrder);
+    return split;
+}
+
+QWidget* MainWindow::createResultsPage() {
+    auto* split = new QSplitter(Qt::Horizontal);
+    bandEditor_ = new BandEditor(document_);
+    addScrolled(bandEditor_, split);
+    chart_ = new OutcomeChart(split);
+    chart_->setAccessibleName(tr("Outcome chart"));
+    split->setSizes({480, 640});
+    connect(&bandEditor_->bands(), &RowList::rowsRebuilt, this, &MainWindow::updateTabOrder);
+    return split;
+}
+
+void MainWindow::refresh(std::optional<Field> field) {
+    // An undo or redo brings back the question it is about.
+    if (field && field->question >= 0 && field->question != questionList_->currentRow())
+        questionList_->setCurrentRow(field->question);
+    header_->refresh();
+    questionList_->refresh(document_.draft());
+    questionEditor_->refresh();
+    bandEditor_->refresh();
+    refreshPreview();
+    findings_->showFindings(document_.findings());
+    chart_->setAnalysis(
+        document_.analysis(),
+        tr("snr cannot read the questionnaire as it stands: the findings say why."));
+}
+
+void MainWindow::refreshPreview() {
+    preview_->showQuestion(document_.questionnaire(), document_.draft().codePage,
+                           questionEditor_->question());
+    questionEditor_->showCuts(preview_->cuts());
+    header_->showTitleCut(preview_->cuts().title);
+}
+
+void MainWindow::refreshFileState() {
+    setWindowTitle(displayName() + QStringLiteral("[*] \u2014 ") +
+                   QCoreApplication::applicationName());
+    setWindowModified(document_.isModified());
+}
+
+QString MainWindow::displayName() const {
+    const QString path = document_.filePath();
+    return path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+}
+
+QString MainWindow::stem() const {
+    const QString path = document_.filePath();
+    return path.isEmpty() ? tr("untitled") : QFileInfo(path).completeBaseName();
+}
+
+void MainWindow::showQuestion(int question) {
+    pages_->setCurrentIndex(0);
+    questionList_->setCurrentRow(question);
+}
+
+void MainWindow::showResults() {
+    pages_->setCurrentIndex(1);
+}
+
+void MainWindow::goTo(const Field& field) {
+    using Kind = Field::Kind;
+    QWidget* target = nullptr;
+    switch (field.kind) {
+        case Kind::title:
+            target = header_->titleField();
+            break;
+        case Kind::codePage:
+            target = header_->codePageField();
+            break;
+        case Kind::question:
+        case Kind::answerText:
+        case Kind::answerPoints:
+            showQuestion(field.question);
+            questionEditor_->answers().setCurrentRow(field.index);
+            target = field.kind == Kind::question
+                         ? questionEditor_->textField()
+                         : questionEditor_->answers().field(field.index,
+                                                            field.kind == Kind::answerPoints);
+            break;
+        default:
+            showResults();
+            bandEditor_->bands().setCurrentRow(field.index);
+            target = bandEditor_->bands().field(field.index, field.kind == Kind::bandLow    ? 0
+                                                             : field.kind == Kind::bandHigh ? 1
+                                                                                            : 2);
+    }
+    if (target) target->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget*> MainWindow::focusChain() const {
+    return header_->focusChain() + QList<QWidget*>{pages_->tabBar(), questionList_} +
+           questionEditor_->focusChain() + bandEditor_->focusChain() + QList<QWidget*>{findings_};
+}
+
+void MainWindow::updateTabOrder() {
+    const QList<QWidget*> chain = focusChain();
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace writer

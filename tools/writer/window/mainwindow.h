@@ -1,0 +1,109 @@
+#pragma once
+
+// The writer's window. The document (writer::Document) holds the draft and its undo stack; the
+// window shows it and hands it every edit. The flow: the fields (HeaderFields, QuestionEditor,
+// BandEditor) send each edit to the document as it is typed; the document says it changed, and
+// refresh() shows the draft again everywhere: the fields (leaving alone a field that already
+// shows its text), the question list, the preview drawn by the player's own window with the
+// texts it cuts marked at their fields, snr check's findings and the outcome chart. Undo and
+// redo go through the same path. Choosing a finding goes to its field.
+//
+// The procedures live in one file per group: mainwindow.cpp (building, refresh, going to a
+// field), windowfiles.cpp (New, Open, Save, Export, the prompt for unsaved changes, drops,
+// closing) and windowmenus.cpp (the menus, Try it, the chart's picture). Every question to a
+// person goes through Dialogs or the runtime's message box, so tests can answer it.
+
+#include <QMainWindow>
+#include <optional>
+
+#include "document.h"
+#include "tryit.h"
+
+class QTabWidget;
+
+namespace writer {
+
+class BandEditor;
+class FindingsList;
+class HeaderFields;
+class OutcomeChart;
+class PreviewPane;
+class QuestionEditor;
+class QuestionList;
+class RecentFiles;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Document& document() { return document_; }
+    HeaderFields& header() const { return *header_; }
+    QuestionList& questionList() const { return *questionList_; }
+    QuestionEditor& questionEditor() const { return *questionEditor_; }
+    BandEditor& bandEditor() const { return *bandEditor_; }
+    PreviewPane& preview() const { return *preview_; }
+    FindingsList& findings() const { return *findings_; }
+    OutcomeChart& chart() const { return *chart_; }
+    QTabWidget& pages() const { return *pages_; }
+    PlayerLauncher& launcher() { return launcher_; }
+    RecentFiles& recentFiles() const { return *recent_; }
+
+    // The pages: question (from 0) with its preview, or the bands with the chart.
+    void showQuestion(int question);
+    void showResults();
+    // Goes to a field: its page, question and row on show, the focus in it.
+    void goTo(const Field& field);
+    // Every field, list and button in the order Tab takes.
+    QList<QWidget*> focusChain() const;
+
+    // Files. Each asks through Dialogs, shows a failure in a message box, and gives whether it
+    // went through. New and Open first ask whether to save changes.
+    void newFile();
+    bool openFile();
+    bool openPath(const QString& path);
+    bool save();
+    bool saveAs();
+    bool exportFile();
+    bool saveChart();
+    bool tryIt();
+    // Whether the changes may go: nothing changed, or the person saved or discarded them.
+    bool maySetChangesAside();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void createParts();
+    QWidget* createQuestionsPage();
+    QWidget* createResultsPage();
+    void createMenus();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
+    void refresh(std::optional<Field> field);
+    void refreshPreview();
+    void refreshFileState();
+    void updateTabOrder();
+    void report(const QString& text);
+    bool saveTo(const QString& path);
+    QString displayName() const;
+    QString stem() const;
+
+    Document document_;
+    PlayerLauncher launcher_;
+    HeaderFields* header_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QuestionList* questionList_ = nullptr;
+    QuestionEditor* questionEditor_ = nullptr;
+    PreviewPane* preview_ = nullptr;
+    BandEditor* bandEditor_ = nullptr;
+    OutcomeChart* chart_ = nullptr;
+    FindingsList* findings_ = nullptr;
+    RecentFiles* recent_ = nullptr;
+};
+
+}  // namespace writer

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "questionnaire.h"
+#include "render.h"
+
+class QLabel;
+
+namespace quillane {
+class Form1;
+}
+
+namespace writer {
+
+// The question being written as the player shows it: the player's own window, never shown,
+// draws the page (window/render.h) and the picture is shown here at one to one, sharp on a
+// high-density screen. It also says what that window cuts of each text. It draws what it is
+// given: keeping it in step with the document is the window's.
+class PreviewPane : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PreviewPane(QWidget* parent = nullptr);
+    ~PreviewPane() override;
+
+    // Draws question (from 0) of q, its texts in codePage.
+    void showQuestion(const quillane::Questionnaire& q, int codePage, int question);
+    const QImage& image() const { return image_; }
+    const quillane::PageCuts& cuts() const { return cuts_; }
+
+  private:
+    std::unique_ptr<quillane::Form1> form_;
+    QLabel* picture_ = nullptr;
+    QImage image_;
+    quillane::PageCuts cuts_;
+};
+
+}  // namespace writer

@@ -1,0 +1,85 @@
+#include "writercommandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "questionnaire.h"
+
+namespace writer {
+namespace {
+
+WriterCommandLine print(QString text, int status) {
+    WriterCommandLine line;
+    line.print = true;
+    line.text = std::move(text);
+    line.status = status;
+    return line;
+}
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption screenshot{
+        QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
+        QStringLiteral("png")};
+    QCommandLineOption question{
+        QStringLiteral("question"),
+        QStringLiteral("Show question <number> (1 to %1) at start.").arg(quillane::kQuestions),
+        QStringLiteral("number")};
+    QCommandLineOption results{QStringLiteral("results"),
+                               QStringLiteral("Show the result bands and the chart at start.")};
+};
+
+void describe(QCommandLineParser& parser, const Options& options) {
+    parser.setApplicationDescription(
+        QStringLiteral("Writes questionnaires for the Quillane player: their questions, answers "
+                       "and result bands, drawn as the player draws them and checked as snr "
+                       "checks them."));
+    // Not addHelpOption: its --help-all lists Qt's own options, which this command line
+    // does not take.
+    parser.addOption(options.help);
+    parser.addOption(options.screenshot);
+    parser.addOption(options.question);
+    parser.addOption(options.results);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A source (.toml) or questionnaire file (.snr) "
+                                                "to open at start."),
+                                 QStringLiteral("[FILE]"));
+}
+
+}  // namespace
+
+WriterCommandLine readWriterCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    describe(parser, options);
+    const QCommandLineOption version = parser.addVersionOption();
+    const auto usageError = [&](const QString& why) {
+        return print(
+            QStringLiteral("quillane-writer: ") + why + QStringLiteral("\n\n") + parser.helpText(),
+            2);
+    };
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
+    if (parser.isSet(options.help)) return print(parser.helpText(), 0);
+    if (parser.isSet(version))
+        return print(QCoreApplication::applicationName() + u' ' +
+                         QCoreApplication::applicationVersion() + u'\n',
+                     0);
+    const QStringList names = parser.positionalArguments();
+    if (names.size() > 1) return usageError(QStringLiteral("one file at most"));
+    WriterCommandLine line;
+    line.file = names.value(0);
+    line.screenshot = parser.value(options.screenshot);
+    line.results = parser.isSet(options.results);
+    if (parser.isSet(options.question)) {
+        bool number = false;
+        line.question = parser.value(options.question).toInt(&number);
+        if (!number || line.question < 1 || line.question > quillane::kQuestions)
+            return usageError(
+                QStringLiteral("--question takes a number from 1 to %1").arg(quillane::kQuestions));
+    }
+    return line;
+}
+
+}  // namespace writer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace writer {
+
+// What the writer's command line asks for, read with QCommandLineParser. It runs nothing:
+// main does what it says.
+struct WriterCommandLine {
+    bool print = false;  // print text (help, version or a usage error) and exit with status
+    QString text;
+    int status = 0;  // 0 for help and version (standard output), 2 for a usage error
+    QString file;    // a source or questionnaire file to open at start
+    // A PNG the window is saved to once drawn, before the program quits; with the question
+    // (from 1) or the results page on show.
+    QString screenshot;
+    int question = 1;
+    bool results = false;
+};
+
+// Reads the arguments, the program's own name first. Needs the application object for the
+// program's name and version.
+WriterCommandLine readWriterCommandLine(const QStringList& arguments);
+
+}  // namespace writer
