@@ -120,10 +120,12 @@ struct FindingCase {
 
 TEST_F(WindowTest, ChoosingAFindingGoesToItsField) {
     using Kind = Field::Kind;
+    // Cyrillic letters are not in the example's code page; an empty answer is never shown.
+    const QString cyrillic = QStringLiteral("\u0421\u043e\u043d");
     const FindingCase cases[] = {
-        {"title", [](Document& d) { d.setTitle({}); }, {Kind::title}, "Title", 0},
+        {"title", [&](Document& d) { d.setTitle(cyrillic); }, {Kind::title}, "Title", 0},
         {"question",
-         [](Document& d) { d.setQuestionText(6, {}); },
+         [&](Document& d) { d.setQuestionText(6, cyrillic); },
          {Kind::question, 6},
          "Question text",
          0},
@@ -138,11 +140,11 @@ TEST_F(WindowTest, ChoosingAFindingGoesToItsField) {
          "Answer 3 points",
          0},
         {"band text",
-         [](Document& d) { d.setBandText(1, {}); },
+         [&](Document& d) { d.setBandText(1, cyrillic); },
          {Kind::bandText, -1, 1},
          "Band 2 text",
          1},
-        {"band bounds",
+        {"bands that overlap",
          [](Document& d) { d.setBandHigh(0, 40); },
          {Kind::bandLow, -1, 1},
          "Band 2 low",
@@ -211,7 +213,7 @@ TEST_F(WindowTest, TabReachesEveryFieldByName) {
         SCOPED_TRACE(page.name);
         if (page.results) w.showResults();
         w.header().titleField()->setFocus();
-        EXPECT_EQ(tabCycle(), page.names);
+        EXPECT_EQ(tabCycle().join(u','), page.names.join(u','));
     }
 }
 

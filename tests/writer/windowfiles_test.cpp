@@ -78,6 +78,7 @@ TEST_F(WindowTest, ExportIsRefusedWithTheErrorsThatStopIt) {
     MainWindow& w = openWindow();
     ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
     w.document().setAnswerPoints(4, 2, 500);
+    quillane::Runtime::setNextAnswer(quillane::kOk);
     EXPECT_FALSE(w.exportFile());
     ASSERT_EQ(quillane::Runtime::messages().size(), 1);
     const QString told = quillane::Runtime::messages().front().prompt;
@@ -85,6 +86,7 @@ TEST_F(WindowTest, ExportIsRefusedWithTheErrorsThatStopIt) {
     EXPECT_TRUE(told.contains(QStringLiteral("question 5 answer 3"))) << told.toStdString();
     // Nothing was asked: there is no file to name while it cannot be written.
     EXPECT_TRUE(Dialogs::asked().isEmpty());
+    quillane::Runtime::setNextAnswer(quillane::kOk);
     EXPECT_FALSE(w.tryIt());
     EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(
         QStringLiteral("question 5 answer 3")));
@@ -158,6 +160,7 @@ TEST_F(WindowTest, SavedAndOpenedFilesAreRecentAndTheTitleNamesThem) {
     EXPECT_EQ(w.recentFiles().files(), (QStringList{QFileInfo(saved + ".toml").absoluteFilePath(),
                                                     QFileInfo(study).absoluteFilePath()}));
     // A file that no longer opens says why, names it, and leaves the work as it was.
+    quillane::Runtime::setNextAnswer(quillane::kOk);
     EXPECT_FALSE(w.openPath(QString::fromStdString(folder.path("gone.toml").string())));
     EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(QStringLiteral("gone.toml")));
     EXPECT_EQ(w.document().draft().title, "Study");

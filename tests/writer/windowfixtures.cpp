@@ -7,10 +7,13 @@
 
 #include "dialogs.h"
 #include "runtime.h"
+#include "writeridentity.h"
 
 namespace writer::test {
 
 void WindowTest::SetUp() {
+    // The window names itself after the program, and so does its title.
+    setProgramIdentity();
     Dialogs::clear();
     quillane::Runtime::clearMessages();
     // The recent files of a run of tests stay in its own folder.
@@ -34,7 +37,8 @@ MainWindow& WindowTest::openWindow() {
 
 QString WindowTest::copyOfExample(const std::string& name) {
     const auto path = folder.path(name);
-    std::filesystem::copy_file(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / name, path);
+    std::filesystem::copy_file(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / name, path,
+                               std::filesystem::copy_options::overwrite_existing);
     return QString::fromStdString(path.string());
 }
 

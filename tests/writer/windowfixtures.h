@@ -8,9 +8,15 @@
 #include <QLineEdit>
 #include <QString>
 #include <memory>
+#include <ostream>
 
 #include "fixtures.h"
 #include "mainwindow.h"
+
+// GoogleTest shows a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace writer::test {
 
@@ -21,7 +27,7 @@ class WindowTest : public ::testing::Test {
 
     // A new window (one a test), shown and active so that focus and Tab work as for a person.
     MainWindow& openWindow();
-    // A copy of an example's source in the test's own folder.
+    // A copy of an example's source in the test's own folder, fresh at each call.
     QString copyOfExample(const std::string& name);
 
     TempFolder folder;

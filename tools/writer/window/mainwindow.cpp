@@ -178,7 +178,7 @@ void MainWindow::goTo(const Field& field) {
 }
 
 QList<QWidget*> MainWindow::focusChain() const {
-    return header_->focusChain() + QList<QWidget*>{pages_->tabBar(), questionList_} +
+    return header_->focusChain() + QList<QWidget*>{pages_, questionList_} +
            questionEditor_->focusChain() + bandEditor_->focusChain() + QList<QWidget*>{findings_};
 }
 

@@ -115,6 +115,8 @@ void RowList::resize(int count) {
     while (rowCount() < count) {
         rows_.push_back(makeRow(rowCount()));
         rowsLayout_->addWidget(rows_.back().box);
+        // At once, not once the layout gets to it: Tab and the tests look for it straight away.
+        rows_.back().box->show();
     }
 }
 
