@@ -19,6 +19,10 @@ QString FindingsList::lineFor(const snr::Problem& problem) {
     return QString::fromStdString(problem.message("")).mid(2);
 }
 
+QSize FindingsList::sizeHint() const {
+    return {QListWidget::sizeHint().width(), fontMetrics().height() * 7};
+}
+
 void FindingsList::showFindings(const std::vector<Finding>& findings) {
     const int current = currentRow();
     findings_ = findings;

@@ -17,6 +17,8 @@ class FindingsList : public QListWidget {
     explicit FindingsList(QWidget* parent = nullptr);
 
     void showFindings(const std::vector<Finding>& findings);
+    // A few lines of findings: the pages keep the room.
+    QSize sizeHint() const override;
     // The line shown for a finding.
     static QString lineFor(const snr::Problem& problem);
 

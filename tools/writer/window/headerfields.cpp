@@ -41,7 +41,10 @@ HeaderFields::HeaderFields(Document& document, QWidget* parent)
 
 void HeaderFields::refresh() {
     const QString title = QString::fromStdString(document_.draft().title);
-    if (title_->text() != title) title_->setText(title);
+    if (title_->text() != title) {
+        title_->setText(title);
+        title_->setCursorPosition(0);
+    }
     const int index = codePage_->findData(document_.draft().codePage);
     if (index != codePage_->currentIndex()) codePage_->setCurrentIndex(index);
 }

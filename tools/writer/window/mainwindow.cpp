@@ -44,6 +44,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     refreshFileState();
     updateTabOrder();
     resize(1240, 820);
+    // A few lines of findings: the pages keep the room.
+    resizeDocks(findChildren<QDockWidget*>(), {findings_->sizeHint().height()}, Qt::Vertical);
 }
 
 MainWindow::~MainWindow() = default;
@@ -65,8 +67,6 @@ void MainWindow::createParts() {
     findings_ = new FindingsList(dock);
     dock->setWidget(findings_);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    // A few lines of findings; the pages keep the room.
-    resizeDocks({dock}, {fontMetrics().height() * 8}, Qt::Vertical);
     connect(findings_, &FindingsList::fieldChosen, this, &MainWindow::goTo);
 }
 

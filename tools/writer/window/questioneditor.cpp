@@ -67,7 +67,10 @@ void QuestionEditor::refresh() {
     const Question& q = document_.draft().questions[static_cast<size_t>(question_)];
     heading_->setText(tr("Question %1 of %2").arg(question_ + 1).arg(quillane::kQuestions));
     const QString text = QString::fromStdString(q.text);
-    if (text_->text() != text) text_->setText(text);
+    if (text_->text() != text) {
+        text_->setText(text);
+        text_->setCursorPosition(0);
+    }
     std::vector<QStringList> rows;
     for (const Answer& a : q.answers)
         rows.push_back(

@@ -35,17 +35,33 @@ RowList::RowList(const QString& noun, std::vector<Column> columns, int maxRows, 
     : QWidget(parent), noun_(noun), columns_(std::move(columns)), maxRows_(maxRows) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* headers = new QHBoxLayout;
-    headers->addSpacing(fontMetrics().horizontalAdvance(QStringLiteral("000")));
-    for (const Column& column : columns_)
-        headers->addWidget(new QLabel(column.header), column.kind == Kind::text ? 1 : 0);
-    layout->addLayout(headers);
+    layout->addLayout(createHeaders());
     rowsLayout_ = new QVBoxLayout;
     rowsLayout_->setSpacing(2);
     layout->addLayout(rowsLayout_);
     createButtons();
     layout->addStretch(1);
     updateButtons();
+}
+
+// The columns' names, as wide as the fields below them.
+QHBoxLayout* RowList::createHeaders() {
+    auto* headers = new QHBoxLayout;
+    headers->addSpacing(indexWidth() + headers->spacing());
+    for (const Column& column : columns_) {
+        auto* header = new QLabel(column.header);
+        if (column.kind != Kind::text) header->setFixedWidth(numberWidth());
+        headers->addWidget(header, column.kind == Kind::text ? 1 : 0);
+    }
+    return headers;
+}
+
+int RowList::indexWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("000"));
+}
+
+int RowList::numberWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("0000000"));
 }
 
 void RowList::createButtons() {
@@ -78,7 +94,7 @@ QLineEdit* RowList::makeField(const Column& column, int row, int columnIndex) {
     field->setAccessibleName(column.name.arg(row + 1));
     if (column.kind != Kind::text) {
         field->setValidator(validatorFor(column.kind, field));
-        field->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+        field->setFixedWidth(numberWidth());
     }
     field->installEventFilter(this);
     connect(field, &QLineEdit::textEdited, this,
@@ -92,7 +108,7 @@ RowList::Row RowList::makeRow(int index) {
     auto* grid = new QGridLayout(row.box);
     grid->setContentsMargins(0, 0, 0, 0);
     row.number = new QLabel(QString::number(index + 1), row.box);
-    row.number->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    row.number->setFixedWidth(indexWidth());
     grid->addWidget(row.number, 0, 0);
     for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
         row.fields << makeField(columns_[static_cast<size_t>(c)], index, c);
@@ -137,7 +153,10 @@ void RowList::setRows(const std::vector<QStringList>& rows) {
         for (int c = 0; c < static_cast<int>(columns_.size()); ++c) {
             QLineEdit* f = field(r, c);
             const QString text = rows[static_cast<size_t>(r)].value(c);
-            if (!showsText(*f, text, columns_[static_cast<size_t>(c)].kind)) f->setText(text);
+            if (showsText(*f, text, columns_[static_cast<size_t>(c)].kind)) continue;
+            f->setText(text);
+            // A long text shows its start, as it is read.
+            f->setCursorPosition(0);
         }
     }
     setCurrentRow(std::min(current_, rowCount() - 1));

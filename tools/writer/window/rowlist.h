@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,6 +67,9 @@ class RowList : public QWidget {
     Row makeRow(int index);
     QLineEdit* makeField(const Column& column, int row, int columnIndex);
     void resize(int count);
+    QHBoxLayout* createHeaders();
+    int indexWidth() const;
+    int numberWidth() const;
     void createButtons();
     void updateButtons();
     static bool showsText(const QLineEdit& field, const QString& text, Kind kind);
