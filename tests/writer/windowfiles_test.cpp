@@ -2,10 +2,15 @@
 // is refused with the reason while snr finds errors, a questionnaire typed into the fields
 // exports to the very bytes snr packs from its source, and the desktop knows the program by the
 // names it gives itself.
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 
 #include "bandeditor.h"
 #include "dialogs.h"
@@ -164,6 +169,29 @@ TEST_F(WindowTest, SavedAndOpenedFilesAreRecentAndTheTitleNamesThem) {
     EXPECT_FALSE(w.openPath(QString::fromStdString(folder.path("gone.toml").string())));
     EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(QStringLiteral("gone.toml")));
     EXPECT_EQ(w.document().draft().title, "Study");
+}
+
+TEST_F(WindowTest, ADroppedQuestionnaireFileOpensInTheCodePageChosen) {
+    MainWindow& w = openWindow();
+    const QString file = copyOfExample("sleep-ru.snr");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    Dialogs::setNextCodePage(1251);
+    QApplication::sendEvent(&w, &drop);
+    EXPECT_EQ(Dialogs::asked(), QStringList{"codepage " + QDir::toNativeSeparators(file)});
+    // The texts read as the source has them, in the page chosen.
+    const Draft expected =
+        draftOf(contents(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / "sleep-ru.toml"));
+    EXPECT_EQ(w.document().draft(), expected);
+    EXPECT_EQ(w.document().filePath(), file);
+    // A questionnaire file is saved as a source of its own name, never over itself.
+    Dialogs::setNextPath({});
+    EXPECT_FALSE(w.save());
+    EXPECT_TRUE(Dialogs::asked().back().startsWith(QStringLiteral("save ")));
 }
 
 TEST(WriterIdentity, TheDesktopEntryNamesTheWindowAsItNamesItself) {
