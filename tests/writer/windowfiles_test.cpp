@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
 #include <QSettings>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "bandeditor.h"
 #include "dialogs.h"
 #include "headerfields.h"
+#include "outcomechart.h"
 #include "questioneditor.h"
 #include "recentfiles.h"
 #include "rowlist.h"
@@ -137,6 +139,14 @@ TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
     Dialogs::setNextPath(exported);
     ASSERT_TRUE(w.exportFile());
     EXPECT_EQ(contents(folder.path("typed.snr")), packed(source));
+
+    // The chart of what was typed is saved as it is drawn.
+    const QString chart = QString::fromStdString(folder.path("chart.png").string());
+    Dialogs::setNextPath(chart);
+    ASSERT_TRUE(w.saveChart());
+    EXPECT_EQ(QImage(chart).size(), w.chart().picture().size());
+    ASSERT_TRUE(w.chart().data());
+    EXPECT_EQ(w.chart().data()->bands.size(), 4u);
 
     // Try it exports the same and starts the player with that file alone.
     QStringList started;
