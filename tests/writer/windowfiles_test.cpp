@@ -158,6 +158,13 @@ TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
     ASSERT_TRUE(w.tryIt());
     ASSERT_EQ(started.size(), 2);
     EXPECT_EQ(contents(started[1].toStdString()), packed(source));
+    // Without the player there is nothing to start, and the writer says where it looked.
+    const QString nowhere = QString::fromStdString(folder.path("no-player").string());
+    w.launcher().setCandidates({nowhere});
+    quillane::Runtime::setNextAnswer(quillane::kOk);
+    EXPECT_FALSE(w.tryIt());
+    EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(nowhere));
+    EXPECT_EQ(started.size(), 2);
 }
 
 TEST_F(WindowTest, SavedAndOpenedFilesAreRecentAndTheTitleNamesThem) {
