@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "player.h"
 
@@ -37,11 +38,12 @@ class FileListBox;
 class FileSystem;
 class FormLabel;
 class FormLine;
+class VolumeDoor;
 
 class Form1 : public QWidget {
     Q_OBJECT
   public:
-    explicit Form1(FileSystem& fs, QWidget* parent = nullptr);
+    explicit Form1(std::shared_ptr<FileSystem> fs, QWidget* parent = nullptr);
 
     // The questionnaire on show and the page's state (qnum, loaded, fileerr, the results).
     const Player& player() const { return player_; }
@@ -144,7 +146,7 @@ class Form1 : public QWidget {
 
     Player player_;
     int codePage_;
-    FileSystem& fs_;
+    std::shared_ptr<VolumeDoor> door_;  // the panel's one way to the volumes
     QPixmap background_;
 
     // Hot spots (move is moveLabel_: QWidget::move keeps its name).
