@@ -9,7 +9,9 @@
 // the window only asks it and shows the outcome.
 //
 // The flow: OPEN shows the file chooser panel (drive, folder and file lists, built the first
-// time it is shown, so a start that never opens a file reads no folder); a double click on
+// time it is shown, so a start that never opens a file reads no folder, and reading every volume
+// through the window's one VolumeDoor, so a volume that never answers cannot freeze it, nor a
+// procedure run inside another while it waits; see volumedoor.h); a double click on
 // a file loads it and shows question 1 of the question page; clicks on answers choose them, the
 // arrows step between the eleven questions and SUBMIT scores the answers in a message box. The
 // frame's hot spots drag, minimise and close the window and show the help and about messages.
