@@ -21,8 +21,8 @@ using Clock = std::chrono::steady_clock;
 // How often the waiting window looks for the answer between rounds of painting.
 constexpr std::chrono::milliseconds kSlice{10};
 
-// User input and socket notifiers stay with the event loop; timers too where the event
-// dispatcher can leave them (elsewhere HoldProcedures holds them).
+// User input stays with the event loop, and so do socket notifiers and timers where the event
+// dispatcher leaves them there; HoldProcedures and whenFree see to the rest.
 constexpr QEventLoop::ProcessEventsFlags kWaitFlags = QEventLoop::ExcludeUserInputEvents |
                                                       QEventLoop::ExcludeSocketNotifiers |
                                                       QEventLoop::X11ExcludeTimers;

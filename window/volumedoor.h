@@ -21,14 +21,15 @@ namespace quillane {
 //
 // While the window waits it keeps painting, but no procedure of the window runs inside the
 // one that asked, however the event that would start it arrives:
-// - user input (mouse, keys, wheel) is held and delivered, in the order it came, once the
-//   wait is over;
+// - user input (mouse, keys, wheel) is held, by the event loop or by the door, and delivered
+//   once the wait is over;
 // - timers are held: a timer due during the wait fires at its next turn after it;
-// - socket notifiers (the folder watcher on Linux) are held by the event loop until then;
-// - the lists' own procedures that arrive as queued calls (the folder watcher on Windows) go
-//   through whenFree(), which puts them off until the wait is over and runs each once, from
-//   the event loop.
-// A question asked while another waits, which none of those paths can start, is refused.
+// - the lists' own procedures that may come in the middle, the folder watcher's news (a socket
+//   notifier on Linux, which not every event dispatcher holds back, and a queued call on
+//   Windows), go through whenFree(), which puts them off until the wait is over and then runs
+//   each once, from the event loop.
+// Other code's queued calls still run during the wait; the window makes none while the panel
+// is open. A question asked during a wait, which none of those paths can start, is refused.
 //
 // A worker left waiting on a volume that never answers keeps its question; the next question
 // goes to a new worker, unless it is about the folder the stuck one reads or a folder below it
