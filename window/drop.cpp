@@ -60,7 +60,7 @@ void Form1::openPath(const QString& path) {
 void Form1::showFolderOf(const QString& path) {
     const QFileInfo file(path);
     const QString folder = file.absolutePath();
-    Drive->setDrive(fs_.driveOf(folder));
+    if (const std::optional<QString> drive = door_->driveOf(folder)) Drive->setDrive(*drive);
     File->clearSelection();
     if (!Dir->setPath(folder)) return;
     // The folder may be the one on show already, listed before the file was there.

@@ -78,26 +78,26 @@ class IndentDelegate final : public QStyledItemDelegate {
     }
 };
 
-// Whether a folder can be read, asked within the time a volume has to answer; nothing when the
-// volume kept silent. A list reads a folder again only on an answer, so a share that died while
-// the panel was hidden cannot freeze the window when it is shown again.
-std::optional<bool> answerWhetherReadable(const FileSystem& fs, const QString& folder) {
-    return askWithin<bool>([&fs, folder] { return fs.readable(folder); });
-}
-
 }  // namespace
 
 // Keeps a list in step with the folder it shows: while the list is shown, a change in the folder
 // (a file saved or deleted, a folder made) reads it again, and so does showing the list again
 // after it was hidden, since the folder may have changed meanwhile. Nothing is watched while the
-// list is hidden. The watcher is this object's child, so a test can find it below the list and
-// see what it watches.
+// list is hidden, nor a folder that did not answer the door. A change that comes while the
+// window waits for a volume is read once that wait is over (VolumeDoor::whenFree). The watcher
+// is this object's child, so a test can find it below the list and see what it watches.
 class FollowFolder : public QObject {
   public:
-    FollowFolder(QWidget* list, std::function<QString()> folder, std::function<void()> reread)
-        : QObject(list), list_(list), folder_(std::move(folder)), reread_(std::move(reread)) {
+    FollowFolder(QWidget* list, std::shared_ptr<VolumeDoor> door, std::function<QString()> folder,
+                 std::function<void()> reread)
+        : QObject(list),
+          list_(list),
+          door_(std::move(door)),
+          folder_(std::move(folder)),
+          reread_(std::move(reread)) {
         list->installEventFilter(this);
-        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { reread_(); });
+        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
+                [this] { VolumeDoor::whenFree(this, reread_); });
     }
 
     // The list moved to another folder: watch that one instead.
@@ -121,9 +121,11 @@ class FollowFolder : public QObject {
     }
 
   private:
+    // Watching a folder looks at it once more, just after it answered.
     void start() {
         const QString folder = folder_();
-        if (QFileInfo(folder).isDir()) watcher_.addPath(folder);
+        const auto isFolder = [folder](const FileSystem&) { return QFileInfo(folder).isDir(); };
+        if (door_->ask<bool>(folder, isFolder).value_or(false)) watcher_.addPath(folder);
     }
     void stop() {
         const QStringList watched = watcher_.directories();
@@ -131,6 +133,7 @@ class FollowFolder : public QObject {
     }
 
     QWidget* list_;
+    std::shared_ptr<VolumeDoor> door_;
     std::function<QString()> folder_;
     std::function<void()> reread_;
     QFileSystemWatcher watcher_{this};
@@ -139,12 +142,15 @@ class FollowFolder : public QObject {
 
 // ---- DriveListBox
 
-DriveListBox::DriveListBox(FileSystem& fs, QWidget* parent) : QComboBox(parent), fs_(fs) {
+// A volume that does not answer can hold up the whole listing: without an answer in time the
+// list offers the fallback drive.
+DriveListBox::DriveListBox(std::shared_ptr<VolumeDoor> door, QWidget* parent)
+    : QComboBox(parent), door_(std::move(door)) {
     setAccessibleName(QStringLiteral("Drives"));
     setFocusPolicy(Qt::StrongFocus);
     // The volumes are read once here; on a system without drive letters that is the costly part.
-    const QStringList drives = answeringDrives().value_or(QStringList{fallbackDrive()});
-    shown_ = fs_.driveAmong(fs_.currentFolder(), drives);
+    const QStringList drives = door_->drives().value_or(QStringList{fallbackDrive()});
+    shown_ = door_->driveAmong(door_->currentFolder(), drives).value_or(QString());
     refill(drives);
     if (shown_.isEmpty()) shown_ = currentText();
     // One signal covers the mouse, the keyboard and the wheel; the comparison with the drive on
@@ -167,16 +173,10 @@ void DriveListBox::setDrive(const QString& drive) {
 }
 
 // Volumes come and go (a memory stick is plugged in), so the list is read afresh each time it
-// opens; the drive on show stays selected.
+// opens; the drive on show stays selected, and without an answer the list offers what it had.
 void DriveListBox::showPopup() {
-    if (const std::optional<QStringList> drives = answeringDrives()) refill(*drives);
+    if (const std::optional<QStringList> drives = door_->drives()) refill(*drives);
     QComboBox::showPopup();
-}
-
-// A volume that does not answer can hold up the whole listing: without an answer in time the
-// list offers what it already had, or at first the fallback drive.
-std::optional<QStringList> DriveListBox::answeringDrives() const {
-    return askWithin<QStringList>([&fs = fs_] { return fs.drives(); });
 }
 
 void DriveListBox::wheelEvent(QWheelEvent* event) {
@@ -199,8 +199,8 @@ void DriveListBox::onIndexChanged(int index) {
 
 // ---- DirListBox
 
-DirListBox::DirListBox(FileSystem& fs, QWidget* parent)
-    : QListWidget(parent), fs_(fs), path_(fs.currentFolder()) {
+DirListBox::DirListBox(std::shared_ptr<VolumeDoor> door, QWidget* parent)
+    : QListWidget(parent), door_(std::move(door)), path_(door_->currentFolder()) {
     setAccessibleName(QStringLiteral("Folders"));
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -209,11 +209,8 @@ DirListBox::DirListBox(FileSystem& fs, QWidget* parent)
     setIconSize(QSize(iconSide, iconSide));
     connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::openEntry);
     follow_ = new FollowFolder(
-        this, [this] { return path_; },
-        [this] {
-            if (answerWhetherReadable(fs_, path_)) refill();
-        });
-    refill();
+        this, door_, [this] { return path_; }, [this] { reread(); });
+    refill(door_->folders(path_).value_or(QStringList()));
 }
 
 QString DirListBox::path() const {
@@ -225,11 +222,12 @@ QString DirListBox::path() const {
 // answer: one that keeps silent past the limit counts as unreadable.
 bool DirListBox::setPath(const QString& path) {
     if (path.isEmpty()) return false;
+    const QString asked = QDir::cleanPath(QDir(path_).absoluteFilePath(path));
     const std::optional<QString> folder =
-        askWithin<QString>([&fs = fs_, path, from = path_]() -> QString {
+        door_->ask<QString>(asked, [path, asked](const FileSystem& fs) -> QString {
             const QString target = fs.driveOf(path).compare(path, Qt::CaseInsensitive) == 0
                                        ? fs.startFolder(path)
-                                       : QDir::cleanPath(QDir(from).absoluteFilePath(path));
+                                       : asked;
             return fs.readable(target) ? target : QString();
         });
     if (!folder || folder->isEmpty()) return false;
@@ -238,7 +236,7 @@ bool DirListBox::setPath(const QString& path) {
 }
 
 bool DirListBox::openFolder(const QString& folder) {
-    if (!answerWhetherReadable(fs_, folder).value_or(false)) return false;
+    if (!door_->readable(folder).value_or(false)) return false;
     moveTo(folder);
     return true;
 }
@@ -246,15 +244,21 @@ bool DirListBox::openFolder(const QString& folder) {
 void DirListBox::moveTo(const QString& folder) {
     const bool changed = folder != path_;
     path_ = folder;
-    refill();
+    refill(door_->folders(path_).value_or(QStringList()));
     follow_->moved();
     if (changed) emit Change();
+}
+
+// A list reads its folder again only on an answer, so a share that died while the panel was
+// hidden cannot freeze the window when it is shown again.
+void DirListBox::reread() {
+    if (const std::optional<QStringList> subfolders = door_->folders(path_)) refill(*subfolders);
 }
 
 // One entry per folder from the root down to the current one, each indented one step further,
 // then the current folder's subfolders one step further still. A screen reader hears which
 // entries lie above and which below, as the indentation does not reach it.
-void DirListBox::refill() {
+void DirListBox::refill(const QStringList& subfolders) {
     clear();
     const QStringList chain = ancestry(path_);
     const int depth = int(chain.size());
@@ -264,7 +268,7 @@ void DirListBox::refill() {
     addEntry(path_, depth - 1, open, QStringLiteral("current folder"));
     setCurrentRow(depth - 1);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
-    for (const QString& name : fs_.folders(path_))
+    for (const QString& name : subfolders)
         addEntry(childPath(path_, name), depth, closed, QStringLiteral("subfolder"));
 }
 
@@ -292,17 +296,17 @@ void DirListBox::keyPressEvent(QKeyEvent* event) {
 // ---- FileListBox
 
 // The pattern comes with the list, so the start folder is read once, already filtered.
-FileListBox::FileListBox(FileSystem& fs, QWidget* parent, const QString& pattern)
-    : QListWidget(parent), fs_(fs), path_(fs.currentFolder()), pattern_(pattern) {
+FileListBox::FileListBox(std::shared_ptr<VolumeDoor> door, QWidget* parent, const QString& pattern)
+    : QListWidget(parent),
+      door_(std::move(door)),
+      path_(door_->currentFolder()),
+      pattern_(pattern) {
     setAccessibleName(QStringLiteral("Questionnaire files"));
     setFocusPolicy(Qt::StrongFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this, &FileListBox::dblClick);
     follow_ = new FollowFolder(
-        this, [this] { return path_; },
-        [this] {
-            if (answerWhetherReadable(fs_, path_)) refill(true);
-        });
+        this, door_, [this] { return path_; }, [this] { refill(Reading::Again); });
     refill();
 }
 
@@ -313,7 +317,7 @@ QString FileListBox::path() const {
 bool FileListBox::setPath(const QString& path) {
     if (path.isEmpty()) return false;
     const QString folder = QDir::cleanPath(QDir(path_).absoluteFilePath(path));
-    if (!fs_.readable(folder)) return false;
+    if (!door_->readable(folder).value_or(false)) return false;
     path_ = folder;
     refill();
     follow_->moved();
@@ -341,10 +345,16 @@ std::filesystem::path FileListBox::nativeName() const {
     return index < listed_.size() ? listed_.at(index).native : std::filesystem::path();
 }
 
-void FileListBox::refill(bool keepSelection) {
+void FileListBox::refill(Reading reading) {
+    const std::optional<QList<ListedFile>> files = door_->readableFiles(path_, pattern_);
+    if (!files && reading == Reading::Again) return;
+    showFiles(files.value_or(QList<ListedFile>()), reading == Reading::Again);
+}
+
+void FileListBox::showFiles(const QList<ListedFile>& files, bool keepSelection) {
     const std::filesystem::path selected = keepSelection ? nativeName() : std::filesystem::path();
     clear();
-    listed_ = fs_.readable(path_) ? fs_.listFiles(path_, pattern_) : QList<ListedFile>();
+    listed_ = files;
     for (const ListedFile& file : listed_) {
         addItem(file.name);
         if (!selected.empty() && file.native == selected) setCurrentRow(count() - 1);

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "filesystem.h"
+#include "volumedoor.h"
 
 namespace quillane {
 
@@ -17,11 +19,12 @@ class FollowFolder;
 // The drive list of the file chooser panel. On Windows it offers the drive letters ("c:");
 // elsewhere the mounted volumes a person would recognise ("/", the home folder, removable
 // media), never pseudo file systems. Changing the drive, by the user or by setDrive, emits
-// Change at once; reading or listing a drive is left to the folder list.
+// Change at once; reading or listing a drive is left to the folder list. The three lists of a
+// panel share one door (volumedoor.h), through which they read every volume.
 class DriveListBox : public QComboBox {
     Q_OBJECT
   public:
-    explicit DriveListBox(FileSystem& fs, QWidget* parent = nullptr);
+    explicit DriveListBox(std::shared_ptr<VolumeDoor> door, QWidget* parent = nullptr);
 
     QString drive() const;  // the drive text on show
     // Selects the drive (adding it if missing) and emits Change when it differs.
@@ -37,11 +40,10 @@ class DriveListBox : public QComboBox {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    std::optional<QStringList> answeringDrives() const;
     void refill(QStringList drives);
     void onIndexChanged(int index);
 
-    FileSystem& fs_;
+    std::shared_ptr<VolumeDoor> door_;
     QString shown_;           // the drive on show; Change is raised only when it differs
     bool refilling_ = false;  // set while the items are replaced from code
 };
@@ -53,7 +55,7 @@ class DriveListBox : public QComboBox {
 class DirListBox : public QListWidget {
     Q_OBJECT
   public:
-    explicit DirListBox(FileSystem& fs, QWidget* parent = nullptr);
+    explicit DirListBox(std::shared_ptr<VolumeDoor> door, QWidget* parent = nullptr);
 
     QString path() const;
     bool setPath(const QString& path);
@@ -67,11 +69,13 @@ class DirListBox : public QListWidget {
   private:
     bool openFolder(const QString& folder);
     void moveTo(const QString& folder);
-    void refill();
+    // Reads the folder on show again; without an answer the list keeps what it shows.
+    void reread();
+    void refill(const QStringList& subfolders);
     void addEntry(const QString& folder, int depth, const QIcon& icon, const QString& role);
     void openEntry(QListWidgetItem* item);
 
-    FileSystem& fs_;
+    std::shared_ptr<VolumeDoor> door_;
     QString path_;  // with "/" separators, as QDir gives it
     FollowFolder* follow_ = nullptr;
 };
@@ -83,7 +87,7 @@ class DirListBox : public QListWidget {
 class FileListBox : public QListWidget {
     Q_OBJECT
   public:
-    explicit FileListBox(FileSystem& fs, QWidget* parent = nullptr,
+    explicit FileListBox(std::shared_ptr<VolumeDoor> door, QWidget* parent = nullptr,
                          const QString& pattern = QStringLiteral("*"));
 
     QString path() const;
@@ -101,10 +105,14 @@ class FileListBox : public QListWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // Lists the folder; a read of the same folder again keeps the selected file selected.
-    void refill(bool keepSelection = false);
+    // Lists the folder afresh, or again: a read of the same folder again keeps the selected
+    // file selected, and without an answer keeps the list as it is. Afresh, a folder that does
+    // not answer lists nothing.
+    enum class Reading { Afresh, Again };
+    void refill(Reading reading = Reading::Afresh);
+    void showFiles(const QList<ListedFile>& files, bool keepSelection);
 
-    FileSystem& fs_;
+    std::shared_ptr<VolumeDoor> door_;
     QString path_;
     QString pattern_;
     QList<ListedFile> listed_;  // one per row

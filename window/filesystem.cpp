@@ -1,6 +1,5 @@
 #include "filesystem.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -266,16 +265,14 @@ void setVolumeAnswerLimit(std::chrono::milliseconds limit) {
     answerLimit() = limit;
 }
 
-bool waitKeepingEventsRunning(const std::shared_future<void>& done,
-                              std::chrono::milliseconds limit) {
-    using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::milliseconds kSlice{10};
-    const Clock::time_point deadline = Clock::now() + limit;
-    while (done.wait_for(kSlice) != std::future_status::ready) {
-        if (Clock::now() >= deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, int(kSlice.count()));
-    }
-    return true;
+bool liesWithin(const QString& path, const QString& folder) {
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    if (path.compare(folder, kCase) == 0) return true;
+    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/', kCase);
 }
 
 QStringList shownNames(const QList<ListedFile>& files) {
@@ -304,8 +301,8 @@ QString fallbackDrive() {
 #endif
 }
 
-FileSystem& systemFileSystem() {
-    static SystemFileSystem fileSystem;
+std::shared_ptr<FileSystem> systemFileSystem() {
+    static const std::shared_ptr<FileSystem> fileSystem = std::make_shared<SystemFileSystem>();
     return fileSystem;
 }
 

@@ -5,11 +5,7 @@
 #include <QStringList>
 #include <chrono>
 #include <filesystem>
-#include <functional>
-#include <future>
 #include <memory>
-#include <optional>
-#include <thread>
 
 namespace quillane {
 
@@ -51,46 +47,31 @@ class FileSystem {
     virtual QString currentFolder() const = 0;
 };
 
+// Whether path is folder or lies below it, names matched as the system matches them: in any
+// letter case on Windows only.
+bool liesWithin(const QString& path, const QString& folder);
+
 // The names a list shows of its files, for a file system that answers files() from listFiles().
 QStringList shownNames(const QList<ListedFile>& files);
 
 // How long the window waits for a volume to answer before it counts as unreadable: a network
-// share whose server has gone can keep a single look at it waiting for minutes.
-inline constexpr std::chrono::milliseconds kVolumeAnswerLimit{1000};
+// share whose server has gone can keep a single look at it waiting for minutes, while a floppy
+// disk or a disk waking from sleep takes a few seconds to answer and is still readable.
+inline constexpr std::chrono::milliseconds kVolumeAnswerLimit{5000};
 
 // The limit in force, kVolumeAnswerLimit unless changed. Tests give it far longer, so that a real
-// folder read slowly (under a sanitizer or Wine) still counts as readable, and set the short one
-// back only where a volume must never answer. Read and set on the window's thread alone.
+// folder read slowly (under a sanitizer or Wine) still counts as readable, and a short one where
+// a volume must never answer. Read and set on the window's thread alone.
 std::chrono::milliseconds volumeAnswerLimit();
 void setVolumeAnswerLimit(std::chrono::milliseconds limit);
-
-// Waits until done is ready or the limit has passed, whichever comes first, keeping the window
-// painted and its timers running meanwhile (user input waits for the end). Whether it was ready.
-bool waitKeepingEventsRunning(const std::shared_future<void>& done,
-                              std::chrono::milliseconds limit);
-
-// Asks the file system a question on a thread of its own and waits for the answer at most the
-// limit, so a volume that does not answer cannot freeze the window. Without an answer in time,
-// or if the question fails, the result is empty; the thread is left to finish on its own, so
-// the question must hold nothing that may go before the file system itself.
-template <class T>
-std::optional<T> askWithin(std::function<T()> question,
-                           std::chrono::milliseconds limit = volumeAnswerLimit()) {
-    auto answer = std::make_shared<std::optional<T>>();
-    std::packaged_task<void()> task(
-        [question = std::move(question), answer] { *answer = question(); });
-    const std::shared_future<void> done = task.get_future().share();
-    std::thread(std::move(task)).detach();
-    if (!waitKeepingEventsRunning(done, limit)) return std::nullopt;
-    return *answer;
-}
 
 // The drive the lists go back to when a volume cannot be read: drive C on Windows, elsewhere the
 // root folder, under which every volume hangs.
 QString fallbackDrive();
 
-// The real file system, read with synchronous directory listings.
-FileSystem& systemFileSystem();
+// The real file system, read with synchronous directory listings. Shared, so that a thread left
+// reading a volume that never answers keeps it alive (see VolumeDoor).
+std::shared_ptr<FileSystem> systemFileSystem();
 
 // One mounted file system as the system reports it: where it is mounted and its type.
 struct MountedVolume {

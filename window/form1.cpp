@@ -11,6 +11,7 @@
 #include "formlabel.h"
 #include "systempage.h"
 #include "twips.h"
+#include "volumedoor.h"
 
 namespace quillane {
 namespace {
@@ -20,10 +21,10 @@ constexpr int kHeight = 6165 / kTwipsPerPixel;  // 411 pixels
 
 }  // namespace
 
-Form1::Form1(FileSystem& fs, QWidget* parent)
+Form1::Form1(std::shared_ptr<FileSystem> fs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
       codePage_(systemCodePage()),
-      fs_(fs) {
+      door_(std::make_shared<VolumeDoor>(std::move(fs))) {
     setWindowTitle(QStringLiteral("Quillane - Ver 0.93 Beta"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -102,13 +103,13 @@ void Form1::createLabels() {
 // were most of what the window cost to start beyond its picture. They start at the process's
 // current drive and folder as they would have at start-up, and keep their place from then on.
 void Form1::createPanel() {
-    Drive = new DriveListBox(fs_, this);
+    Drive = new DriveListBox(door_, this);
     Drive->setObjectName(QStringLiteral("Drive"));
     Drive->setGeometry(pixelRect(720, 1560, 1215, 315));
-    Dir = new DirListBox(fs_, this);
+    Dir = new DirListBox(door_, this);
     Dir->setObjectName(QStringLiteral("Dir"));
     Dir->setGeometry(pixelRect(720, 1920, 1695, 2565));
-    File = new FileListBox(fs_, this, filePattern());
+    File = new FileListBox(door_, this, filePattern());
     File->setObjectName(QStringLiteral("File"));
     File->setGeometry(pixelRect(2520, 1920, 1575, 2040));
     // Both lists start at the current folder; the file list follows the folder list.

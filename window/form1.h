@@ -9,7 +9,9 @@
 // the window only asks it and shows the outcome.
 //
 // The flow: OPEN shows the file chooser panel (drive, folder and file lists, built the first
-// time it is shown, so a start that never opens a file reads no folder); a double click on
+// time it is shown, so a start that never opens a file reads no folder, and reading every volume
+// through the window's one VolumeDoor, so a volume that never answers cannot freeze it, nor a
+// procedure run inside another while it waits; see volumedoor.h); a double click on
 // a file loads it and shows question 1 of the question page; clicks on answers choose them, the
 // arrows step between the eleven questions and SUBMIT scores the answers in a message box. The
 // frame's hot spots drag, minimise and close the window and show the help and about messages.
@@ -24,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "player.h"
 
@@ -37,11 +40,12 @@ class FileListBox;
 class FileSystem;
 class FormLabel;
 class FormLine;
+class VolumeDoor;
 
 class Form1 : public QWidget {
     Q_OBJECT
   public:
-    explicit Form1(FileSystem& fs, QWidget* parent = nullptr);
+    explicit Form1(std::shared_ptr<FileSystem> fs, QWidget* parent = nullptr);
 
     // The questionnaire on show and the page's state (qnum, loaded, fileerr, the results).
     const Player& player() const { return player_; }
@@ -144,7 +148,7 @@ class Form1 : public QWidget {
 
     Player player_;
     int codePage_;
-    FileSystem& fs_;
+    std::shared_ptr<VolumeDoor> door_;  // the panel's one way to the volumes
     QPixmap background_;
 
     // Hot spots (move is moveLabel_: QWidget::move keeps its name).

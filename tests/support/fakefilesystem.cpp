@@ -1,25 +1,20 @@
 #include "fakefilesystem.h"
 
 #include <QDir>
+#include <thread>
 
 #include "enginepath.h"
 
 namespace quillane::test {
 namespace {
 
-// Drive letters and the names of folders match in any letter case on Windows only.
+// Drive letters match in any letter case on Windows only.
 constexpr Qt::CaseSensitivity kCase =
 #ifdef Q_OS_WIN
     Qt::CaseInsensitive;
 #else
     Qt::CaseSensitive;
 #endif
-
-// Whether path is folder or lies below it.
-bool within(const QString& path, const QString& folder) {
-    if (path.compare(folder, kCase) == 0) return true;
-    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/', kCase);
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ QString FakeFileSystem::driveOf(const QString& path) const {
     qsizetype closest = -1;
     for (const QString& drive : driveList) {
         const QString root = roots.value(drive, drive);
-        const bool on = within(path, root) || path.compare(drive, kCase) == 0;
+        const bool on = liesWithin(path, root) || path.compare(drive, kCase) == 0;
         if (on && root.size() > closest) {
             best = drive;
             closest = root.size();
@@ -57,16 +52,16 @@ QString FakeFileSystem::startFolder(const QString& drive) const {
 bool FakeFileSystem::readable(const QString& folder) const {
     if (isSilent(folder)) return holdBack(), false;
     for (const QString& closed : locked) {
-        if (within(folder, closed)) return false;
+        if (liesWithin(folder, closed)) return false;
     }
-    if (subfolders.contains(folder)) return true;
-    return onDisk && systemFileSystem().readable(folder);
+    if (subfolders.contains(folder)) return answerSlowly(folder, true);
+    return answerSlowly(folder, onDisk && systemFileSystem()->readable(folder));
 }
 
 QStringList FakeFileSystem::folders(const QString& folder) const {
     if (isSilent(folder)) return holdBack(), QStringList();
-    if (subfolders.contains(folder)) return subfolders.value(folder);
-    return onDisk ? systemFileSystem().folders(folder) : QStringList();
+    if (subfolders.contains(folder)) return answerSlowly(folder, subfolders.value(folder));
+    return answerSlowly(folder, onDisk ? systemFileSystem()->folders(folder) : QStringList());
 }
 
 QStringList FakeFileSystem::files(const QString& folder, const QString& pattern) const {
@@ -75,23 +70,33 @@ QStringList FakeFileSystem::files(const QString& folder, const QString& pattern)
 
 QList<ListedFile> FakeFileSystem::listFiles(const QString& folder, const QString& pattern) const {
     QList<ListedFile> listed;
-    if (onDisk) listed = systemFileSystem().listFiles(folder, pattern);
+    if (onDisk) listed = systemFileSystem()->listFiles(folder, pattern);
     for (const QString& name : fileNames.value(folder)) {
         if (QDir::match(pattern, name)) listed.append({name, enginePath(name)});
     }
-    return listed;
+    return answerSlowly(folder, listed);
 }
 
 bool FakeFileSystem::isSilent(const QString& folder) const {
     for (const QString& quiet : silent) {
-        if (within(folder, quiet)) return true;
+        if (liesWithin(folder, quiet)) return true;
     }
     return false;
 }
 
 void FakeFileSystem::holdBack() const {
-    const std::shared_ptr<Gate> held = gate;
-    held->wait();
+    gate->wait();
+}
+
+template <class T>
+T FakeFileSystem::answerSlowly(const QString& folder, T answer) const {
+    for (auto it = slow.begin(); it != slow.end(); ++it) {
+        if (!liesWithin(folder, it.key())) continue;
+        if (meanwhile) meanwhile();
+        std::this_thread::sleep_for(it.value());
+        break;
+    }
+    return answer;
 }
 
 }  // namespace quillane::test

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "filesystem.h"
@@ -16,8 +18,12 @@ namespace quillane::test {
 // "C:/") or drive texts whose folder is given in `roots` ("a:", a disk mounted elsewhere).
 // A folder is readable when it is held in `subfolders` and neither it nor a folder above it is
 // `locked`. A `silent` folder, and all below it, never answers until `gate` opens, nor does
-// the drive listing while `silentDrives` is set. With `onDisk`, what is not held here is read
-// from the real disk, so a window test can open files it wrote; the fake never opens a file.
+// the drive listing while `silentDrives` is set. A `slow` folder, and all below it, answers
+// only after its delay, as a floppy disk or a disk waking from sleep does; `meanwhile` is run
+// (on the thread that reads) each time such a read is done and before the delay. With
+// `onDisk`, what is not held here is read from the real disk, so a window test can open files
+// it wrote; the fake never opens a file. The window reads it on threads of its own: a test
+// changes it only while no read is under way.
 class FakeFileSystem final : public FileSystem {
   public:
     QStringList driveList;
@@ -29,6 +35,8 @@ class FakeFileSystem final : public FileSystem {
     QSet<QString> silent;
     bool silentDrives = false;
     std::shared_ptr<Gate> gate;
+    QMap<QString, std::chrono::milliseconds> slow;
+    std::function<void()> meanwhile;
     bool onDisk = false;
 
     // Makes drive readable, one of the locked ones or a new one: it starts at folder, and
@@ -48,9 +56,10 @@ class FakeFileSystem final : public FileSystem {
 
   private:
     bool isSilent(const QString& folder) const;
-    // The gate is held by a copy, and nothing of the fake is read once it opens: the fake may
-    // be gone by then.
     void holdBack() const;
+    // Gives answer after the delay of the slow folder it lies in, if any.
+    template <class T>
+    T answerSlowly(const QString& folder, T answer) const;
 };
 
 }  // namespace quillane::test

@@ -28,25 +28,29 @@ class Gate {
     bool open_ = false;
 };
 
-// Opens the gate when the test ends, so the threads left waiting on a silent volume finish. A
-// fake that waits on it must hold the gate by a copy and read nothing of itself once it opens:
-// the fake may be gone by then.
+// Opens the gate when the test ends, so the threads left waiting on a silent volume finish.
 struct OpenAtEnd {
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     ~OpenAtEnd() { gate->open(); }
 };
 
-// While it lives, a volume is given the window's own time to answer rather than the long one the
-// tests give real folders: a test of a volume that never answers waits that long for each look.
-class ShortVolumeLimit {
+// While it lives, a volume is given limit to answer rather than the long time the tests give
+// real folders.
+class VolumeLimit {
   public:
-    ShortVolumeLimit() { setVolumeAnswerLimit(kVolumeAnswerLimit); }
-    ~ShortVolumeLimit() { setVolumeAnswerLimit(before_); }
-    ShortVolumeLimit(const ShortVolumeLimit&) = delete;
-    ShortVolumeLimit& operator=(const ShortVolumeLimit&) = delete;
+    explicit VolumeLimit(std::chrono::milliseconds limit) { setVolumeAnswerLimit(limit); }
+    ~VolumeLimit() { setVolumeAnswerLimit(before_); }
+    VolumeLimit(const VolumeLimit&) = delete;
+    VolumeLimit& operator=(const VolumeLimit&) = delete;
 
   private:
     std::chrono::milliseconds before_ = volumeAnswerLimit();
+};
+
+// A test of a volume that never answers waits the limit out for each look: it gives the volume
+// a second, not the window's five.
+struct ShortVolumeLimit : VolumeLimit {
+    ShortVolumeLimit() : VolumeLimit(std::chrono::seconds(1)) {}
 };
 
 }  // namespace quillane::test

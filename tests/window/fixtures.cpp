@@ -34,15 +34,15 @@ QStringList unreadableDrives() {
 
 #endif
 
-std::unique_ptr<FakeFileSystem> diskWithUnreadableDrives(const QString& current) {
-    auto fs = std::make_unique<FakeFileSystem>();
+std::shared_ptr<FakeFileSystem> diskWithUnreadableDrives(const QString& current) {
+    auto fs = std::make_shared<FakeFileSystem>();
     fs->onDisk = true;
     fs->current = current;
 #ifdef Q_OS_WIN
     // A drive letter starts at its root, "C:/", unless the current folder lies on it.
-    for (const QString& drive : systemFileSystem().drives())
+    for (const QString& drive : systemFileSystem()->drives())
         fs->roots.insert(drive, drive.toUpper() + QLatin1Char('/'));
-    fs->driveList = unreadableDrives() + systemFileSystem().drives();
+    fs->driveList = unreadableDrives() + systemFileSystem()->drives();
     fs->driveList.removeDuplicates();
     fs->driveList.sort();
 #else
@@ -56,7 +56,7 @@ FormTest::FormTest() {
     Runtime::clearMessages();
     Runtime::setEndProgramHook([this] { ++programEnds; });
     fs = diskWithUnreadableDrives(QDir(dir.path()).canonicalPath());
-    form = std::make_unique<Form1>(*fs);
+    form = std::make_unique<Form1>(fs);
 }
 
 FormTest::~FormTest() {

@@ -31,7 +31,7 @@ inline QString unreadableDrive() {
 // The file system of a window test: the real disk, with the unreadable drives beside the
 // system's own, and a chosen folder as the process's current one. A test may put a disk in a
 // drive (mount) and files that are not on the disk in a folder's listing (addFile).
-std::unique_ptr<FakeFileSystem> diskWithUnreadableDrives(const QString& current);
+std::shared_ptr<FakeFileSystem> diskWithUnreadableDrives(const QString& current);
 
 // A window over the fake file system, started in a temporary folder; message boxes are
 // answered by the test and the end of the program is only recorded.
@@ -53,7 +53,7 @@ class FormTest : public ::testing::Test {
     void loadThroughPanel(const Questionnaire& q, const QString& name = "test.snr");
 
     QTemporaryDir dir;
-    std::unique_ptr<FakeFileSystem> fs;
+    std::shared_ptr<FakeFileSystem> fs;
     std::unique_ptr<Form1> form;
     int programEnds = 0;
 };

@@ -56,7 +56,7 @@ class KeyTest : public FormTest {
   protected:
     // A window of its own in the start state; the questionnaire file is the same for all.
     std::unique_ptr<Form1> started(Start start) {
-        auto window = std::make_unique<Form1>(*fs);
+        auto window = std::make_unique<Form1>(fs);
         if (start == Start::Nothing) return window;
         if (file.isEmpty())
             file =
@@ -183,7 +183,7 @@ TEST_F(DesktopTest, ADroppedQuestionnaireOpensAndOtherDropsAreRefused) {
     };
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form = std::make_unique<Form1>(*fs);
+        form = std::make_unique<Form1>(fs);
         loadThroughPanel(makeQuestionnaire("Before", std::vector<int>(11, 3), {}));
         form->Label8_Click();
         if (c.panelShows) form->Label17_Click();
@@ -308,7 +308,7 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
     EXPECT_EQ(first.size(), QSize(435, 411));
     EXPECT_NE(first, last) << "each page shows its own question";
 
-    Form1 other(*fs);
+    Form1 other(fs);
     const auto cuts = renderPages(other, cut, dir.filePath("cut"));
     ASSERT_TRUE(cuts.ok()) << cuts.error.toStdString();
     ASSERT_EQ(cuts.value->size(), 3) << cuts.value->join("\n").toStdString();
@@ -330,7 +330,7 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
 
     // The long example's title takes three lines where there is room for one: the picture
     // shows the first and the top of the second, and so does the report.
-    Form1 example(*fs);
+    Form1 example(fs);
     const auto exampleCuts =
         renderPages(example, QUILLANE_EXAMPLES_DIR "/long.snr", dir.filePath("long"));
     ASSERT_TRUE(exampleCuts.ok()) << exampleCuts.error.toStdString();
@@ -339,7 +339,7 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
               R"(title: shows "Work and rest balance" and the top of "questionnaire for the )"
               R"(whole" of "Work and rest balance questionnaire for the whole team")");
 
-    Form1 third(*fs);
+    Form1 third(fs);
     const auto failed = renderPages(third, dir.filePath("missing.snr"), dir.filePath("none"));
     EXPECT_FALSE(failed.ok());
     EXPECT_TRUE(failed.error.contains("missing.snr")) << failed.error.toStdString();
@@ -348,7 +348,7 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
     // A file that reads but that the file list would not offer does not load in the window.
     const QString unlisted =
         writeSnr(dir, "fits.txt", makeQuestionnaire("Fits", std::vector<int>(11, 4), {}));
-    Form1 fourth(*fs);
+    Form1 fourth(fs);
     const auto refused = renderPages(fourth, unlisted, dir.filePath("unlisted"));
     EXPECT_FALSE(refused.ok());
     EXPECT_TRUE(refused.error.contains("*.snr")) << refused.error.toStdString();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -117,7 +118,7 @@ class FailedLoadTest : public FormTest {
     // A fresh window on the screen, where the lists read their folder again each time they
     // come back; with question 3 of a questionnaire on show and its third answer chosen.
     void start(bool loaded) {
-        form = std::make_unique<Form1>(*fs);
+        form = std::make_unique<Form1>(fs);
         showWindow();
         if (!loaded) return;
         loadThroughPanel(makeQuestionnaire("Good title", std::vector<int>(11, 3), {}), "good.snr");
@@ -395,8 +396,9 @@ TEST_F(FileChooserTest, TheEngineGetsTheFolderASeparatorAndTheName) {
 }
 
 #ifndef Q_OS_WIN
-// Picking a volume that does not answer is picking one that cannot be read: after about a
-// second it is named in the drive message and the lists go back to the root.
+// Picking a volume that does not answer is picking one that cannot be read: once the limit has
+// passed it is named in the drive message and the lists go back to the root, which answers
+// though the share's worker is still stuck.
 TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackToTheRoot) {
     QTemporaryDir dir;
     const OpenAtEnd sleeping;
@@ -404,13 +406,13 @@ TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackTo
     // The disk with one volume beside the root: a network share that never answers until the
     // test ends.
     const QString share = QStringLiteral("/media/share");
-    const std::unique_ptr<FakeFileSystem> fs =
+    const std::shared_ptr<FakeFileSystem> fs =
         diskWithUnreadableDrives(QDir(dir.path()).canonicalPath());
     fs->driveList = {QStringLiteral("/"), share};
     fs->silent = {share};
     fs->gate = sleeping.gate;
     Runtime::clearMessages();
-    Form1 form(*fs);
+    Form1 form(fs);
     form.Label17_Click();
     auto* drive = form.findChild<DriveListBox*>("Drive");
     Runtime::setNextAnswer(kOk);
@@ -422,6 +424,73 @@ TEST(FileChooserSilentVolume, PickingAShareThatDoesNotAnswerNamesItAndGoesBackTo
     Runtime::clearMessages();
 }
 #endif
+
+// A share the lists showed dies while the panel is hidden. Shown again, the panel comes back
+// once the limit has passed (a test that froze would end at its time limit), the lists keep
+// what they showed, as they do for any folder that cannot be read, and another folder still
+// opens.
+TEST_F(FileChooserTest, AShareThatDiedWhileThePanelWasHiddenKeepsTheLists) {
+    const OpenAtEnd sleeping;
+    const ShortVolumeLimit limit;
+    const QString share = QDir(dir.path()).canonicalPath() + "/share";
+    ASSERT_TRUE(QDir().mkpath(share + "/forms"));
+    writeSnr(dir, "share/quiz.snr", makeQuestionnaire("Q", std::vector<int>(11, 1), {}));
+    showWindow();
+    form->Label17_Click();
+    auto* folders = control<DirListBox>("Dir");
+    auto* files = control<FileListBox>("File");
+    ASSERT_TRUE(folders->setPath(share));
+    const QStringList folderEntries = texts(*folders);
+    ASSERT_EQ(texts(*files), QStringList({"quiz.snr"}));
+    form->Command2_Click();
+
+    fs->gate = sleeping.gate;
+    fs->silent = {share};
+    form->Label17_Click();
+    EXPECT_TRUE(shown(files));
+    EXPECT_EQ(folders->path(), share);
+    EXPECT_EQ(texts(*folders), folderEntries);
+    EXPECT_EQ(files->path(), share);
+    EXPECT_EQ(texts(*files), QStringList({"quiz.snr"}));
+    EXPECT_TRUE(Runtime::messages().isEmpty());
+    EXPECT_TRUE(folders->setPath(QDir(dir.path()).canonicalPath())) << "another folder opens";
+    EXPECT_EQ(files->path(), folders->path());
+}
+
+// A click that comes while a slow drive is read (here on Cancel, posted before the pick) is
+// held until the pick is done: the lists move to the drive whole, then the click hides the
+// panel, and OPEN shows it again where the pick left it.
+TEST_F(FileChooserTest, AClickWhileADriveIsReadRunsAfterThePick) {
+    const QString disk = QDir(dir.path()).canonicalPath() + "/disk";
+    ASSERT_TRUE(QDir().mkpath(disk));
+    writeSnr(dir, "disk/quiz.snr", makeQuestionnaire("Q", std::vector<int>(11, 1), {}));
+    fs->mount(unreadableDrive(), disk);
+    fs->slow = {{disk, std::chrono::milliseconds(200)}};
+    showWindow();
+    form->Label17_Click();
+    auto* drive = control<DriveListBox>("Drive");
+    auto* cancel = control<QPushButton>("Command2");
+    const QPointF centre = QRectF(cancel->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(
+            cancel, new QMouseEvent(type, centre, cancel->mapToGlobal(centre), Qt::LeftButton, held,
+                                    Qt::NoModifier));
+    }
+    drive->setDrive(unreadableDrive());
+    EXPECT_TRUE(shown(control("File"))) << "the click ran in the middle of the pick";
+    EXPECT_EQ(control<DirListBox>("Dir")->path(), disk);
+    EXPECT_EQ(control<FileListBox>("File")->path(), disk);
+    EXPECT_EQ(texts(*control<FileListBox>("File")), QStringList({"quiz.snr"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(control("File")); })) << "then it ran";
+    EXPECT_FALSE(shown(control("Dir")));
+    EXPECT_FALSE(shown(control("QUEST")));
+    form->Label17_Click();
+    EXPECT_EQ(drive->drive(), unreadableDrive());
+    EXPECT_EQ(control<DirListBox>("Dir")->path(), disk);
+    EXPECT_EQ(texts(*control<FileListBox>("File")), QStringList({"quiz.snr"}));
+}
 
 // Opens the file name of folder through the panel, as a double click on it would.
 void openThroughPanel(FormTest& t, const QString& folder, const QString& name) {

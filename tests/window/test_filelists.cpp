@@ -12,13 +12,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 #include <memory>
 
 #include "fakefilesystem.h"
 #include "filelists.h"
 #include "filesystem.h"
+#include "volumedoor.h"
 
 namespace quillane {
 namespace {
@@ -26,6 +26,7 @@ namespace {
 using test::FakeFileSystem;
 using test::OpenAtEnd;
 using test::ShortVolumeLimit;
+using test::VolumeLimit;
 
 // A path of the fake tree: as written on a system without drive letters, on drive C on Windows,
 // where a path without a drive would be taken as one on the current drive.
@@ -37,11 +38,11 @@ QString at(const char* path) {
 #endif
 }
 
-FakeFileSystem homeTree() {
-    FakeFileSystem fs;
-    fs.driveList = {at("/"), at("/home/ann"), at("/media/usb"), at("/media/cd")};
-    fs.current = at("/home/ann");
-    fs.subfolders = {
+std::shared_ptr<FakeFileSystem> homeTree() {
+    auto fs = std::make_shared<FakeFileSystem>();
+    fs->driveList = {at("/"), at("/home/ann"), at("/media/usb"), at("/media/cd")};
+    fs->current = at("/home/ann");
+    fs->subfolders = {
         {at("/"), {"home", "media", "srv"}},
         {at("/home"), {"ann", "bob"}},
         {at("/home/ann"), {"docs", "Music"}},
@@ -53,9 +54,20 @@ FakeFileSystem homeTree() {
         {at("/media/cd"), {}},
         {at("/srv/locked"), {}},
     };
-    fs.locked = {at("/srv/locked"), at("/media/cd")};
-    fs.fileNames = {{at("/home/ann"), {"intro.snr", "work.snr"}}};
+    fs->locked = {at("/srv/locked"), at("/media/cd")};
+    fs->fileNames = {{at("/home/ann"), {"intro.snr", "work.snr"}}};
     return fs;
+}
+
+// A door of its own for a list, as a panel shares one among its lists.
+std::shared_ptr<VolumeDoor> doorTo(std::shared_ptr<const FileSystem> fs) {
+    return std::make_shared<VolumeDoor>(std::move(fs));
+}
+
+// Saves an empty file named name in folder; whether it could.
+bool saveEmpty(const QTemporaryDir& folder, const char* name) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly);
 }
 
 QStringList entryPaths(const QListWidget& list) {
@@ -84,8 +96,8 @@ void doubleClick(QListWidget& list, QListWidgetItem* item) {
 }
 
 TEST(DirListBox, ShowsTheFoldersAboveThenTheSubfolders) {
-    FakeFileSystem fs = homeTree();
-    DirListBox dir(fs);
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
+    DirListBox dir(doorTo(fs));
     EXPECT_EQ(dir.path(), at("/home/ann"));
     EXPECT_EQ(entryPaths(dir), QStringList({at("/"), at("/home"), at("/home/ann"),
                                             at("/home/ann/docs"), at("/home/ann/Music")}));
@@ -134,9 +146,9 @@ TEST(DirListBox, MovesOnlyToReadableFoldersAndRaisesChangeOncePerRealMove) {
         {"the current folder's drive moves to the current folder", Act::SetPath, at("/home/ann"),
          true, at("/home/ann/Music"), true},
     };
-    FakeFileSystem fs = homeTree();
-    fs.current = at("/home/ann/Music");
-    DirListBox dir(fs);
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
+    fs->current = at("/home/ann/Music");
+    DirListBox dir(doorTo(fs));
     QSignalSpy changes(&dir, &DirListBox::Change);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.proves);
@@ -170,7 +182,7 @@ TEST(DirListBox, MovesOnlyToReadableFoldersAndRaisesChangeOncePerRealMove) {
         }
         ASSERT_NE(dir.currentItem(), nullptr);
         EXPECT_EQ(dir.currentItem()->data(Qt::UserRole).toString(), row.pathAfter);
-        for (const QString& name : fs.subfolders.value(row.pathAfter))
+        for (const QString& name : fs->subfolders.value(row.pathAfter))
             EXPECT_NE(entryFor(dir, row.pathAfter + "/" + name), nullptr) << name.toStdString();
     }
 }
@@ -197,9 +209,9 @@ TEST(DriveListBox, RaisesChangeOnlyWhenTheDriveDiffers) {
         {"code sets a drive the list lacks", Act::SetDrive, at("/mnt/new"), at("/mnt/new"), true},
         {"the user moves back up", Act::KeyUp, {}, at("/media/cd"), true},
     };
-    FakeFileSystem fs = homeTree();
-    fs.current = at("/home/ann/docs");
-    DriveListBox drive(fs);
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
+    fs->current = at("/home/ann/docs");
+    DriveListBox drive(doorTo(fs));
     EXPECT_EQ(drive.drive(), at("/home/ann"));
     EXPECT_EQ(drive.accessibleName(), "Drives");
     QSignalSpy changes(&drive, &DriveListBox::Change);
@@ -230,8 +242,8 @@ TEST(DriveListBox, RaisesChangeOnlyWhenTheDriveDiffers) {
 // The panel answers an unreadable pick by setting another drive from within Change, so the
 // second change runs nested inside the first and must still leave one consistent drive.
 TEST(DriveListBox, AChangeHandlerMaySetAnotherDrive) {
-    FakeFileSystem fs = homeTree();
-    DriveListBox drive(fs);
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
+    DriveListBox drive(doorTo(fs));
     QStringList seen;
     QObject::connect(&drive, &DriveListBox::Change, [&] {
         seen << drive.drive();
@@ -254,7 +266,7 @@ TEST(FileListBox, ListsTheMatchingFilesOfARealFolderInNameOrder) {
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir("x.snr"));
 
-    FileListBox files(systemFileSystem());
+    FileListBox files(doorTo(systemFileSystem()));
     EXPECT_EQ(files.accessibleName(), "Questionnaire files");
     ASSERT_TRUE(files.setPath(folder.path()));
     struct Row {
@@ -281,8 +293,8 @@ TEST(FileListBox, ListsTheMatchingFilesOfARealFolderInNameOrder) {
 }
 
 TEST(FileListBox, AFolderThatCannotBeReadKeepsTheList) {
-    FakeFileSystem fs = homeTree();
-    FileListBox files(fs);
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
+    FileListBox files(doorTo(fs));
     EXPECT_EQ(files.path(), at("/home/ann"));
     const QStringList before = entryTexts(files);
     ASSERT_EQ(before, QStringList({"intro.snr", "work.snr"}));
@@ -297,8 +309,8 @@ TEST(FileListBox, AFolderThatCannotBeReadKeepsTheList) {
 }
 
 TEST(FileListBox, ReturnOrADoubleClickOnTheSelectedFileRaisesDblClick) {
-    FakeFileSystem fs = homeTree();
-    FileListBox files(fs);
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
+    FileListBox files(doorTo(fs));
     QSignalSpy dblClicks(&files, &FileListBox::dblClick);
 
     EXPECT_EQ(files.fileName(), "") << "nothing is selected after listing";
@@ -374,14 +386,14 @@ TEST(VolumeDrives, OffersTheVolumesAPersonWouldRecognise) {
 
 // The real file system offers the drive of the current folder and starts that drive there.
 TEST(SystemFileSystem, TheCurrentFolderLiesOnAnOfferedDrive) {
-    FileSystem& fs = systemFileSystem();
-    const QString current = fs.currentFolder();
-    const QString drive = fs.driveOf(current);
-    EXPECT_TRUE(fs.drives().contains(drive)) << drive.toStdString();
-    EXPECT_EQ(fs.driveAmong(current, fs.drives()), drive);
-    EXPECT_EQ(fs.startFolder(drive), current);
-    EXPECT_TRUE(fs.readable(current));
-    EXPECT_FALSE(fs.readable(current + "/no such folder here"));
+    const std::shared_ptr<FileSystem> fs = systemFileSystem();
+    const QString current = fs->currentFolder();
+    const QString drive = fs->driveOf(current);
+    EXPECT_TRUE(fs->drives().contains(drive)) << drive.toStdString();
+    EXPECT_EQ(fs->driveAmong(current, fs->drives()), drive);
+    EXPECT_EQ(fs->startFolder(drive), current);
+    EXPECT_TRUE(fs->readable(current));
+    EXPECT_FALSE(fs->readable(current + "/no such folder here"));
 }
 
 #ifndef Q_OS_WIN
@@ -417,29 +429,26 @@ TEST(SystemFileSystem, DriveAmongGivenDrivesIsTheDeepestHoldingThePath) {
          "/home/ann"},
         {"a path on none of the drives has none", {"/home/ann"}, "/srv/forms", ""},
     };
-    const FileSystem& fs = systemFileSystem();
+    const std::shared_ptr<const FileSystem> fs = systemFileSystem();
     for (const Row& row : rows)
-        EXPECT_EQ(fs.driveAmong(row.path, row.drives), row.drive) << row.proves;
+        EXPECT_EQ(fs->driveAmong(row.path, row.drives), row.drive) << row.proves;
 }
 #endif
 
 // A volume that does not answer (a network share whose server has gone) counts as unreadable
-// once the limit has passed, and the window keeps painting meanwhile: a timer due while the
-// list waits runs before the list gives up.
+// once the limit has passed; a folder below it is refused at once, as the worker asked first is
+// still stuck there, while a folder elsewhere still opens.
 TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
-    FakeFileSystem fs = homeTree();
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
     const OpenAtEnd sleeping;
     const ShortVolumeLimit limit;
-    fs.gate = sleeping.gate;
-    fs.silent = {at("/media/usb"), at("/media/usb/forms")};
-    DirListBox dirs(fs);
+    fs->gate = sleeping.gate;
+    fs->silent = {at("/media/usb"), at("/media/usb/forms")};
+    DirListBox dirs(doorTo(fs));
     QSignalSpy changes(&dirs, &DirListBox::Change);
     for (const QString& path : {at("/media/usb"), at("/media/usb/forms")}) {
         SCOPED_TRACE(path.toStdString());
-        bool timerRan = false;
-        QTimer::singleShot(0, &dirs, [&] { timerRan = true; });
         EXPECT_FALSE(dirs.setPath(path));
-        EXPECT_TRUE(timerRan) << "events ran while the volume was asked";
         EXPECT_EQ(dirs.path(), at("/home/ann"));
     }
     EXPECT_EQ(changes.count(), 0);
@@ -449,25 +458,72 @@ TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
     dirs.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dirs));
     dirs.hide();
-    fs.silent.insert(at("/home/bob"));
+    fs->silent.insert(at("/home/bob"));
     const QStringList before = entryPaths(dirs);
     dirs.show();
     EXPECT_EQ(entryPaths(dirs), before);
 }
 
+// A drive that takes longer than a second to answer (a floppy disk, a disk waking from sleep)
+// is readable within the window's limit: the folder list opens it with its subfolders and the
+// file list lists its files.
+TEST(DirListBox, ASlowDriveThatAnswersWithinTheLimitIsReadable) {
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
+    const VolumeLimit limit(kVolumeAnswerLimit);
+    fs->slow = {{at("/media/usb"), std::chrono::milliseconds(1200)}};
+    fs->addFile(at("/media/usb"), "quiz.snr");
+    const std::shared_ptr<VolumeDoor> door = doorTo(fs);
+    DirListBox dirs(door);
+    FileListBox files(door);
+    ASSERT_TRUE(dirs.setPath(at("/media/usb")));
+    EXPECT_EQ(dirs.path(), at("/media/usb"));
+    EXPECT_NE(entryFor(dirs, at("/media/usb/forms")), nullptr) << "its subfolder is listed";
+    ASSERT_TRUE(files.setPath(dirs.path()));
+    EXPECT_EQ(entryTexts(files), QStringList({"quiz.snr"}));
+}
+
+// A file saved in the folder one list shows while the window waits for another, slow, folder
+// is read by that list once the wait is over: the watcher's news is held, not lost, and not
+// read in the middle of the wait.
+TEST(FileListBox, AChangeSeenWhileAVolumeIsAskedIsReadAfterwards) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto save = [&](const char* name) { return saveEmpty(folder, name); };
+    ASSERT_TRUE(save("b.snr"));
+    const auto fs = std::make_shared<FakeFileSystem>();
+    fs->onDisk = true;
+    fs->current = folder.path();
+    fs->subfolders = {{at("/slow"), {}}};
+    const std::shared_ptr<VolumeDoor> door = doorTo(fs);
+    FileListBox files(door, nullptr, "*.snr");
+    DirListBox dirs(door);
+    files.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
+    ASSERT_EQ(entryTexts(files), QStringList({"b.snr"}));
+
+    fs->slow = {{at("/slow"), std::chrono::milliseconds(300)}};
+    bool saved = false;
+    fs->meanwhile = [&] { saved = saved || save("a.snr"); };
+    ASSERT_TRUE(dirs.setPath(at("/slow")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(entryTexts(files), QStringList({"b.snr"})) << "nothing was read during the wait";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files.count() == 2; })) << "read after it";
+    EXPECT_EQ(entryTexts(files), QStringList({"a.snr", "b.snr"}));
+}
+
 TEST(DriveListBox, ADriveListingThatDoesNotAnswerKeepsWhatTheListOffered) {
-    FakeFileSystem fs = homeTree();
+    const std::shared_ptr<FakeFileSystem> fs = homeTree();
     const OpenAtEnd sleeping;
     const ShortVolumeLimit limit;
-    fs.gate = sleeping.gate;
-    DriveListBox drives(fs);
+    fs->gate = sleeping.gate;
+    DriveListBox drives(doorTo(fs));
     const auto items = [&] {
         QStringList texts;
         for (int i = 0; i < drives.count(); ++i) texts << drives.itemText(i);
         return texts;
     };
     const QStringList offered = items();
-    fs.silentDrives = true;
+    fs->silentDrives = true;
     drives.setDrive(at("/media/usb"));
     drives.showPopup();
     drives.hidePopup();
@@ -489,7 +545,7 @@ TEST(FileListBox, ListsANameTheSystemEncodingCannotReadAndKeepsItsBytes) {
     QFile plain(folder.filePath("plain.snr"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
 
-    FileListBox files(systemFileSystem(), nullptr, "*.SNR");
+    FileListBox files(doorTo(systemFileSystem()), nullptr, "*.SNR");
     ASSERT_TRUE(files.setPath(folder.path()));
     ASSERT_EQ(files.count(), 2);
     EXPECT_EQ(files.item(0)->text(), QString("caf") + QChar::ReplacementCharacter + ".snr");
@@ -508,12 +564,9 @@ TEST(FileListBox, ListsANameTheSystemEncodingCannotReadAndKeepsItsBytes) {
 TEST(FileListBox, FollowsItsFolderWhileShownAndReadsItAgainWhenShown) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const auto save = [&](const char* name) {
-        QFile file(folder.filePath(name));
-        return file.open(QIODevice::WriteOnly);
-    };
+    const auto save = [&](const char* name) { return saveEmpty(folder, name); };
     ASSERT_TRUE(save("b.snr"));
-    FileListBox files(systemFileSystem(), nullptr, "*.snr");
+    FileListBox files(doorTo(systemFileSystem()), nullptr, "*.snr");
     ASSERT_TRUE(files.setPath(folder.path()));
     const auto* watcher = files.findChild<QFileSystemWatcher*>();
     ASSERT_NE(watcher, nullptr);
@@ -543,7 +596,7 @@ TEST(FileListBox, FollowsItsFolderWhileShownAndReadsItAgainWhenShown) {
 TEST(DirListBox, ReadsItsFolderAgainWhenShownAgain) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    DirListBox dirs(systemFileSystem());
+    DirListBox dirs(doorTo(systemFileSystem()));
     ASSERT_TRUE(dirs.setPath(folder.path()));
     dirs.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dirs));
@@ -564,6 +617,6 @@ TEST(SystemFileSystem, FoldersAreOnlyWhatLeadsToAFolder) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
     ASSERT_TRUE(QFile::link("/dev/null", dir.filePath("zero.snr")));
     ASSERT_TRUE(QFile::link(dir.filePath("real"), dir.filePath("alias")));
-    EXPECT_EQ(quillane::systemFileSystem().folders(dir.path()), (QStringList{"alias", "real"}));
+    EXPECT_EQ(quillane::systemFileSystem()->folders(dir.path()), (QStringList{"alias", "real"}));
 }
 #endif

@@ -223,7 +223,7 @@ TEST_F(QuestionPageTest, TextsShowInTheCodePageOfTheLocale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         qputenv("LC_ALL", c.locale);
-        form = std::make_unique<Form1>(*fs);
+        form = std::make_unique<Form1>(fs);
         qputenv("LC_ALL", "C.UTF-8");
         Questionnaire q = makeQuestionnaire(c.title, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {});
         q.qu[0] = c.question;
