@@ -165,7 +165,9 @@ TEST_F(WindowTest, ChoosingAFindingGoesToItsField) {
         QTest::keyClick(&w.findings(), Qt::Key_Return);
         EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
         EXPECT_EQ(w.pages().currentIndex(), c.page);
-        if (c.field.question >= 0) EXPECT_EQ(w.questionList().currentRow(), c.field.question);
+        if (c.field.question >= 0) {
+            EXPECT_EQ(w.questionList().currentRow(), c.field.question);
+        }
         w.document().undoStack().setClean();
     }
 }

@@ -69,8 +69,12 @@ TEST_F(WindowTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
         const bool kept = c.answer == Unsaved::cancel;
         // Closing leaves the document as it is; New and Open replace it unless cancelled.
         EXPECT_EQ(w.document().draft().title == "Changed", kept || c.action == Action::close);
-        if (c.action == Action::close) EXPECT_EQ(went, !kept);
-        if (c.action == Action::open && !kept) EXPECT_EQ(w.document().filePath(), other);
+        if (c.action == Action::close) {
+            EXPECT_EQ(went, !kept);
+        }
+        if (c.action == Action::open && !kept) {
+            EXPECT_EQ(w.document().filePath(), other);
+        }
         // Cancel asks nothing more; Open asks for the file only once the changes may go.
         EXPECT_EQ(Dialogs::asked().size(), c.action == Action::open && !kept ? 2 : 1);
         const std::string saved = contents(folder.path("sleep.toml"));
