@@ -45,7 +45,9 @@ void MainWindow::createFileMenu() {
     file->addSeparator();
     file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::save);
     file->addAction(tr("Save &As\u2026"), QKeySequence::SaveAs, this, &MainWindow::saveAs);
-    file->addAction(tr("&Export\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E), this,
+    // Not Ctrl+E: on X11 a text field takes that for the end of its line, so it would never
+    // reach the menu while a writer types.
+    file->addAction(tr("&Export\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this,
                     &MainWindow::exportFile);
     file->addAction(tr("Save &Chart as PNG\u2026"), this, &MainWindow::saveChart);
     file->addSeparator();
