@@ -10,19 +10,12 @@ file(MAKE_DIRECTORY ${WORK})
 # Runs the player with the arguments after the expectations and checks its status, standard
 # output and standard error against them. The variable window_platform, when set, names the
 # platform for the runs that show the window.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expect_run.cmake)
 function(expect why status out_pattern err_pattern)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            --unset=QT_QPA_PLATFORM ${window_platform} ${EMULATOR} ${QUILLANE} ${ARGN}
-    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT got STREQUAL "${status}")
-    message(SEND_ERROR "${why}: exit status ${got}, not ${status}\n${out}${err}")
-  elseif(NOT out MATCHES "${out_pattern}")
-    message(SEND_ERROR "${why}: standard output does not match ${out_pattern}:\n${out}")
-  elseif(NOT err MATCHES "${err_pattern}")
-    message(SEND_ERROR "${why}: standard error does not match ${err_pattern}:\n${err}")
-  endif()
-  set(output "${out}" PARENT_SCOPE)
+  expect_run("${why}" "${status}" "${out_pattern}" "${err_pattern}"
+             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+             --unset=QT_QPA_PLATFORM ${window_platform} ${EMULATOR} ${QUILLANE} ${ARGN})
+  set(output "${output}" PARENT_SCOPE)
 endfunction()
 
 expect("--version" 0 "^Quillane 0\\.93\n$" "^$" --version)

@@ -7,18 +7,11 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+include(${CMAKE_CURRENT_LIST_DIR}/../support/expect_run.cmake)
 function(expect why status out_pattern err_pattern)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            QT_QPA_PLATFORM=offscreen ${EMULATOR} ${WRITER} ${ARGN}
-    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT got STREQUAL "${status}")
-    message(SEND_ERROR "${why}: exit status ${got}, not ${status}\n${out}${err}")
-  elseif(NOT out MATCHES "${out_pattern}")
-    message(SEND_ERROR "${why}: standard output does not match ${out_pattern}:\n${out}")
-  elseif(NOT err MATCHES "${err_pattern}")
-    message(SEND_ERROR "${why}: standard error does not match ${err_pattern}:\n${err}")
-  endif()
+  expect_run("${why}" "${status}" "${out_pattern}" "${err_pattern}"
+             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+             QT_QPA_PLATFORM=offscreen ${EMULATOR} ${WRITER} ${ARGN})
 endfunction()
 
 expect("--version" 0 "^Quillane Writer 0\\.93\n$" "^$" --version)
