@@ -1,6 +1,7 @@
 #include "captionlayout.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 
 namespace quillane {
@@ -32,6 +33,20 @@ QList<QTextLayout::FormatRange> underlines(const QList<int>& indexes) {
         formats.append(range);
     }
     return formats;
+}
+
+// Where a placed line's letters end below: a line is whole when they do not reach past the
+// label's bottom. Its box can reach further: a font that stands in for missing letters (Chinese,
+// Japanese, Korean) often has a deeper box than the label's own font, with nothing drawn in it.
+qreal inkBottom(const QTextLine& line) {
+    qreal bottom = line.y() + line.ascent();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            bottom = qMax(bottom, at[i].y() + run.rawFont().boundingRect(glyphs[i]).bottom());
+    }
+    return bottom;
 }
 
 }  // namespace
@@ -66,7 +81,7 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF s
         const bool shows = lines_.isEmpty() || y + line.ascent() - halfCapitals <= size.height();
         lines_.append({line.textStart(), line.textLength(), place,
                        shows ? place.intersected(label) : QRectF(),
-                       shows && place.bottom() <= size.height()});
+                       shows && inkBottom(line) <= size.height()});
         y += line.height();
     }
     layout_.endLayout();

@@ -26,7 +26,7 @@ struct LaidLine {
     int length = 0;
     QRectF place;        // the whole line, in the label's coordinates
     QRectF visible;      // the part drawn; empty for a line that does not show
-    bool whole = false;  // drawn down to its bottom: the bottom edge does not cut it
+    bool whole = false;  // every letter drawn whole: the bottom edge cuts none of them
 
     bool shows() const { return !visible.isEmpty(); }
 };

@@ -242,48 +242,89 @@ QList<bool> inkedRows(FormLabel& label) {
     return rows;
 }
 
-// Every text label of the long example on every page: the lines its fit lists as shown are
-// the lines the label paints, each with ink in its own band, and it paints nowhere else; the
-// lines listed as whole are the shown ones that end above the bottom edge.
-TEST_F(LayoutTest, TheFitOfEveryLabelOfTheLongExampleAgreesWithItsPicture) {
-    form->openPath(QStringLiteral(QUILLANE_EXAMPLES_DIR "/long.snr"));
-    ASSERT_FALSE(form->player().fileerr());
+// The rows a label's caption inks when the label is tall enough to show every line: where the
+// lines of the label itself would end if nothing cut them.
+QList<bool> uncutRows(const FormLabel& label) {
+    FormLabel tall;
+    tall.setFont(label.font());
+    tall.setAlignment(label.alignment());
+    tall.resize(label.width(), label.height() * 4);
+    tall.setCaption(label.caption());
+    return inkedRows(tall);
+}
+
+// Checks a label's fit against what it paints, and against what it would paint uncut; how many
+// of its lines show only in part.
+int checkFitAgainstPicture(FormLabel& label) {
+    const CaptionLayout layout = label.captionLayout();
+    const CaptionFit fit = layout.fit();
+    // Lines of Japanese break between letters, with no blank to join them by.
+    const auto letters = [](QString text) { return text.remove(u' ').remove(u'\n'); };
+    EXPECT_EQ(letters(fit.lines.join(QString())), letters(label.caption())) << "every letter once";
+    EXPECT_EQ(fit.lines.size(), layout.lines().size());
+    const QList<bool> inked = inkedRows(label);
+    const QList<bool> uncut = uncutRows(label);
+    QList<bool> explained(inked.size(), false);
+    int inPart = 0;
+    for (int i = 0; i < qMin(fit.lines.size(), layout.lines().size()); ++i) {
+        const QRectF place = layout.lines()[i].place;
+        const bool listed = i < fit.shownLines;
+        bool ink = false;
+        int lowestInk = -1;
+        for (int y = int(place.top()); y < qMin(place.bottom(), qreal(uncut.size())); ++y) {
+            if (y < inked.size()) {
+                ink = ink || inked[y];
+                explained[y] = explained[y] || listed;
+            }
+            if (uncut[y]) lowestInk = y;
+        }
+        EXPECT_EQ(ink, listed) << "line " << i << ": " << fit.lines[i].toStdString();
+        EXPECT_EQ(i < fit.wholeLines, listed && lowestInk < label.height()) << "line " << i;
+        inPart += listed && i >= fit.wholeLines;
+    }
+    for (int y = 0; y < inked.size(); ++y) EXPECT_TRUE(!inked[y] || explained[y]) << "row " << y;
+    return inPart;
+}
+
+// Checks every text label of every page of the questionnaire on show against its picture (see
+// below); whether any of them shows a line only in part.
+bool linesCutOnPages(Form1& form) {
     int linesInPart = 0;
     for (int question = 1; question <= kQuestions; ++question) {
-        if (question > 1) form->Label8_Click();
-        QList<FormLabel*> labels = {control<FormLabel>("Label3"), control<FormLabel>("QUEST")};
+        if (question > 1) form.Label8_Click();
+        QList<FormLabel*> labels = {form.findChild<FormLabel*>("Label3"),
+                                    form.findChild<FormLabel*>("QUEST")};
         for (int i = 0; i < kShownAnswers; ++i)
-            labels << form->findChild<FormLabel*>(QString("answ(%1)").arg(i));
+            labels << form.findChild<FormLabel*>(QString("answ(%1)").arg(i));
         for (FormLabel* label : labels) {
-            if (!label->isVisibleTo(form.get()) || label->caption().isEmpty()) continue;
+            if (!label->isVisibleTo(&form) || label->caption().isEmpty()) continue;
             SCOPED_TRACE(QString("question %1, %2: %3")
                              .arg(question)
                              .arg(label->objectName(), label->caption())
                              .toStdString());
-            const CaptionLayout layout = label->captionLayout();
-            const CaptionFit fit = layout.fit();
-            EXPECT_EQ(fit.lines.join(u' '), label->caption().simplified()) << "every word once";
-            ASSERT_EQ(fit.lines.size(), layout.lines().size());
-            const QList<bool> inked = inkedRows(*label);
-            QList<bool> explained(inked.size(), false);
-            for (int i = 0; i < fit.lines.size(); ++i) {
-                const QRectF place = layout.lines()[i].place;
-                const bool listed = i < fit.shownLines;
-                bool ink = false;
-                for (int y = int(place.top()); y < qMin(place.bottom(), qreal(inked.size())); ++y) {
-                    ink = ink || inked[y];
-                    explained[y] = explained[y] || listed;
-                }
-                EXPECT_EQ(ink, listed) << "line " << i << ": " << fit.lines[i].toStdString();
-                EXPECT_EQ(i < fit.wholeLines, listed && place.bottom() <= label->height())
-                    << "line " << i;
-                linesInPart += listed && i >= fit.wholeLines;
-            }
-            for (int y = 0; y < inked.size(); ++y)
-                EXPECT_TRUE(!inked[y] || explained[y]) << "ink in row " << y;
+            linesInPart += checkFitAgainstPicture(*label);
         }
     }
-    EXPECT_GT(linesInPart, 0) << "the example shows lines cut at the bottom edge";
+    return linesInPart > 0;
+}
+
+// Every text label of an example on every page: the lines its fit lists as shown are the lines
+// the label paints, each with ink in its own band, and it paints nowhere else; the lines listed
+// as whole are the shown ones whose letters, drawn uncut, end above the label's bottom edge. The
+// Japanese example is drawn in a font that stands in for the label's, whose lines reach deeper
+// than its letters.
+TEST_F(LayoutTest, TheFitOfEveryLabelOfAnExampleAgreesWithItsPicture) {
+    const struct {
+        const char* file;
+        int codePage;
+        bool cutsLines;
+    } examples[] = {{"long.snr", 1252, true}, {"morning-ja.snr", 932, false}};
+    for (const auto& example : examples) {
+        form->setCodePage(example.codePage);
+        form->openPath(QStringLiteral(QUILLANE_EXAMPLES_DIR "/") + example.file);
+        ASSERT_FALSE(form->player().fileerr()) << example.file;
+        EXPECT_EQ(linesCutOnPages(*form), example.cutsLines) << example.file;
+    }
 }
 
 TEST(FormLabelDrawing, WrapsAlignsCutsAndUnderlines) {
