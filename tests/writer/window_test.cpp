@@ -109,6 +109,31 @@ TEST_F(WindowTest, EditsThroughTheFieldsAreUndoneAndRedoneInThem) {
     EXPECT_EQ(w.questionList().item(2)->text(), QStringLiteral("3. Slepwt?"));
 }
 
+// The keys of Undo and Redo are the document's wherever the focus is: in a text field too, which
+// would otherwise keep them for its own typing, so that after Add, with the focus in the new
+// answer's field, the addition could not be undone from the keyboard.
+TEST_F(WindowTest, UndoAndRedoKeysReachTheDocumentFromATextField) {
+    MainWindow& w = openWindow();
+    QuestionEditor& editor = w.questionEditor();
+    type(editor.textField(), QStringLiteral("Slept?"));
+    click(w, QStringLiteral("Add answer"));
+    QLineEdit* answer = editor.answers().field(0, 0);
+    ASSERT_TRUE(answer);
+    answer->setFocus();
+    const auto press = [&](const QKeySequence& keys) {
+        QTest::keySequence(QApplication::focusWidget(), keys);
+    };
+    press(QKeySequence::Undo);
+    EXPECT_EQ(editor.answers().rowCount(), 0) << "the addition is undone";
+    editor.textField()->setFocus();
+    press(QKeySequence::Undo);
+    EXPECT_EQ(editor.textField()->text(), QString()) << "the typing is undone";
+    press(QKeySequence::Redo);
+    press(QKeySequence::Redo);
+    EXPECT_EQ(editor.textField()->text(), QStringLiteral("Slept?"));
+    EXPECT_EQ(editor.answers().rowCount(), 1);
+}
+
 // A finding of each kind of field, made by one edit of the sleep example.
 struct FindingCase {
     const char* name;

@@ -1,8 +1,10 @@
 // The window's menus with the platform's shortcuts, and the procedures that are not about the
 // draft's files: Try it, the chart's picture and About.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,32 @@
 #include "runtime.h"
 
 namespace writer {
+namespace {
+
+// Leaves the keys of Undo and Redo to the window's Edit menu wherever the focus is in it. A text
+// field would keep them for its own typing, which the document holds as steps anyway, and an
+// addition or a move made just before could then not be undone from the keyboard.
+class DocumentUndoKeys final : public QObject {
+  public:
+    explicit DocumentUndoKeys(QWidget* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Ignored, the override lets the shortcut through to the menu's action.
+        return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+    }
+
+  private:
+    QWidget* window_;
+};
+
+}  // namespace
 
 void MainWindow::createMenus() {
     createFileMenu();
@@ -63,6 +91,7 @@ void MainWindow::createEditMenu() {
     redo->setShortcut(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);
+    new DocumentUndoKeys(this);
 }
 
 void MainWindow::createViewMenu() {
