@@ -1,8 +1,8 @@
 # Reads back what a built Windows program carries: a 64-bit program of the given subsystem that
-# needs no DLL beyond Windows' own (Qt and the C++ runtime are linked in), and, when asked, the
-# player's icon and version block, read from the resources of the .exe itself.
+# needs no DLL beyond Windows' own (Qt and the C++ runtime are linked in), and, when asked, its
+# icon and version block, read from the resources of the .exe itself.
 # Run by CTest with -DEXE=<program> -DOBJDUMP=<objdump> -DOBJCOPY=<objcopy> -DSUBSYSTEM=<"Windows
-# GUI" or "Windows CUI"> [-DVERSION_BLOCK=ON] -DWORK=<scratch folder>.
+# GUI" or "Windows CUI"> [-DVERSION_BLOCK=ON [-DSIXTEEN_COLOURS=ON]] -DWORK=<scratch folder>.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -44,6 +44,7 @@ if(NOT VERSION_BLOCK)
 endif()
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${EXE} NAME_WE)
+get_filename_component(file_name ${EXE} NAME)
 set(resources ${WORK}/${name}.rsrc)
 execute_process(COMMAND ${OBJCOPY} -O binary --only-section=.rsrc ${EXE} ${resources}
                 RESULT_VARIABLE status)
@@ -59,7 +60,7 @@ function(utf16 text out)
   set(${out} "${hex}" PARENT_SCOPE)
 endfunction()
 # A string-table entry: its key, padding to a 32-bit boundary, then its value.
-foreach(entry "FileVersion=1.00" "ProductVersion=1.00" "OriginalFilename=quillane.exe")
+foreach(entry "FileVersion=1.00" "ProductVersion=1.00" "OriginalFilename=${file_name}")
   string(REPLACE "=" ";" pair "${entry}")
   list(GET pair 0 key)
   list(GET pair 1 value)
@@ -80,9 +81,16 @@ if(NOT bytes MATCHES "bd04effe00000100(0000010000000000)(0000010000000000)")
   message(FATAL_ERROR "${EXE}: the fixed version is not 1.0.0.0")
 endif()
 # The icon: a group of icon images (a header, then 14 bytes an image), one of them 32 x 32
-# pixels with 16 colours.
+# pixels; with SIXTEEN_COLOURS (the player's own icon) one with 16 colours.
 string(REPEAT "." 28 image)
-if(NOT bytes MATCHES "000001000[1-9]00(${image})*20201000")
-  message(FATAL_ERROR "${EXE}: no 32 x 32, 16-colour icon group")
+if(SIXTEEN_COLOURS)
+  set(colours 10)
+  set(kind "32 x 32, 16-colour")
+else()
+  set(colours ..)
+  set(kind "32 x 32")
+endif()
+if(NOT bytes MATCHES "000001000[1-9]00(${image})*2020${colours}00")
+  message(FATAL_ERROR "${EXE}: no ${kind} icon group")
 endif()
 message(STATUS "${EXE}: ${SUBSYSTEM}, Windows DLLs only, version block 1.00, icon")

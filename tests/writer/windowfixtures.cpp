@@ -39,7 +39,8 @@ QString WindowTest::copyOfExample(const std::string& name) {
     const auto path = folder.path(name);
     std::filesystem::copy_file(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / name, path,
                                std::filesystem::copy_options::overwrite_existing);
-    return QString::fromStdString(path.string());
+    // As Qt spells paths, with forward slashes on every system.
+    return QString::fromStdU16String(path.generic_u16string());
 }
 
 void type(QLineEdit* field, const QString& text) {
