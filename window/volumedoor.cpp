@@ -37,22 +37,25 @@ std::map<const QObject*, PutOff>& putOff() {
     return procedures;
 }
 
-int& waitDepth() {
-    static int depth = 0;
-    return depth;
+// Whether the window waits for a volume. A wait never nests: the door refuses a question while
+// one waits.
+bool& waitingNow() {
+    static bool waiting = false;
+    return waiting;
 }
 
 // While it lives the window waits for a volume: user input that reaches the application is
 // kept to be delivered afterwards, and timer events are dropped (the timer fires again at its
-// next turn, so it is held, not lost). When the outermost one goes, the input is posted again
-// in the order it came and the procedures put off are handed to the event loop.
+// next turn, so it is held, not lost). When it goes, the input is posted again in the order it
+// came and the procedures put off are handed to the event loop.
 class HoldProcedures final : public QObject {
   public:
     HoldProcedures() {
-        if (waitDepth()++ == 0) QCoreApplication::instance()->installEventFilter(this);
+        waitingNow() = true;
+        QCoreApplication::instance()->installEventFilter(this);
     }
     ~HoldProcedures() override {
-        if (--waitDepth() != 0) return;
+        waitingNow() = false;
         QCoreApplication::instance()->removeEventFilter(this);
         for (auto& [receiver, event] : held_) {
             if (receiver) QCoreApplication::postEvent(receiver, event.release());
@@ -250,7 +253,7 @@ bool VolumeDoor::refused(const QString& folder) const {
 }
 
 bool VolumeDoor::waiting() {
-    return waitDepth() > 0;
+    return waitingNow();
 }
 
 void VolumeDoor::whenFree(QObject* context, std::function<void()> procedure) {
