@@ -80,8 +80,7 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF s
         const QRectF place(x, y, line.naturalTextWidth(), line.height());
         const bool shows = lines_.isEmpty() || y + line.ascent() - halfCapitals <= size.height();
         lines_.append({line.textStart(), line.textLength(), place,
-                       shows ? place.intersected(label) : QRectF(),
-                       shows && inkBottom(line) <= size.height()});
+                       shows ? place.intersected(label) : QRectF()});
         y += line.height();
     }
     layout_.endLayout();
@@ -99,7 +98,10 @@ CaptionFit CaptionLayout::fit() const {
         const LaidLine& line = lines_[i];
         fit.lines << lineText(i);
         if (line.shows() && fit.shownLines == i) ++fit.shownLines;
-        if (line.whole && fit.wholeLines == i) ++fit.wholeLines;
+        // Whole: every letter drawn, none cut by the bottom edge. Only the report asks, so
+        // painting does not measure the letters.
+        const bool whole = line.shows() && inkBottom(layout_.lineAt(i)) <= size_.height();
+        if (whole && fit.wholeLines == i) ++fit.wholeLines;
         // A tiny tolerance: text widths are fractions of a pixel, the label's width is not.
         if (fit.tooWide.isEmpty() && line.place.width() > size_.width() + 0.01)
             fit.tooWide = fit.lines.back();

@@ -24,9 +24,8 @@ MarkedText readMarkers(const QString& caption);
 struct LaidLine {
     int start = 0;  // index into the drawn text
     int length = 0;
-    QRectF place;        // the whole line, in the label's coordinates
-    QRectF visible;      // the part drawn; empty for a line that does not show
-    bool whole = false;  // every letter drawn whole: the bottom edge cuts none of them
+    QRectF place;    // the whole line, in the label's coordinates
+    QRectF visible;  // the part drawn; empty for a line that does not show
 
     bool shows() const { return !visible.isEmpty(); }
 };
