@@ -38,7 +38,7 @@ constexpr Qt::MatchFlags kFileNameMatch = Qt::MatchFixedString | Qt::MatchCaseSe
 }  // namespace
 
 bool Form1::offersName(const QString& path) {
-    return QDir::match(filePattern(), QFileInfo(path).fileName());
+    return nameMatches(QFileInfo(path).fileName(), filePattern());
 }
 
 void Form1::openPath(const QString& path) {

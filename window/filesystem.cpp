@@ -86,10 +86,7 @@ class SystemFileSystem final : public FileSystem {
 #endif
     bool readable(const QString& folder) const override;
     QStringList folders(const QString& folder) const override;
-    QStringList files(const QString& folder, const QString& pattern) const override;
-#ifndef Q_OS_WIN
-    QList<ListedFile> listFiles(const QString& folder, const QString& pattern) const override;
-#endif
+    QList<ListedFile> listFiles(const QString& folder) const override;
     QString currentFolder() const override {
         return current_;
     }
@@ -171,38 +168,21 @@ QStringList SystemFileSystem::folders(const QString& folder) const {
     return names;
 }
 
-// The wildcards of a pattern, which may hold several separated by semicolons ("*.snr;*.txt").
-QStringList wildcards(const QString& pattern) {
-    QStringList filters;
-    for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        filters << part.trimmed();
-    return filters;
-}
-
 #ifdef Q_OS_WIN
 
-// Without QDir::CaseSensitive the name filters match in any letter case.
-QStringList SystemFileSystem::files(const QString& folder, const QString& pattern) const {
-    const QStringList filters = wildcards(pattern);
-    if (filters.isEmpty()) return {};
-    return QDir(folder).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
+QList<ListedFile> SystemFileSystem::listFiles(const QString& folder) const {
+    QList<ListedFile> listed;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        listed.append({name, std::filesystem::path(name.toStdWString())});
+    return listed;
 }
 
 #else
 
-QStringList SystemFileSystem::files(const QString& folder, const QString& pattern) const {
-    return shownNames(listFiles(folder, pattern));
-}
-
 // Read with the standard library, as Qt's own listing leaves out names that do not read in the
 // system's encoding (a Latin-1 name from an old archive on a UTF-8 system). Hidden files and
 // folders stay out; a link counts as a file unless it leads to a folder.
-QList<ListedFile> SystemFileSystem::listFiles(const QString& folder, const QString& pattern) const {
-    QList<QRegularExpression> matchers;
-    for (const QString& wildcard : wildcards(pattern)) {
-        matchers << QRegularExpression(QRegularExpression::wildcardToRegularExpression(wildcard),
-                                       QRegularExpression::CaseInsensitiveOption);
-    }
+QList<ListedFile> SystemFileSystem::listFiles(const QString& folder) const {
     QList<ListedFile> found;
     std::error_code ec;
     const QByteArray where = QFile::encodeName(folder);
@@ -214,12 +194,8 @@ QList<ListedFile> SystemFileSystem::listFiles(const QString& folder, const QStri
         std::error_code kindError;
         if (entry.is_directory(kindError)) continue;
         if (!entry.is_regular_file(kindError) && !entry.is_symlink(kindError)) continue;
-        const QString name = QFile::decodeName(QByteArray::fromStdString(stored));
-        const auto matches = [&](const QRegularExpression& re) {
-            return re.match(name).hasMatch();
-        };
-        if (std::any_of(matchers.begin(), matchers.end(), matches))
-            found.append({name, entry.path().filename()});
+        found.append(
+            {QFile::decodeName(QByteArray::fromStdString(stored)), entry.path().filename()});
     }
     std::sort(found.begin(), found.end(), [](const ListedFile& a, const ListedFile& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
@@ -275,22 +251,22 @@ bool liesWithin(const QString& path, const QString& folder) {
     return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/', kCase);
 }
 
-QStringList shownNames(const QList<ListedFile>& files) {
-    QStringList names;
-    for (const ListedFile& file : files) names << file.name;
-    return names;
+bool nameMatches(const QString& name, const QString& pattern) {
+    for (const QString& wildcard : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QRegularExpression matcher(
+            QRegularExpression::wildcardToRegularExpression(wildcard.trimmed()),
+            QRegularExpression::CaseInsensitiveOption);
+        if (matcher.match(name).hasMatch()) return true;
+    }
+    return false;
 }
 
-QList<ListedFile> FileSystem::listFiles(const QString& folder, const QString& pattern) const {
-    QList<ListedFile> listed;
-    for (const QString& name : files(folder, pattern)) {
-#ifdef Q_OS_WIN
-        listed.append({name, std::filesystem::path(name.toStdWString())});
-#else
-        listed.append({name, std::filesystem::path(QFile::encodeName(name).toStdString())});
-#endif
+QList<ListedFile> matchingFiles(const QList<ListedFile>& files, const QString& pattern) {
+    QList<ListedFile> matching;
+    for (const ListedFile& file : files) {
+        if (nameMatches(file.name, pattern)) matching.append(file);
     }
-    return listed;
+    return matching;
 }
 
 QString fallbackDrive() {

@@ -36,13 +36,11 @@ class FileSystem {
     }
     // Whether a folder can be listed.
     virtual bool readable(const QString& folder) const = 0;
-    // Sub-folder names of a folder, and the names of its files matching pattern in any letter
-    // case; both in name order.
+    // Sub-folder names of a folder, in name order.
     virtual QStringList folders(const QString& folder) const = 0;
-    virtual QStringList files(const QString& folder, const QString& pattern) const = 0;
-    // files() with each name also as stored, so a name the system's encoding cannot read still
-    // opens. By default the stored name is the shown one.
-    virtual QList<ListedFile> listFiles(const QString& folder, const QString& pattern) const;
+    // Every file of a folder, hidden ones left out, in name order. Which of them a list shows is
+    // for matchingFiles() to say, on the window's thread.
+    virtual QList<ListedFile> listFiles(const QString& folder) const = 0;
     // The folder of the process when the program started.
     virtual QString currentFolder() const = 0;
 };
@@ -51,8 +49,14 @@ class FileSystem {
 // letter case on Windows only.
 bool liesWithin(const QString& path, const QString& folder);
 
-// The names a list shows of its files, for a file system that answers files() from listFiles().
-QStringList shownNames(const QList<ListedFile>& files);
+// Whether a file name matches pattern, in any letter case. A pattern holds wildcards separated
+// by semicolons ("*.snr;*.txt"); an empty one matches nothing.
+// The match is a regular expression's, and the window runs it on its own thread alone: on
+// Windows a thread that has run one can crash as it ends, since the runtime lets go of the
+// thread's own storage before the matcher lets go of what it keeps there.
+bool nameMatches(const QString& name, const QString& pattern);
+// The files among files whose names match pattern, in the order given.
+QList<ListedFile> matchingFiles(const QList<ListedFile>& files, const QString& pattern);
 
 // How long the window waits for a volume to answer before it counts as unreadable: a network
 // share whose server has gone can keep a single look at it waiting for minutes, while a floppy

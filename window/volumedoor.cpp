@@ -209,9 +209,12 @@ std::optional<QStringList> VolumeDoor::folders(const QString& folder) {
 
 std::optional<QList<ListedFile>> VolumeDoor::readableFiles(const QString& folder,
                                                            const QString& pattern) {
-    return ask<QList<ListedFile>>(folder, [folder, pattern](const FileSystem& fs) {
-        return fs.readable(folder) ? fs.listFiles(folder, pattern) : QList<ListedFile>();
-    });
+    const std::optional<QList<ListedFile>> files =
+        ask<QList<ListedFile>>(folder, [folder](const FileSystem& fs) {
+            return fs.readable(folder) ? fs.listFiles(folder) : QList<ListedFile>();
+        });
+    if (!files) return std::nullopt;
+    return matchingFiles(*files, pattern);
 }
 
 QString VolumeDoor::currentFolder() const {

@@ -52,7 +52,8 @@ class VolumeDoor {
     std::optional<QString> driveAmong(const QString& path, const QStringList& drives);
     std::optional<bool> readable(const QString& folder);
     std::optional<QStringList> folders(const QString& folder);
-    // The files of a folder matching pattern; an unreadable folder has none.
+    // The files of a folder matching pattern (see nameMatches; matched here, on the window's
+    // thread); an unreadable folder has none.
     std::optional<QList<ListedFile>> readableFiles(const QString& folder, const QString& pattern);
     // Asked of no volume: the process's folder when the program started.
     QString currentFolder() const;

@@ -64,16 +64,10 @@ QStringList FakeFileSystem::folders(const QString& folder) const {
     return answerSlowly(folder, onDisk ? systemFileSystem()->folders(folder) : QStringList());
 }
 
-QStringList FakeFileSystem::files(const QString& folder, const QString& pattern) const {
-    return shownNames(listFiles(folder, pattern));
-}
-
-QList<ListedFile> FakeFileSystem::listFiles(const QString& folder, const QString& pattern) const {
+QList<ListedFile> FakeFileSystem::listFiles(const QString& folder) const {
     QList<ListedFile> listed;
-    if (onDisk) listed = systemFileSystem()->listFiles(folder, pattern);
-    for (const QString& name : fileNames.value(folder)) {
-        if (QDir::match(pattern, name)) listed.append({name, enginePath(name)});
-    }
+    if (onDisk) listed = systemFileSystem()->listFiles(folder);
+    for (const QString& name : fileNames.value(folder)) listed.append({name, enginePath(name)});
     return answerSlowly(folder, listed);
 }
 

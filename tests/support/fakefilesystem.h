@@ -50,8 +50,7 @@ class FakeFileSystem final : public FileSystem {
     QString startFolder(const QString& drive) const override;
     bool readable(const QString& folder) const override;
     QStringList folders(const QString& folder) const override;
-    QStringList files(const QString& folder, const QString& pattern) const override;
-    QList<ListedFile> listFiles(const QString& folder, const QString& pattern) const override;
+    QList<ListedFile> listFiles(const QString& folder) const override;
     QString currentFolder() const override { return current; }
 
   private:

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "fakefilesystem.h"
 #include "gate.h"
@@ -165,6 +170,37 @@ TEST(VolumeDoor, AStuckWorkerKeepsWhatItReadsAliveUntilItIsDone) {
     sleeping.gate->open();
     EXPECT_TRUE(QTest::qWaitFor([&] { return leftWithTheWorker.expired(); }))
         << "the worker lets go of the file system once the share answers";
+}
+
+// A worker ends when its door goes, and its end must not reach for what the runtime has already
+// let go of: on Windows a worker that had matched names against a pattern did, and crashed as it
+// ended whenever another thread had just been given that memory and written over it. So doors
+// that list the files of a real folder come and go while a second thread takes small blocks of
+// memory, fills them and gives them back.
+TEST(VolumeDoor, WorkersThatListedFilesEndCleanly) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"b.SNR", "a.snr", "c.txt"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    const std::jthread scribbler([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::vector<std::unique_ptr<char[]>> blocks;
+            for (std::size_t size = 8; size <= 256; size += 8) {
+                blocks.push_back(std::make_unique<char[]>(size));
+                std::memset(blocks.back().get(), 0xff, size);
+            }
+        }
+    });
+    for (int door = 0; door < 400; ++door) {
+        const std::optional<QList<ListedFile>> files =
+            VolumeDoor(systemFileSystem()).readableFiles(folder.path(), QStringLiteral("*.snr"));
+        ASSERT_TRUE(files.has_value());
+        ASSERT_EQ(files->size(), 2);
+        EXPECT_EQ(files->front().name, "a.snr");
+        EXPECT_EQ(files->back().name, "b.SNR");
+    }
 }
 
 }  // namespace
