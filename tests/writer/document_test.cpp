@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "fixtures.h"
 
@@ -205,6 +206,21 @@ TEST(DocumentEdits, NewStartsAnEmptyDraftWithoutHistoryOrFile) {
     EXPECT_TRUE(doc.filePath().isEmpty());
     EXPECT_EQ(seen.fields, std::vector<std::optional<Field>>{std::nullopt});
     EXPECT_GE(fileStates, 1);
+}
+
+// A document that goes with changes unsaved says nothing as it goes: its undo stack empties
+// itself then, and a window told that the file state changed would read a path already gone.
+TEST(DocumentEdits, ADocumentThatGoesSaysNothing) {
+    TempFolder folder;
+    auto doc = std::make_unique<Document>();
+    load(*doc, folder);
+    doc->setTitle("changed");
+    int told = 0;
+    QObject listener;
+    QObject::connect(doc.get(), &Document::fileStateChanged, &listener, [&] { ++told; });
+    QObject::connect(doc.get(), &Document::changed, &listener, [&] { ++told; });
+    doc.reset();
+    EXPECT_EQ(told, 0);
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ Document::Document(QObject* parent) : QObject(parent), draft_(emptyDraft()) {
     connect(&undo_, &QUndoStack::cleanChanged, this, &Document::fileStateChanged);
 }
 
+// The undo stack empties itself as it goes and says the document is clean again; a document
+// that is going tells nobody, as what a listener would read of it is gone already.
+Document::~Document() {
+    disconnect(&undo_, nullptr, this, nullptr);
+}
+
 void Document::edit(std::optional<Field> field, bool typing, const QString& text,
                     const std::function<void(Draft&)>& change) {
     Draft after = draft_;

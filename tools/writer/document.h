@@ -30,6 +30,7 @@ class Document : public QObject {
     Q_OBJECT
   public:
     explicit Document(QObject* parent = nullptr);
+    ~Document() override;
 
     const Draft& draft() const { return draft_; }
     QUndoStack& undoStack() { return undo_; }
