@@ -251,20 +251,36 @@ bool liesWithin(const QString& path, const QString& folder) {
     return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/', kCase);
 }
 
-bool nameMatches(const QString& name, const QString& pattern) {
+namespace {
+
+// A pattern's wildcards, each made a matcher once for all the names it is asked about.
+QList<QRegularExpression> wildcardMatchers(const QString& pattern) {
+    QList<QRegularExpression> matchers;
     for (const QString& wildcard : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QRegularExpression matcher(
+        matchers << QRegularExpression(
             QRegularExpression::wildcardToRegularExpression(wildcard.trimmed()),
             QRegularExpression::CaseInsensitiveOption);
-        if (matcher.match(name).hasMatch()) return true;
     }
-    return false;
+    return matchers;
+}
+
+bool anyMatches(const QList<QRegularExpression>& matchers, const QString& name) {
+    return std::any_of(matchers.begin(), matchers.end(), [&](const QRegularExpression& matcher) {
+        return matcher.match(name).hasMatch();
+    });
+}
+
+}  // namespace
+
+bool nameMatches(const QString& name, const QString& pattern) {
+    return anyMatches(wildcardMatchers(pattern), name);
 }
 
 QList<ListedFile> matchingFiles(const QList<ListedFile>& files, const QString& pattern) {
+    const QList<QRegularExpression> matchers = wildcardMatchers(pattern);
     QList<ListedFile> matching;
     for (const ListedFile& file : files) {
-        if (nameMatches(file.name, pattern)) matching.append(file);
+        if (anyMatches(matchers, file.name)) matching.append(file);
     }
     return matching;
 }
