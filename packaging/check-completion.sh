@@ -77,6 +77,7 @@ else
     expect "the options" "$(optionsIn <<<"$help")" "$(offered -)"
     pages=$(codePagesIn <<<"$help")
     expect "the code pages" "$pages" "$(offered --codepage '')"
+    expect "the questions" "$(sorted $(seq 1 11))" "$(offered --question '')"
     expect "files" "sleep.snr sleep.toml " "$(offered '')"
     expect "files after --render" "sleep.snr " "$(offered --render sleep.s)"
 fi

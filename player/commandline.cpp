@@ -2,8 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <optional>
 
 #include "codepage.h"
+#include "questionnaire.h"
 
 namespace quillane {
 namespace {
@@ -16,78 +18,121 @@ CommandLine print(QString text, int status) {
     return line;
 }
 
-}  // namespace
+struct Options {
+    // Not addHelpOption: its --help-all lists Qt's own options, which this command line
+    // does not take.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption render{
+        QStringLiteral("render"),
+        QStringLiteral("Draw each question page of FILE into DIR (question-01.png to "
+                       "question-11.png) without showing a window, and list every text the "
+                       "window cuts. Exits with 0 when all fit, 1 when a text is cut or the "
+                       "file or the pictures fail.")};
+    QCommandLineOption screenshot{
+        QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
+        QStringLiteral("png")};
+    QCommandLineOption codePage{
+        QStringLiteral("codepage"),
+        QStringLiteral("Read the questionnaire's texts in code page <page> (%1) instead of the "
+                       "system's.")
+            .arg(QString::fromStdString(codePageList())),
+        QStringLiteral("page")};
+    QCommandLineOption question{
+        QStringLiteral("question"),
+        QStringLiteral("Open FILE at question <number> (1 to %1) instead of the first.")
+            .arg(kQuestions),
+        QStringLiteral("number")};
+};
 
-CommandLine readCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+// Describes the command line to the parser and gives its version option.
+QCommandLineOption describe(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(
         QStringLiteral("Plays a questionnaire file (*.snr): its eleven questions one at a time, "
                        "then the results of the chosen answers.\n"
                        "With --render FILE DIR it draws the question pages for the writer of "
                        "FILE instead."));
-    // Not addHelpOption: its --help-all lists Qt's own options, which this command line
-    // does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption render(
-        QStringLiteral("render"),
-        QStringLiteral("Draw each question page of FILE into DIR (question-01.png to "
-                       "question-11.png) without showing a window, and list every text the "
-                       "window cuts. Exits with 0 when all fit, 1 when a text is cut or the "
-                       "file or the pictures fail."));
-    const QCommandLineOption screenshot(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
-        QStringLiteral("png"));
-    const QCommandLineOption codePage(
-        QStringLiteral("codepage"),
-        QStringLiteral("Read the questionnaire's texts in code page <page> (%1) instead of the "
-                       "system's.")
-            .arg(QString::fromStdString(codePageList())),
-        QStringLiteral("page"));
-    parser.addOption(render);
-    parser.addOption(screenshot);
-    parser.addOption(codePage);
+    parser.addOption(options.help);
+    QCommandLineOption version = parser.addVersionOption();
+    parser.addOption(options.render);
+    parser.addOption(options.screenshot);
+    parser.addOption(options.codePage);
+    parser.addOption(options.question);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A questionnaire file to open at start."),
                                  QStringLiteral("[FILE]"));
     parser.addPositionalArgument(QStringLiteral("DIR"),
                                  QStringLiteral("With --render: the folder for the pictures."),
                                  QStringLiteral("[DIR]"));
+    return version;
+}
 
+// The value of a number option when it is set: none when it is not, 0 when it is not a number.
+std::optional<int> number(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) return std::nullopt;
+    bool isNumber = false;
+    const int value = parser.value(option).toInt(&isNumber);
+    return isNumber ? value : 0;
+}
+
+// What the window's options ask for, or why they cannot be used together.
+QString readWindowOptions(const QCommandLineParser& parser, const Options& options,
+                          CommandLine& line) {
+    line.screenshot = parser.value(options.screenshot);
+    if (const auto page = number(parser, options.codePage)) {
+        line.codePage = *page;
+        if (!isCodePage(line.codePage))
+            return QStringLiteral("--codepage takes one of the code pages %1")
+                .arg(QString::fromStdString(codePageList()));
+    }
+    if (const auto question = number(parser, options.question)) {
+        line.question = *question;
+        if (line.question < 1 || line.question > kQuestions)
+            return QStringLiteral("--question takes a number from 1 to %1").arg(kQuestions);
+        if (line.mode == CommandLine::Mode::Render)
+            return QStringLiteral("--render draws every question and takes no --question");
+        if (line.file.isEmpty()) return QStringLiteral("--question needs a questionnaire file");
+    }
+    return {};
+}
+
+// The file, and the folder of --render, or why they cannot be used.
+QString readNames(const QCommandLineParser& parser, const Options& options, CommandLine& line) {
+    const QStringList names = parser.positionalArguments();
+    if (parser.isSet(options.render)) {
+        if (names.size() != 2 || parser.isSet(options.screenshot))
+            return QStringLiteral("--render takes a questionnaire file and a folder");
+        line.mode = CommandLine::Mode::Render;
+        line.folder = names[1];
+    } else if (names.size() > 1) {
+        return QStringLiteral("one questionnaire file at most");
+    }
+    line.file = names.value(0);
+    return {};
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    const QCommandLineOption version = describe(parser, options);
     const auto usageError = [&](const QString& why) {
         return print(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + why +
                          QStringLiteral("\n\n") + parser.helpText(),
                      2);
     };
     if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (parser.isSet(help)) return print(parser.helpText(), 0);
+    if (parser.isSet(options.help)) return print(parser.helpText(), 0);
     if (parser.isSet(version))
         return print(QCoreApplication::applicationName() + u' ' +
                          QCoreApplication::applicationVersion() + u'\n',
                      0);
-
-    const QStringList names = parser.positionalArguments();
     CommandLine line;
-    if (parser.isSet(render)) {
-        if (names.size() != 2 || parser.isSet(screenshot))
-            return usageError(QStringLiteral("--render takes a questionnaire file and a folder"));
-        line.mode = CommandLine::Mode::Render;
-        line.folder = names[1];
-    } else if (names.size() > 1) {
-        return usageError(QStringLiteral("one questionnaire file at most"));
-    }
-    line.file = names.value(0);
-    line.screenshot = parser.value(screenshot);
-    if (parser.isSet(codePage)) {
-        bool number = false;
-        line.codePage = parser.value(codePage).toInt(&number);
-        if (!number || !isCodePage(line.codePage))
-            return usageError(QStringLiteral("--codepage takes one of the code pages %1")
-                                  .arg(QString::fromStdString(codePageList())));
-    }
+    QString why = readNames(parser, options, line);
+    if (why.isEmpty()) why = readWindowOptions(parser, options, line);
+    if (!why.isEmpty()) return usageError(why);
     return line;
 }
 

@@ -19,6 +19,7 @@ struct CommandLine {
     QString screenshot;  // a PNG the window is saved to once drawn, before the program quits
     QString text;
     int codePage = 0;  // --codepage: the page the questionnaire's texts are in; 0 for the system's
+    int question = 1;  // --question: the question (from 1) file is opened at
     int status = 0;    // for Print: 0 for help and version (standard output), 2 for a usage error
 };
 

@@ -1,6 +1,7 @@
 // Starts the player. Without arguments it opens its one window, as it always has; the command
-// line (commandline.h) can name a file to open at start, ask for the writers' preview of a
-// questionnaire (render.h) or for a picture of the window, and answers --help and --version.
+// line (commandline.h) can name a file to open at start and the question to show first
+// (startfile.h), ask for the writers' preview of a questionnaire (render.h) or for a picture of
+// the window, and answers --help and --version.
 // The command line is read, and the platform chosen (platform.h), before the application object
 // exists, so help, version and the preview need no display and a missing one is told in a line.
 
@@ -15,6 +16,7 @@
 #include "identity.h"
 #include "platform.h"
 #include "render.h"
+#include "startfile.h"
 
 namespace {
 
@@ -72,6 +74,8 @@ int main(int argc, char* argv[]) {
     // The file is opened once the event loop runs: a file that does not load is then told in a
     // box like any other, and the screenshot is still taken while that box waits.
     if (!line.file.isEmpty())
-        QTimer::singleShot(0, &form, [&form, file = line.file] { form.openPath(file); });
+        QTimer::singleShot(0, &form, [&form, file = line.file, question = line.question] {
+            quillane::openAtStart(form, file, question);
+        });
     return app.exec();
 }

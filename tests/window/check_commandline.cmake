@@ -20,10 +20,18 @@ endfunction()
 
 expect("--version" 0 "^Quillane 0\\.93\n$" "^$" --version)
 expect("--help" 0
-       "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\].*--render.*--screenshot" "^$"
-       --help)
+       "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\].*--render.*--screenshot.*--question"
+       "^$" --help)
 expect("an unknown option" 2 "^$" "Unknown option 'no-such-option'.*Usage:" --no-such-option)
 expect("two files without --render" 2 "^$" "one questionnaire file at most.*Usage:" a.snr b.snr)
+foreach(question 0 12 -1 three 3x)
+  expect("--question ${question}" 2 "^$" "(^|\n)quillane: --question takes a number from 1 to 11\n.*Usage:"
+         --question "${question}" a.snr)
+endforeach()
+expect("--question without a file" 2 "^$" "(^|\n)quillane: --question needs a questionnaire file\n"
+       --question 3)
+expect("--question with --render" 2 "^$" "(^|\n)quillane: --render draws every question" --render
+       --question 3 a.snr ${WORK}/pages)
 expect("--render without a folder" 2 "^$" "--render takes.*Usage:" --render a.snr)
 expect("--render of a missing file" 1 "^$" "(^|\n)quillane: [^\n]*missing\\.snr: [^\n]+\n$" --render
        ${WORK}/missing.snr ${WORK}/missing)
@@ -103,13 +111,23 @@ expect("--screenshot at the start" 0 "^$" ".*" --screenshot ${WORK}/start.png)
 expect("--screenshot with a missing file" 0 "^$" ".*" --screenshot ${WORK}/failed.png
        ${WORK}/missing.snr)
 expect("--screenshot with a file" 0 "^$" ".*" --screenshot ${WORK}/loaded.png ${WORK}/${name}.snr)
+expect("--screenshot with a file at question 1" 0 "^$" ".*" --screenshot ${WORK}/first.png
+       --question 1 ${WORK}/${name}.snr)
+expect("--screenshot with a file at question 7" 0 "^$" ".*" --screenshot ${WORK}/seventh.png
+       --question 7 ${WORK}/${name}.snr)
 expect("--screenshot into a missing folder" 1 "^$"
        "(^|\n)quillane: [^\n]*no-folder/window\\.png: cannot write the picture \\([^)\n]+\\)\n$"
        --screenshot ${WORK}/no-folder/window.png)
-foreach(other start failed)
+foreach(other start failed seventh)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${other}.png
                           ${WORK}/loaded.png RESULT_VARIABLE differs)
   if(NOT differs EQUAL 1)
     message(SEND_ERROR "the file named on the command line is not on show (${other}.png)")
   endif()
 endforeach()
+# --question 1 is the start without it; any other question is another page.
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/first.png ${WORK}/loaded.png
+                RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  message(SEND_ERROR "--question 1 does not open the file at its first question")
+endif()

@@ -1,5 +1,6 @@
-// How the program starts: the platform it chooses before the application object exists, and
-// the names the desktop knows it by, which its desktop entry must match.
+// How the program starts: the platform it chooses before the application object exists, the
+// question a file named on the command line opens at, and the names the desktop knows it by,
+// which its desktop entry must match.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,12 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include "fixtures.h"
+#include "formlabel.h"
 #include "identity.h"
 #include "platform.h"
+#include "runtime.h"
+#include "startfile.h"
 
 namespace quillane::test {
 namespace {
@@ -52,6 +57,39 @@ TEST(Startup, ThePreviewDrawsOffscreenAndTheWindowNeedsADisplayOnlyWhereItsPlatf
         const Platform chosen = choosePlatform(row.mode, row.asked, row.x11, row.wayland);
         EXPECT_EQ(chosen.name, row.platform);
         EXPECT_EQ(chosen.noDisplay, row.noDisplay);
+    }
+}
+
+// --question opens the file at that question, as the right arrow would step to it; a file that
+// does not load leaves the panel and no question on show.
+TEST_F(FormTest, AFileNamedAtStartOpensAtTheQuestionAsked) {
+    const QString file =
+        writeSnr(dir, "start.snr", makeQuestionnaire("Start", std::vector<int>(11, 3), {}));
+    const struct {
+        const char* proves;
+        QString path;
+        int question;
+        std::string counter;  // empty for the panel
+    } rows[] = {
+        {"the first question", file, 1, "Question  1/ 11"},
+        {"one in the middle", file, 6, "Question  6/ 11"},
+        {"the last question", file, 11, "Question  11/ 11"},
+        {"a file that does not load", dir.filePath("missing.snr"), 6, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.proves);
+        Runtime::clearMessages();
+        form = std::make_unique<Form1>(fs);
+        Runtime::setNextAnswer(kOk);
+        openAtStart(*form, row.path, row.question);
+        const bool loaded = !row.counter.empty();
+        EXPECT_EQ(Runtime::messages().size(), loaded ? 0 : 1);
+        EXPECT_EQ(control<FormLabel>("Label4")->isVisibleTo(form.get()), !loaded) << "the panel";
+        EXPECT_EQ(control<FormLabel>("Label6")->isVisibleTo(form.get()), loaded);
+        if (!loaded) continue;
+        EXPECT_EQ(control<FormLabel>("Label6")->caption().toStdString(), row.counter);
+        EXPECT_EQ(control<FormLabel>("QUEST")->caption().toStdString(),
+                  "Question number " + std::to_string(row.question));
     }
 }
 
