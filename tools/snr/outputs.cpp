@@ -4,7 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <random>
+
+#include "partfile.h"
 
 namespace snr {
 
@@ -16,18 +17,6 @@ using Written = quillane::Result<std::size_t>;
 bool sameFile(const std::string& input, const fs::path& output) {
     std::error_code ec;
     return input != "-" && fs::equivalent(input, output, ec) && !ec;
-}
-
-// A name beside `target` that nothing uses yet, hidden and marked as unfinished.
-fs::path temporaryBeside(const fs::path& target) {
-    std::random_device random;
-    fs::path temp;
-    std::error_code ec;  // a name the system refuses is reported when it is written
-    do {
-        const std::string tag = std::to_string(std::uniform_int_distribution<unsigned>()(random));
-        temp = target.parent_path() / ("." + target.filename().string() + "." + tag + ".part");
-    } while (fs::exists(fs::symlink_status(temp, ec)));
-    return temp;
 }
 
 // Where the bytes go in the end: the file a link names, so the link stays a link.
@@ -69,34 +58,23 @@ Written writeThrough(const fs::path& target, std::string_view bytes) {
                 : Written::failure(because("cannot be written", target, lastError()));
 }
 
-Written replaceFile(const fs::path& target, std::string_view bytes) {
-    const fs::path temp = temporaryBeside(target);
-    errno = 0;
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    std::error_code ec;
-    if (!file) {
-        const std::error_code why = lastError();
-        fs::remove(temp, ec);
-        return Written::failure(because("cannot be written", target, why));
-    }
-    // A file that was there keeps who may read and write it.
-    const fs::file_status before = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(before)) fs::permissions(temp, before.permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        const std::error_code why = ec;
-        fs::remove(temp, ec);
-        return Written::failure(because("cannot be replaced", target, why));
-    }
+Written replaceFile(const fs::path& target, std::string_view bytes, const FillFile& fill) {
+    PartFile::removeLeftovers(target);
+    PartFile part(target);
+    const PutBytes put = [&part](std::string_view some) { return part.put(some); };
+    std::error_code why = part.made();
+    if (!why) why = fill ? fill(bytes, put) : put(bytes);
+    if (!why) why = part.finish();
+    if (why) return Written::failure(because("cannot be written", target, why));
+    why = part.placeOver(target);
+    if (why) return Written::failure(because("cannot be replaced", target, why));
     return Written::success(bytes.size());
 }
 
 }  // namespace
 
 Written writeOutput(const std::string& output, std::string_view bytes, const std::string& input,
-                    std::ostream& out) {
+                    std::ostream& out, const FillFile& fill) {
     if (output == "-") {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
@@ -109,7 +87,7 @@ Written writeOutput(const std::string& output, std::string_view bytes, const std
     const fs::file_status status = fs::status(target, ec);
     if (fs::is_directory(status)) return Written::failure("is a folder, not a file");
     if (fs::exists(status) && !fs::is_regular_file(status)) return writeThrough(target, bytes);
-    return replaceFile(target, bytes);
+    return replaceFile(target, bytes, fill);
 }
 
 }  // namespace snr
