@@ -16,14 +16,14 @@
 #include "questionlist.h"
 #include "reader.h"
 #include "rowlist.h"
+#include "textbox.h"
 #include "windowfixtures.h"
 
 namespace writer::test {
 namespace {
 
 QString answerText(MainWindow& w, int row) {
-    QLineEdit* f = w.questionEditor().answers().field(row, 0);
-    return f ? f->text() : QStringLiteral("(no row)");
+    return cellText(w.questionEditor().answers(), row, 0);
 }
 
 void click(QWidget& w, const QString& name) {
@@ -37,6 +37,7 @@ TEST_F(WindowTest, PreviewIsThePlayersPageAndMarksWhatItCuts) {
     for (const Example& example : examples()) {
         SCOPED_TRACE(example.name);
         ASSERT_TRUE(w.openPath(QString::fromStdString(example.source.string())));
+        settle(w);
         const quillane::LoadResult file = quillane::readQuestionnaire(example.file);
         ASSERT_TRUE(file.ok());
         quillane::Form1 player(quillane::systemFileSystem());
@@ -82,7 +83,7 @@ TEST_F(WindowTest, EditsThroughTheFieldsAreUndoneAndRedoneInThem) {
     ASSERT_EQ(doc.draft().questions[2].answers.size(), 2u);
     EXPECT_EQ(doc.draft().questions[2].answers[0], (Answer{"Yes", 2.5}));
     EXPECT_EQ(answerText(w, 0), QStringLiteral("Yes"));
-    EXPECT_EQ(editor.answers().field(0, 1)->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(cellText(editor.answers(), 0, 1), QStringLiteral("2.5"));
     click(w, QStringLiteral("Remove answer"));
     EXPECT_EQ(editor.answers().rowCount(), 1);
     EXPECT_EQ(answerText(w, 0), QStringLiteral("No"));
@@ -95,7 +96,7 @@ TEST_F(WindowTest, EditsThroughTheFieldsAreUndoneAndRedoneInThem) {
     EXPECT_EQ(answerText(w, 1), QStringLiteral("No"));
     undo.undo();  // the move
     EXPECT_EQ(answerText(w, 0), QStringLiteral("No"));
-    EXPECT_EQ(editor.answers().field(1, 1)->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(cellText(editor.answers(), 1, 1), QStringLiteral("2.5"));
     w.showQuestion(0);
     undo.setIndex(0);
     // Undo brings back the question it is about, as it was.
@@ -117,7 +118,7 @@ TEST_F(WindowTest, UndoAndRedoKeysReachTheDocumentFromATextField) {
     QuestionEditor& editor = w.questionEditor();
     type(editor.textField(), QStringLiteral("Slept?"));
     click(w, QStringLiteral("Add answer"));
-    QLineEdit* answer = editor.answers().field(0, 0);
+    QWidget* answer = editor.answers().field(0, 0);
     ASSERT_TRUE(answer);
     answer->setFocus();
     const auto press = [&](const QKeySequence& keys) {
@@ -181,6 +182,7 @@ TEST_F(WindowTest, ChoosingAFindingGoesToItsField) {
         ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
         w.showQuestion(0);
         c.edit(w.document());
+        settle(w);
         const std::vector<Finding> found = w.document().findings();
         const auto it = std::find_if(found.begin(), found.end(),
                                      [&](const Finding& f) { return f.field == c.field; });
@@ -231,7 +233,7 @@ TEST_F(WindowTest, TabReachesEveryFieldByName) {
              QStringList{"Add answer", "Remove answer", "Move answer up", "Findings"}},
         {"results", true,
          head + rowNames(QStringLiteral("Band %1"), 4, {"low", "high", "text"}) +
-             QStringList{"Add band", "Remove band", "Move band up", "Findings"}},
+             QStringList{"Add band", "Remove band", "Move band up", "Outcome chart", "Findings"}},
     };
     MainWindow& w = openWindow();
     ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));

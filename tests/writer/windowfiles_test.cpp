@@ -145,6 +145,7 @@ TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
     EXPECT_EQ(contents(folder.path("typed.snr")), packed(source));
 
     // The chart of what was typed is saved as it is drawn.
+    settle(w);
     const QString chart = QString::fromStdString(folder.path("chart.png").string());
     Dialogs::setNextPath(chart);
     ASSERT_TRUE(w.saveChart());
@@ -152,7 +153,7 @@ TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
     ASSERT_TRUE(w.chart().data());
     EXPECT_EQ(w.chart().data()->bands.size(), 4u);
 
-    // Try it exports the same and starts the player with that file alone.
+    // Try it exports the same and starts the player on that file (at the question on show).
     QStringList started;
     w.launcher().setCandidates({QCoreApplication::applicationFilePath()});
     w.launcher().setStart([&](const QString& program, const QStringList& arguments) {
@@ -160,15 +161,15 @@ TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
         return true;
     });
     ASSERT_TRUE(w.tryIt());
-    ASSERT_EQ(started.size(), 2);
-    EXPECT_EQ(contents(started[1].toStdString()), packed(source));
+    ASSERT_EQ(started.size(), 4);
+    EXPECT_EQ(contents(started.back().toStdString()), packed(source));
     // Without the player there is nothing to start, and the writer says where it looked.
     const QString nowhere = QString::fromStdString(folder.path("no-player").string());
     w.launcher().setCandidates({nowhere});
     quillane::Runtime::setNextAnswer(quillane::kOk);
     EXPECT_FALSE(w.tryIt());
     EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(nowhere));
-    EXPECT_EQ(started.size(), 2);
+    EXPECT_EQ(started.size(), 4);
 }
 
 TEST_F(WindowTest, SavedAndOpenedFilesAreRecentAndTheTitleNamesThem) {

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "dialogs.h"
+#include "fielddelegate.h"
+#include "rowmodel.h"
 #include "runtime.h"
+#include "textbox.h"
 #include "writeridentity.h"
 
 namespace writer::test {
@@ -43,11 +46,33 @@ QString WindowTest::copyOfExample(const std::string& name) {
     return QString::fromStdU16String(path.generic_u16string());
 }
 
-void type(QLineEdit* field, const QString& text) {
+void type(QWidget* field, const QString& text) {
     ASSERT_TRUE(field);
     field->setFocus();
-    field->selectAll();
-    field->insert(text);
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->selectAll();
+        line->insert(text);
+    } else if (auto* box = qobject_cast<TextBox*>(field)) {
+        box->selectAll();
+        box->insertPlainText(text);
+    } else {
+        ADD_FAILURE() << "not a field: " << field->metaObject()->className();
+    }
+}
+
+QString textOf(const QWidget* field) {
+    return FieldDelegate::textOf(field);
+}
+
+QString cellText(const RowList& rows, int row, int column) {
+    const QModelIndex index = rows.model().index(row, column);
+    return index.isValid() ? index.data().toString() : QStringLiteral("(no row)");
+}
+
+void settle(MainWindow& window) {
+    const Document& doc = window.document();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return doc.judgedGeneration() == doc.generation(); }, 30000))
+        << "the draft was not judged";
 }
 
 QWidget* named(QWidget& window, const QString& name) {

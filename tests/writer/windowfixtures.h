@@ -12,10 +12,14 @@
 
 #include "fixtures.h"
 #include "mainwindow.h"
+#include "rowlist.h"
 
-// GoogleTest shows a QString as its text.
+// GoogleTest shows a QString as its text, in a check's values and in its messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+inline std::ostream& operator<<(std::ostream& out, const QString& text) {
+    return out << text.toStdString();
 }
 
 namespace writer::test {
@@ -36,8 +40,19 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<MainWindow> window_;
 };
 
-// Replaces the field's text as a person selecting it all and typing would: one edit.
-void type(QLineEdit* field, const QString& text);
+// Replaces the field's text as a person selecting it all and typing would: one edit. A field
+// is a one-line field or a text box.
+void type(QWidget* field, const QString& text);
+
+// The text a field shows.
+QString textOf(const QWidget* field);
+
+// The text a row list's cell shows, or "(no row)".
+QString cellText(const RowList& rows, int row, int column);
+
+// Lets the window show what snr says of the draft as it stands: the preview, the findings and
+// the chart follow the draft once it is judged, off the window's thread.
+void settle(MainWindow& window);
 
 // The widget of the window with this accessible name; fails the test when there is none.
 QWidget* named(QWidget& window, const QString& name);

@@ -1,8 +1,11 @@
 #include "document.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "editcommand.h"
+#include "findingwords.h"
+#include "numbertext.h"
 
 namespace writer {
 
@@ -12,6 +15,16 @@ using Kind = Field::Kind;
 
 bool within(int i, size_t size) {
     return i >= 0 && static_cast<size_t>(i) < size;
+}
+
+// The number a field's text says, the locale's decimal separator read as the point.
+std::optional<double> numberIn(const QString& text) {
+    const QString point = QLocale().decimalPoint();
+    return readNumber(text.toStdString(), point.size() == 1 ? point[0].toLatin1() : '.');
+}
+
+std::optional<std::string> textOf(const QString& text) {
+    return text.toStdString();
 }
 
 bool isQuestion(int i) {
@@ -54,8 +67,12 @@ void moveItem(std::vector<T>& items, int from, int to) {
 
 }  // namespace
 
-Document::Document(QObject* parent) : QObject(parent), draft_(emptyDraft()) {
+Document::Document(QObject* parent)
+    : QObject(parent),
+      draft_(emptyDraft()),
+      verdict_(std::make_shared<const Verdict>(judge(draft_))) {
     connect(&undo_, &QUndoStack::cleanChanged, this, &Document::fileStateChanged);
+    connect(&judge_, &Judge::judged, this, &Document::takeVerdict);
 }
 
 // The undo stack empties itself as it goes and says the document is clean again; a document
@@ -75,17 +92,34 @@ void Document::edit(std::optional<Field> field, bool typing, const QString& text
 
 void Document::apply(const Draft& draft, std::optional<Field> field) {
     draft_ = draft;
-    ++generation_;
-    emit changed(field);
+    changedTo(field);
 }
 
 void Document::replaceDraft(Draft draft, const QString& path) {
     draft_ = std::move(draft);
-    ++generation_;
     undo_.clear();
     path_ = path;
-    emit changed(std::nullopt);
+    changedTo(std::nullopt);
     emit fileStateChanged();
+}
+
+// A new draft is on show: it is judged off the window's thread, and said at once.
+void Document::changedTo(std::optional<Field> field) {
+    ++generation_;
+    judge_.request(draft_, generation_);
+    emit changed(field);
+}
+
+// A verdict of an older draft than the one held is dropped; one of an older draft than the one
+// on show is kept until a newer one comes, but not said.
+void Document::takeVerdict(quint64 generation, std::shared_ptr<const Verdict> verdict) {
+    if (generation > verdictGeneration_) {
+        verdict_ = std::move(verdict);
+        verdictGeneration_ = generation;
+    }
+    if (generation != generation_) return;
+    judgedGeneration_ = generation;
+    emit judged();
 }
 
 void Document::setTitle(const QString& text) {
@@ -138,10 +172,23 @@ void Document::setAnswerText(int i, int k, const QString& text) {
 
 void Document::setAnswerPoints(int i, int k, double points) {
     if (!isQuestion(i) || !within(k, answersOf(draft_, i).size())) return;
+    const Answer& now = answersOf(draft_, i)[static_cast<size_t>(k)];
     // Points the answer already has leave a raw score string as it is.
-    if (answersOf(draft_, i)[static_cast<size_t>(k)].points == points) return;
+    if (now.points == points && !now.typedPoints) return;
     edit(Field{Kind::answerPoints, i, k}, true, tr("Change points"), [&](Draft& d) {
-        friendly(question(d, i)).answers[static_cast<size_t>(k)].points = points;
+        Answer& a = friendly(question(d, i)).answers[static_cast<size_t>(k)];
+        a.points = points;
+        a.typedPoints.reset();
+    });
+}
+
+void Document::setAnswerPointsText(int i, int k, const QString& text) {
+    if (const auto points = numberIn(text)) return setAnswerPoints(i, k, *points);
+    if (!isQuestion(i) || !within(k, answersOf(draft_, i).size())) return;
+    edit(Field{Kind::answerPoints, i, k}, true, tr("Change points"), [&](Draft& d) {
+        Answer& a = friendly(question(d, i)).answers[static_cast<size_t>(k)];
+        a.points = 0;
+        a.typedPoints = text.toStdString();
     });
 }
 
@@ -163,17 +210,39 @@ void Document::moveBand(int from, int to) {
     edit(std::nullopt, false, tr("Move a band"), [&](Draft& d) { moveItem(d.bands, from, to); });
 }
 
-void Document::setBandLow(int b, int low) {
-    if (!within(b, draft_.bands.size()) || draft_.bands[static_cast<size_t>(b)].low == low) return;
-    edit(Field{Kind::bandLow, -1, b}, true, tr("Change a low bound"),
-         [&](Draft& d) { band(d, b).low = low; });
+void Document::setBandLow(int b, double low) {
+    setBound(b, Kind::bandLow, low, std::nullopt);
 }
 
-void Document::setBandHigh(int b, int high) {
-    if (!within(b, draft_.bands.size()) || draft_.bands[static_cast<size_t>(b)].high == high)
+void Document::setBandHigh(int b, double high) {
+    setBound(b, Kind::bandHigh, high, std::nullopt);
+}
+
+void Document::setBandLowText(int b, const QString& text) {
+    const auto low = numberIn(text);
+    setBound(b, Kind::bandLow, low.value_or(0), low ? std::nullopt : textOf(text));
+}
+
+void Document::setBandHighText(int b, const QString& text) {
+    const auto high = numberIn(text);
+    setBound(b, Kind::bandHigh, high.value_or(0), high ? std::nullopt : textOf(text));
+}
+
+// A bound's new value, or the text typed in its place (the value is then 0, as a saved draft
+// reads back). A value the band already has leaves its raw line as it is.
+void Document::setBound(int b, Field::Kind kind, double value,
+                        const std::optional<std::string>& typed) {
+    if (!within(b, draft_.bands.size())) return;
+    const bool low = kind == Kind::bandLow;
+    const Band& now = draft_.bands[static_cast<size_t>(b)];
+    if (!typed && !(low ? now.typedLow : now.typedHigh) && (low ? now.low : now.high) == value)
         return;
-    edit(Field{Kind::bandHigh, -1, b}, true, tr("Change a high bound"),
-         [&](Draft& d) { band(d, b).high = high; });
+    edit(Field{kind, -1, b}, true, low ? tr("Change a low bound") : tr("Change a high bound"),
+         [&](Draft& d) {
+             Band& changed = band(d, b);
+             (low ? changed.low : changed.high) = typed ? 0 : value;
+             (low ? changed.typedLow : changed.typedHigh) = typed;
+         });
 }
 
 void Document::setBandText(int b, const QString& text) {
@@ -185,17 +254,22 @@ void Document::setBandText(int b, const QString& text) {
 }
 
 const Verdict& Document::verdict() const {
-    if (!verdict_ || verdictGeneration_ != generation_) {
-        verdict_ = judge(draft_);
+    if (verdictGeneration_ != generation_) {
+        verdict_ = std::make_shared<const Verdict>(judge(draft_));
         verdictGeneration_ = generation_;
     }
     return *verdict_;
 }
 
-std::vector<Finding> Document::findings() const {
+std::vector<Finding> Document::findingsOf(const Verdict& verdict) const {
     std::vector<Finding> out;
-    for (const snr::Problem& p : verdict().findings.problems) out.push_back({p, fieldOf(p.place)});
+    for (const snr::Problem& p : verdict.findings.problems)
+        out.push_back({p, fieldOf(p.place), typedTextOf(p, draft_)});
     return out;
+}
+
+std::vector<Finding> Document::findings() const {
+    return findingsOf(verdict());
 }
 
 std::optional<snr::Analysis> Document::analysis() const {

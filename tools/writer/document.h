@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -11,15 +12,18 @@
 #include "draft.h"
 #include "draftfield.h"
 #include "fields.h"
+#include "judge.h"
 #include "result.h"
 #include "verdict.h"
 
 namespace writer {
 
-// A finding of snr's check, with the field it is about when it is about one.
+// A finding of snr's check, with the field it is about when it is about one, and the text that
+// field kept as typed when snr finds no number in it (snr's words do not repeat it).
 struct Finding {
     snr::Problem problem;
     std::optional<Field> field;
+    std::optional<std::string> typed;
 };
 
 // The questionnaire open in the writer: the draft, every edit as an undoable step on its undo
@@ -52,11 +56,17 @@ class Document : public QObject {
     void moveAnswer(int question, int from, int to);
     void setAnswerText(int question, int answer, const QString& text);
     void setAnswerPoints(int question, int answer, double points);
+    // A points or bound field's text as typed: its number (see readNumber, with the locale's
+    // decimal separator), or, when it says none, the text itself, kept for the field and the
+    // source to show.
+    void setAnswerPointsText(int question, int answer, const QString& text);
+    void setBandLowText(int band, const QString& text);
+    void setBandHighText(int band, const QString& text);
     void insertBand(int at);
     void removeBand(int at);
     void moveBand(int from, int to);
-    void setBandLow(int band, int low);
-    void setBandHigh(int band, int high);
+    void setBandLow(int band, double low);
+    void setBandHigh(int band, double high);
     void setBandText(int band, const QString& text);
 
     // Files. A failure leaves the draft, the file name and the undo stack as they were and says
@@ -71,7 +81,8 @@ class Document : public QObject {
     quillane::Result<std::monostate, QString> save(const QString& path);
     quillane::Result<std::monostate, QString> exportTo(const QString& path) const;
 
-    // What snr says of the draft as it stands.
+    // What snr says of the draft as it stands, made at once when the last verdict is of an
+    // older draft (a window shows lastVerdict() instead, and waits for judged()).
     std::vector<Finding> findings() const;
     std::optional<snr::Analysis> analysis() const;
     // The questionnaire as the player would show it (texts in the draft's code page), also when
@@ -79,26 +90,46 @@ class Document : public QObject {
     quillane::Questionnaire questionnaire() const;
     quillane::Result<std::string, QString> packed() const;
 
+    // The last verdict made, which is of an older draft while the newest is judged off the
+    // window's thread: judged() says when it is of the draft as it stands.
+    const Verdict& lastVerdict() const { return *verdict_; }
+    // The generation of the last verdict judged() gave.
+    quint64 judgedGeneration() const { return judgedGeneration_; }
+    std::vector<Finding> findingsOf(const Verdict& verdict) const;
+
   signals:
     // After every change of the draft, by an edit, undo, redo, New or Open.
     void changed(std::optional<writer::Field> field);
     // After the file name or the modified state changed.
     void fileStateChanged();
+    // After the draft as it stands was judged: lastVerdict() is of it.
+    void judged();
 
   private:
     // Pushes the edit `change` makes to the draft as one step, unless it changes nothing.
     void edit(std::optional<Field> field, bool typing, const QString& text,
               const std::function<void(Draft&)>& change);
     void apply(const Draft& draft, std::optional<Field> field);
+    void setBound(int band, Field::Kind kind, double value,
+                  const std::optional<std::string>& typed);
     void replaceDraft(Draft draft, const QString& path);
     const Verdict& verdict() const;
+    void changedTo(std::optional<Field> field);
+    void takeVerdict(quint64 generation, std::shared_ptr<const Verdict> verdict);
 
     Draft draft_;
     QUndoStack undo_;
     QString path_;
     quint64 generation_ = 0;
-    mutable std::optional<Verdict> verdict_;
+    mutable std::shared_ptr<const Verdict> verdict_;
     mutable quint64 verdictGeneration_ = 0;
+    quint64 judgedGeneration_ = 0;
+    Judge judge_;
 };
+
+// The questionnaire the file at path holds, its texts still bytes of a page not yet known, for a
+// look at them before it is opened; nothing when the file cannot be read or holds no
+// questionnaire file (opening it then says why, or reads the source it holds).
+std::optional<quillane::Questionnaire> questionnaireAt(const QString& path);
 
 }  // namespace writer

@@ -7,6 +7,7 @@
 #include "fields.h"
 #include "scoring.h"
 #include "source.h"
+#include "typedtexts.h"
 #include "unpack.h"
 
 namespace writer {
@@ -21,6 +22,11 @@ std::string utf8(std::string_view plain, int page) {
     return quillane::toUtf8(plain, page, Decoding::exact);
 }
 
+// A number field as the source holds it: the number, or the text typed in its place, quoted.
+std::string numberField(double value, const std::optional<std::string>& typed) {
+    return typed ? snr::tomlString(*typed) : snr::showNumber(value);
+}
+
 void writeAnswers(std::ostream& out, const Question& q) {
     if (q.answers.empty()) {
         out << "answers = []\n";
@@ -32,7 +38,7 @@ void writeAnswers(std::ostream& out, const Question& q) {
             out << "    " << snr::tomlString(a.text) << ",\n";
         else
             out << "    { text = " << snr::tomlString(a.text)
-                << ", points = " << snr::showNumber(a.points) << " },\n";
+                << ", points = " << numberField(a.points, a.typedPoints) << " },\n";
     }
     out << "]\n";
 }
@@ -52,15 +58,15 @@ void writeBand(std::ostream& out, const Band& band, int b) {
             << "  # raw: low (4 characters), high (4), text\n";
         return;
     }
-    out << "low = " << band.low << "\nhigh = " << band.high << "\n";
+    out << "low = " << numberField(band.low, band.typedLow)
+        << "\nhigh = " << numberField(band.high, band.typedHigh) << "\n";
     out << "text = " << snr::tomlString(band.text) << "\n";
 }
 
-// A bound as the draft holds it: a whole number, which a bound read from odd characters may
-// not be; such a band keeps its line, and the number only shows about where it lies.
-int wholeBound(double value) {
-    if (!std::isfinite(value)) return 0;
-    return static_cast<int>(std::lround(std::clamp(value, -1e6, 1e6)));
+// A bound read from odd characters may not be a number a field can show; such a band keeps its
+// line, and the number only shows about where it lies.
+double shownBound(double value) {
+    return std::isfinite(value) ? std::clamp(value, -1e6, 1e6) : 0;
 }
 
 Question questionOf(const quillane::Questionnaire& q, int i, int page) {
@@ -78,13 +84,12 @@ Question questionOf(const quillane::Questionnaire& q, int i, int page) {
 }
 
 Band bandOf(std::string_view line, int page) {
-    const auto friendly = snr::friendlyBand(line);
-    const bool whole = friendly && friendly->low == wholeBound(friendly->low) &&
-                       friendly->high == wholeBound(friendly->high);
     const quillane::Band read = quillane::readBand(line);
-    Band out{wholeBound(read.low), wholeBound(read.high),
-             utf8(quillane::bandFields(line).text, page), std::nullopt};
-    if (!whole) out.line = utf8(line, page);
+    Band out;
+    out.low = shownBound(read.low);
+    out.high = shownBound(read.high);
+    out.text = utf8(quillane::bandFields(line).text, page);
+    if (!snr::friendlyBand(line)) out.line = utf8(line, page);
     return out;
 }
 
@@ -114,6 +119,15 @@ quillane::Result<Draft, std::string> fromSource(std::string_view toml, std::stri
     const snr::SourceResult read = snr::readSource(toml, name);
     if (read.ok())
         return Read::success(fromQuestionnaire(read.value->questionnaire, read.value->codePage));
+    // A source whose only errors are the texts its number fields kept as typed opens with them.
+    if (const auto taken = takeOutTypedTexts(toml)) {
+        const snr::SourceResult rest = snr::readSource(taken->first, name);
+        if (rest.ok()) {
+            Draft d = fromQuestionnaire(rest.value->questionnaire, rest.value->codePage);
+            taken->second.putInto(d);
+            return Read::success(std::move(d));
+        }
+    }
     std::string why;
     for (const snr::Problem& p : read.error.problems)
         why += (why.empty() ? "" : "\n") + p.message(name);

@@ -13,12 +13,17 @@
 namespace writer {
 
 // A questionnaire as its writer edits it: texts in UTF-8, points and bounds as numbers, in the
-// shape of the source `snr pack` reads. It knows how to become that source and how to come
-// back from a source or a questionnaire file; whether it can be stored, and what a respondent
-// can score, are snr's to say (see Document). It holds no Qt type and shows nothing.
+// shape of the source `snr pack` reads. A points or bound field whose text is not a number
+// keeps that text as typed: the source then holds it as a quoted value, which snr reports as an
+// error naming the field, so that what a field shows is always what is saved. It knows how to
+// become that source and how to come back from a source or a questionnaire file; whether it can be
+// stored, and what a respondent can score, are snr's to say (see Document). It holds no Qt type and
+// shows nothing.
 struct Answer {
     std::string text;
     double points = 0;
+    // The points field's text when it is not a number; while it is set, `points` is 0.
+    std::optional<std::string> typedPoints;
     bool operator==(const Answer&) const = default;
 };
 
@@ -33,13 +38,15 @@ struct Question {
 };
 
 struct Band {
-    int low = 0;
-    int high = 0;
+    double low = 0;
+    double high = 0;
     std::string text;
+    // A bound field's text when it is not a number; while it is set, that bound is 0.
+    std::optional<std::string> typedLow;
+    std::optional<std::string> typedHigh;
     // A band line that bounds and text cannot say (the source's "line"), kept as it stands;
     // while it is set low, high and text are not written, and hold what the player reads from
-    // it (the bounds rounded to whole numbers). A line with fractional bounds is kept raw too,
-    // as the draft's bounds are whole.
+    // it.
     std::optional<std::string> line;
     bool operator==(const Band&) const = default;
 };
@@ -60,7 +67,8 @@ Draft emptyDraft();
 std::string toSource(const Draft& draft);
 
 // A draft from a source (through snr's reader: every problem it finds is the error, as one
-// text per line) or from a questionnaire already read in a code page.
+// text per line; quoted points and bounds are the texts a field kept as typed, not errors)
+// or from a questionnaire already read in a code page.
 quillane::Result<Draft, std::string> fromSource(std::string_view toml, std::string_view name);
 Draft fromQuestionnaire(const quillane::Questionnaire& q, int codePage);
 

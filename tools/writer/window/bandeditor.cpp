@@ -1,24 +1,14 @@
 #include "bandeditor.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "document.h"
 #include "rowlist.h"
+#include "rowmodel.h"
 
 namespace writer {
-namespace {
-
-enum Column { low, high, text };
-
-std::vector<RowList::Column> bandColumns() {
-    return {{QObject::tr("Band %1 low"), QObject::tr("Low"), RowList::Kind::whole},
-            {QObject::tr("Band %1 high"), QObject::tr("High"), RowList::Kind::whole},
-            {QObject::tr("Band %1 text"), QObject::tr("Result text"), RowList::Kind::text}};
-}
-
-}  // namespace
 
 BandEditor::BandEditor(Document& document, QWidget* parent) : QWidget(parent), document_(document) {
     auto* layout = new QVBoxLayout(this);
@@ -28,45 +18,29 @@ BandEditor::BandEditor(Document& document, QWidget* parent) : QWidget(parent), d
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    bands_ = new RowList(tr("band"), bandColumns(), quillane::kBands, this);
+    model_ = new BandModel(document_, this);
+    bands_ = new RowList(tr("band"), model_, quillane::kBands, this);
     layout->addWidget(bands_, 1);
 
-    connect(bands_, &RowList::edited, this, &BandEditor::editBand);
+    // Each request puts the focus in the row it is about, in the same procedure, so that keys
+    // typed next go there.
     connect(bands_, &RowList::insertRequested, this, [this](int at) {
         document_.insertBand(at);
-        bands_->setCurrentRow(at);
-        if (QLineEdit* f = bands_->field(at, low)) f->setFocus();
+        bands_->field(at, BandModel::low);
     });
-    connect(bands_, &RowList::removeRequested, this,
-            [this](int row) { document_.removeBand(row); });
+    connect(bands_, &RowList::removeRequested, this, [this](int row) {
+        document_.removeBand(row);
+        if (bands_->rowCount() > 0)
+            bands_->field(std::min(row, bands_->rowCount() - 1), BandModel::low);
+    });
     connect(bands_, &RowList::moveRequested, this, [this](int from, int to) {
         document_.moveBand(from, to);
-        bands_->setCurrentRow(to);
+        bands_->field(to, BandModel::low);
     });
-    refresh();
 }
 
-void BandEditor::refresh() {
-    std::vector<QStringList> rows;
-    for (const Band& b : document_.draft().bands)
-        rows.push_back(
-            {QString::number(b.low), QString::number(b.high), QString::fromStdString(b.text)});
-    bands_->setRows(rows);
-}
-
-void BandEditor::editBand(int row, int column, const QString& text) {
-    if (column == Column::text) {
-        document_.setBandText(row, text);
-        return;
-    }
-    bool number = false;
-    const int bound = text.toInt(&number);
-    // A bound half typed ("-", "") changes nothing until it reads as one.
-    if (!number) return;
-    if (column == Column::low)
-        document_.setBandLow(row, bound);
-    else
-        document_.setBandHigh(row, bound);
+void BandEditor::refresh(std::optional<Field> field) {
+    model_->refresh(field);
 }
 
 QList<QWidget*> BandEditor::focusChain() const {

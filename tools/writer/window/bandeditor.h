@@ -2,9 +2,13 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
+
+#include "draftfield.h"
 
 namespace writer {
 
+class BandModel;
 class Document;
 class RowList;
 
@@ -16,14 +20,14 @@ class BandEditor : public QWidget {
   public:
     explicit BandEditor(Document& document, QWidget* parent = nullptr);
 
-    void refresh();
+    // Shows the draft again after a change of this field (nothing: of anything).
+    void refresh(std::optional<Field> field = std::nullopt);
     RowList& bands() const { return *bands_; }
     QList<QWidget*> focusChain() const;
 
   private:
-    void editBand(int row, int column, const QString& text);
-
     Document& document_;
+    BandModel* model_ = nullptr;
     RowList* bands_ = nullptr;
 };
 

@@ -5,7 +5,6 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,35 +19,33 @@
 #include "questionlist.h"
 #include "recentfiles.h"
 #include "rowlist.h"
+#include "textbox.h"
 
 namespace writer {
-namespace {
-
-// The editors grow with their rows; the page scrolls rather than the window.
-void addScrolled(QWidget* editor, QSplitter* split) {
-    auto* scroll = new QScrollArea(split);
-    scroll->setWidget(editor);
-    scroll->setWidgetResizable(true);
-    scroll->setFocusPolicy(Qt::NoFocus);
-}
-
-}  // namespace
-
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setAcceptDrops(true);
     createParts();
+    createPreviewAction();
     createMenus();
     connect(&document_, &Document::changed, this, &MainWindow::refresh);
+    connect(&document_, &Document::judged, this, &MainWindow::refreshVerdict);
     connect(&document_, &Document::fileStateChanged, this, &MainWindow::refreshFileState);
     refresh(std::nullopt);
+    refreshVerdict();
     refreshFileState();
     updateTabOrder();
-    resize(1240, 820);
+    fitToScreen();
     // A few lines of findings: the pages keep the room.
     resizeDocks(findChildren<QDockWidget*>(), {findings_->sizeHint().height()}, Qt::Vertical);
+    restoreLayout();
 }
 
-MainWindow::~MainWindow() = default;
+// The pages go while the document they show is still there: a field losing the focus as the
+// window goes hands its text to the document.
+MainWindow::~MainWindow() {
+    saveLayout();
+    delete takeCentralWidget();
+}
 
 void MainWindow::createParts() {
     auto* central = new QWidget(this);
@@ -72,31 +69,33 @@ void MainWindow::createParts() {
 
 QWidget* MainWindow::createQuestionsPage() {
     auto* split = new QSplitter(Qt::Horizontal);
+    questionsSplit_ = split;
     questionList_ = new QuestionList(split);
-    questionEditor_ = new QuestionEditor(document_);
-    addScrolled(questionEditor_, split);
+    questionEditor_ = new QuestionEditor(document_, split);
     preview_ = new PreviewPane(split);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     split->setStretchFactor(2, 0);
-    split->setSizes({230, 520, preview_->sizeHint().width()});
+    split->setSizes({200, 520, preview_->sizeHint().width()});
+    // The list and the fields never fold away; the preview can (and View can hide it).
+    split->setCollapsible(0, false);
+    split->setCollapsible(1, false);
     connect(questionList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
         questionEditor_->setQuestion(row);
         refreshPreview();
     });
-    connect(&questionEditor_->answers(), &RowList::rowsRebuilt, this, &MainWindow::updateTabOrder);
     return split;
 }
 
 QWidget* MainWindow::createResultsPage() {
     auto* split = new QSplitter(Qt::Horizontal);
-    bandEditor_ = new BandEditor(document_);
-    addScrolled(bandEditor_, split);
+    resultsSplit_ = split;
+    bandEditor_ = new BandEditor(document_, split);
     chart_ = new OutcomeChart(split);
     chart_->setAccessibleName(tr("Outcome chart"));
     split->setSizes({480, 640});
-    connect(&bandEditor_->bands(), &RowList::rowsRebuilt, this, &MainWindow::updateTabOrder);
+    split->setCollapsible(0, false);
     return split;
 }
 
@@ -106,17 +105,22 @@ void MainWindow::refresh(std::optional<Field> field) {
         questionList_->setCurrentRow(field->question);
     header_->refresh();
     questionList_->refresh(document_.draft());
-    questionEditor_->refresh();
-    bandEditor_->refresh();
+    questionEditor_->refresh(field);
+    bandEditor_->refresh(field);
+}
+
+// What snr says of the draft, once it is judged: the preview and its cut marks, the findings
+// and the chart.
+void MainWindow::refreshVerdict() {
     refreshPreview();
-    findings_->showFindings(document_.findings());
+    findings_->showFindings(document_.findingsOf(document_.lastVerdict()));
     chart_->setAnalysis(
-        document_.analysis(),
+        document_.lastVerdict().findings.analysis,
         tr("snr cannot read the questionnaire as it stands: the findings say why."));
 }
 
 void MainWindow::refreshPreview() {
-    preview_->showQuestion(document_.questionnaire(), document_.draft().codePage,
+    preview_->showQuestion(document_.lastVerdict().questionnaire, document_.draft().codePage,
                            questionEditor_->question());
     questionEditor_->showCuts(preview_->cuts());
     header_->showTitleCut(preview_->cuts().title);
@@ -158,28 +162,28 @@ void MainWindow::goTo(const Field& field) {
             target = header_->codePageField();
             break;
         case Kind::question:
+            showQuestion(field.question);
+            target = questionEditor_->textField();
+            break;
         case Kind::answerText:
         case Kind::answerPoints:
             showQuestion(field.question);
-            questionEditor_->answers().setCurrentRow(field.index);
-            target = field.kind == Kind::question
-                         ? questionEditor_->textField()
-                         : questionEditor_->answers().field(field.index,
-                                                            field.kind == Kind::answerPoints);
-            break;
+            questionEditor_->answers().field(field.index, field.kind == Kind::answerPoints);
+            return;
         default:
             showResults();
-            bandEditor_->bands().setCurrentRow(field.index);
-            target = bandEditor_->bands().field(field.index, field.kind == Kind::bandLow    ? 0
-                                                             : field.kind == Kind::bandHigh ? 1
-                                                                                            : 2);
+            bandEditor_->bands().field(field.index, field.kind == Kind::bandLow    ? 0
+                                                    : field.kind == Kind::bandHigh ? 1
+                                                                                   : 2);
+            return;
     }
     if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QWidget*> MainWindow::focusChain() const {
     return header_->focusChain() + QList<QWidget*>{pages_, questionList_} +
-           questionEditor_->focusChain() + bandEditor_->focusChain() + QList<QWidget*>{findings_};
+           questionEditor_->focusChain() + bandEditor_->focusChain() +
+           QList<QWidget*>{chart_, findings_};
 }
 
 void MainWindow::updateTabOrder() {

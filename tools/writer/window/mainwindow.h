@@ -3,10 +3,12 @@
 // The writer's window. The document (writer::Document) holds the draft and its undo stack; the
 // window shows it and hands it every edit. The flow: the fields (HeaderFields, QuestionEditor,
 // BandEditor) send each edit to the document as it is typed; the document says it changed, and
-// refresh() shows the draft again everywhere: the fields (leaving alone a field that already
-// shows its text), the question list, the preview drawn by the player's own window with the
-// texts it cuts marked at their fields, snr check's findings and the outcome chart. Undo and
-// redo go through the same path. Choosing a finding goes to its field.
+// refresh() shows the draft again in the fields (leaving alone a field that already shows its
+// text) and the question list. The document judges the draft off the window's thread; when it
+// says the draft is judged, refreshVerdict() shows the preview drawn by the player's own window
+// with the texts it cuts marked at their fields, snr check's findings and the outcome chart, so
+// typing never waits for them. Undo and redo go through the same path. Choosing a finding goes
+// to its field.
 //
 // The procedures live in one file per group: mainwindow.cpp (building, refresh, going to a
 // field), windowfiles.cpp (New, Open, Save, Export, the prompt for unsaved changes, drops,
@@ -19,6 +21,9 @@
 #include "document.h"
 #include "tryit.h"
 
+class QMenu;
+class QAction;
+class QSplitter;
 class QTabWidget;
 
 namespace writer {
@@ -63,6 +68,8 @@ class MainWindow : public QMainWindow {
     void newFile();
     bool openFile();
     bool openPath(const QString& path);
+    // Reads the questionnaire file open again with its texts in another code page.
+    bool reopenInCodePage();
     bool save();
     bool saveAs();
     bool exportFile();
@@ -78,6 +85,10 @@ class MainWindow : public QMainWindow {
 
   private:
     void createParts();
+    void createPreviewAction();
+    void fitToScreen();
+    void restoreLayout();
+    void saveLayout() const;
     QWidget* createQuestionsPage();
     QWidget* createResultsPage();
     void createMenus();
@@ -85,11 +96,14 @@ class MainWindow : public QMainWindow {
     void createEditMenu();
     void createViewMenu();
     void refresh(std::optional<Field> field);
+    void refreshVerdict();
     void refreshPreview();
     void refreshFileState();
     void updateTabOrder();
     void report(const QString& text);
     bool saveTo(const QString& path);
+    bool openIn(const QString& path, int codePage);
+    void addReopenItem(QMenu& file);
     QString displayName() const;
     QString stem() const;
 
@@ -104,6 +118,9 @@ class MainWindow : public QMainWindow {
     OutcomeChart* chart_ = nullptr;
     FindingsList* findings_ = nullptr;
     RecentFiles* recent_ = nullptr;
+    QSplitter* questionsSplit_ = nullptr;
+    QSplitter* resultsSplit_ = nullptr;
+    QAction* previewAction_ = nullptr;
 };
 
 }  // namespace writer

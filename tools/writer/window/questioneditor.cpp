@@ -1,24 +1,15 @@
 #include "questioneditor.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QVBoxLayout>
 
 #include "cutmark.h"
 #include "document.h"
-#include "fields.h"
 #include "rowlist.h"
+#include "rowmodel.h"
+#include "textbox.h"
 
 namespace writer {
-namespace {
-
-std::vector<RowList::Column> answerColumns() {
-    return {{QObject::tr("Answer %1 text"), QObject::tr("Answer"), RowList::Kind::text},
-            {QObject::tr("Answer %1 points"), QObject::tr("Points"), RowList::Kind::number}};
-}
-
-}  // namespace
 
 QuestionEditor::QuestionEditor(Document& document, QWidget* parent)
     : QWidget(parent), document_(document) {
@@ -29,41 +20,47 @@ QuestionEditor::QuestionEditor(Document& document, QWidget* parent)
     heading_->setFont(bold);
     layout->addWidget(heading_);
     auto* label = new QLabel(tr("Question te&xt:"), this);
-    text_ = new QLineEdit(this);
+    text_ = new TextBox(this);
     text_->setAccessibleName(tr("Question text"));
     label->setBuddy(text_);
     textMark_ = newCutMark(this);
     layout->addWidget(label);
     layout->addWidget(text_);
     layout->addWidget(textMark_);
-    answers_ = new RowList(tr("answer"), answerColumns(), quillane::kShownAnswers, this);
+    model_ = new AnswerModel(document_, this);
+    answers_ = new RowList(tr("answer"), model_, quillane::kShownAnswers, this);
     layout->addWidget(answers_, 1);
-
-    connect(text_, &QLineEdit::textEdited, this,
+    connect(text_, &TextBox::textEdited, this,
             [this](const QString& text) { document_.setQuestionText(question_, text); });
-    connect(answers_, &RowList::edited, this, &QuestionEditor::editAnswer);
+    connectAnswers();
+    refresh();
+}
+
+// The buttons' requests change the document, then put the focus in the row they are about,
+// in the same procedure: keys typed next go there.
+void QuestionEditor::connectAnswers() {
     connect(answers_, &RowList::insertRequested, this, [this](int at) {
         document_.insertAnswer(question_, at);
-        answers_->setCurrentRow(at);
-        if (QLineEdit* f = answers_->field(at, 0)) f->setFocus();
+        answers_->field(at, 0);
     });
-    connect(answers_, &RowList::removeRequested, this,
-            [this](int row) { document_.removeAnswer(question_, row); });
+    connect(answers_, &RowList::removeRequested, this, [this](int row) {
+        document_.removeAnswer(question_, row);
+        if (answers_->rowCount() > 0) answers_->field(std::min(row, answers_->rowCount() - 1), 0);
+    });
     connect(answers_, &RowList::moveRequested, this, [this](int from, int to) {
         document_.moveAnswer(question_, from, to);
-        answers_->setCurrentRow(to);
+        answers_->field(to, 0);
     });
-    refresh();
 }
 
 void QuestionEditor::setQuestion(int question) {
     if (question == question_) return;
     question_ = question;
-    answers_->setCurrentRow(-1);
+    model_->setQuestion(question);
     refresh();
 }
 
-void QuestionEditor::refresh() {
+void QuestionEditor::refresh(std::optional<Field> field) {
     const Question& q = document_.draft().questions[static_cast<size_t>(question_)];
     heading_->setText(tr("Question %1 of %2").arg(question_ + 1).arg(quillane::kQuestions));
     const QString text = QString::fromStdString(q.text);
@@ -71,34 +68,19 @@ void QuestionEditor::refresh() {
         text_->setText(text);
         text_->setCursorPosition(0);
     }
-    std::vector<QStringList> rows;
-    for (const Answer& a : q.answers)
-        rows.push_back(
-            {QString::fromStdString(a.text), QString::fromStdString(snr::showNumber(a.points))});
-    answers_->setRows(rows);
-}
-
-void QuestionEditor::editAnswer(int row, int column, const QString& text) {
-    if (column == 0) {
-        document_.setAnswerText(question_, row, text);
-        return;
-    }
-    bool number = false;
-    const double points = QLocale::c().toDouble(text, &number);
-    // A number half typed ("-", "") changes nothing until it reads as one.
-    if (number) document_.setAnswerPoints(question_, row, points);
+    model_->refresh(field);
 }
 
 void QuestionEditor::showCuts(const quillane::PageCuts& cuts) {
     showCut(*textMark_,
             cuts.question.isEmpty() ? QString() : tr("Question text: ") + cuts.question);
     text_->setAccessibleDescription(textMark_->text());
-    for (int r = 0; r < answers_->rowCount(); ++r) {
-        const QString words =
-            r < quillane::kShownAnswers ? cuts.answers[static_cast<size_t>(r)] : QString();
-        answers_->setMark(r,
-                          words.isEmpty() ? QString() : tr("Answer %1 text: ").arg(r + 1) + words);
+    std::vector<QString> marks;
+    for (int r = 0; r < std::min(answers_->rowCount(), quillane::kShownAnswers); ++r) {
+        const QString& words = cuts.answers[static_cast<size_t>(r)];
+        marks.push_back(words.isEmpty() ? QString() : tr("Answer %1 text: ").arg(r + 1) + words);
     }
+    model_->setMarks(std::move(marks));
 }
 
 QString QuestionEditor::textMark() const {

@@ -2,20 +2,24 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
 
+#include "draftfield.h"
 #include "render.h"
+#include "textbox.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace writer {
 
+class AnswerModel;
 class Document;
 class RowList;
 
 // The fields of one question: its text, and its answers with their points as rows a person
-// adds, removes and moves. Every edit goes to the document as it is typed; refresh() shows the
-// document's draft again (after an edit, an undo or a file). Which question is on show, and
+// adds, removes and moves (a table of any length: see RowList). Every edit goes to the document
+// as it is typed; refresh() shows the document's draft again (after an edit, an undo or a
+// file). Which question is on show, and
 // what the player cuts of it, is for the window to say.
 class QuestionEditor : public QWidget {
     Q_OBJECT
@@ -24,23 +28,25 @@ class QuestionEditor : public QWidget {
 
     int question() const { return question_; }
     void setQuestion(int question);
-    void refresh();
+    // Shows the draft again after a change of this field (nothing: of anything).
+    void refresh(std::optional<Field> field = std::nullopt);
     // Marks every text of the question the player cuts, in the preview's words.
     void showCuts(const quillane::PageCuts& cuts);
 
-    QLineEdit* textField() const { return text_; }
+    TextBox* textField() const { return text_; }
     RowList& answers() const { return *answers_; }
     QString textMark() const;
     QList<QWidget*> focusChain() const;
 
   private:
-    void editAnswer(int row, int column, const QString& text);
+    void connectAnswers();
 
     Document& document_;
     int question_ = 0;
     QLabel* heading_ = nullptr;
-    QLineEdit* text_ = nullptr;
+    TextBox* text_ = nullptr;
     QLabel* textMark_ = nullptr;
+    AnswerModel* model_ = nullptr;
     RowList* answers_ = nullptr;
 };
 
