@@ -84,6 +84,13 @@ Read readDraft(const QString& path, int codePage) {
 
 }  // namespace
 
+std::optional<quillane::Questionnaire> questionnaireAt(const QString& path) {
+    const auto bytes = quillane::readFileBytes(fsPath(path));
+    if (!bytes.ok() || snr::kindOf(*bytes.value, fsPath(path).string()) == snr::Kind::source)
+        return std::nullopt;
+    return quillane::parseQuestionnaire(*bytes.value).value;
+}
+
 void Document::newDraft() {
     replaceDraft(emptyDraft(), QString());
 }

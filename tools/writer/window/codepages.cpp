@@ -1,7 +1,6 @@
 #include "codepages.h"
 
 #include <QComboBox>
-#include <QObject>
 
 #include "codepage.h"
 
@@ -14,6 +13,24 @@ QString nameOf(const quillane::CodePage& page) {
         .arg(QString::fromUtf8(page.script.data(), static_cast<qsizetype>(page.script.size())));
 }
 
+// The engine reads a byte without a character as a character of its own, so that writing gives
+// it back; on screen that character is blank or a box, and U+FFFD says more plainly what it is.
+QString sampleOf(std::string_view text, int page) {
+    const std::string utf8 = quillane::toUtf8(text, page);
+    std::string shown;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t u = quillane::nextUtf8(utf8, pos);
+        quillane::appendUtf8(shown, quillane::isByteCharacter(u) ? U'\uFFFD' : u);
+    }
+    return QString::fromStdString(shown);
+}
+
+std::string_view firstQuestion(const quillane::Questionnaire& file) {
+    for (const std::string& text : file.qu)
+        if (!text.empty()) return text;
+    return {};
+}
+
 }  // namespace
 
 void fillCodePages(QComboBox& box) {
@@ -21,18 +38,12 @@ void fillCodePages(QComboBox& box) {
         box.addItem(nameOf(page), page.number);
 }
 
-QStringList codePageNames(int system) {
-    const std::string_view name = quillane::scriptOf(system);
-    const QString script = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    QStringList names{QObject::tr("The system's page: %1 (%2)").arg(system).arg(script)};
-    for (const quillane::CodePage& page : quillane::codePages()) names << nameOf(page);
-    return names;
-}
-
-int codePageAt(int index) {
-    const auto pages = quillane::codePages();
-    if (index < 1 || index > static_cast<int>(pages.size())) return 0;
-    return pages[static_cast<size_t>(index - 1)].number;
+std::vector<CodePageSample> codePageSamples(const quillane::Questionnaire& file) {
+    std::vector<CodePageSample> samples;
+    for (const quillane::CodePage& page : quillane::codePages())
+        samples.push_back({page.number, nameOf(page), sampleOf(file.title, page.number),
+                           sampleOf(firstQuestion(file), page.number)});
+    return samples;
 }
 
 }  // namespace writer

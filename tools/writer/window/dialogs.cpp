@@ -2,12 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QQueue>
 
-#include "codepages.h"
-#include "systempage.h"
+#include "codepagechooser.h"
 
 namespace writer {
 namespace {
@@ -41,14 +39,11 @@ Dialogs::Unsaved runUnsaved(const QString& name, QWidget* parent) {
     }
 }
 
-std::optional<int> runCodePage(const QString& path, QWidget* parent) {
-    const QStringList items = codePageNames(quillane::systemCodePage());
-    bool chosen = false;
-    const QString item = QInputDialog::getItem(
-        parent, QObject::tr("Open a Questionnaire File"),
-        QObject::tr("The texts of %1 are in code page:").arg(path), items, 0, false, &chosen);
-    if (!chosen) return std::nullopt;
-    return codePageAt(static_cast<int>(items.indexOf(item)));
+std::optional<int> runCodePage(const QString& path, const std::vector<CodePageSample>& samples,
+                               int first, QWidget* parent) {
+    CodePageChooser chooser(path, samples, first, parent);
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    return chooser.chosenPage();
 }
 
 }  // namespace
@@ -72,10 +67,12 @@ QString Dialogs::savePath(QWidget* parent, const QString& caption, const QString
     return QFileDialog::getSaveFileName(parent, caption, suggested, filters);
 }
 
-std::optional<int> Dialogs::codePageFor(const QString& path, QWidget* parent) {
+std::optional<int> Dialogs::codePageFor(const QString& path,
+                                        const std::vector<CodePageSample>& samples, int first,
+                                        QWidget* parent) {
     answers().asked << QStringLiteral("codepage ") + path;
     if (!answers().codePages.isEmpty()) return answers().codePages.dequeue();
-    return runCodePage(path, parent);
+    return runCodePage(path, samples, first, parent);
 }
 
 void Dialogs::setNextUnsaved(Unsaved answer) {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
+
+#include "codepages.h"
 
 class QWidget;
 
@@ -23,9 +26,11 @@ class Dialogs {
     static QString openPath(QWidget* parent, const QString& caption, const QString& filters);
     static QString savePath(QWidget* parent, const QString& caption, const QString& suggested,
                             const QString& filters);
-    // The code page the texts of the questionnaire file at path are in: 0 for the system's,
-    // or nothing when cancelled.
-    static std::optional<int> codePageFor(const QString& path, QWidget* parent);
+    // The code page the texts of the questionnaire file at path are in, chosen by its samples
+    // (CodePageChooser) with `first` chosen first; nothing when cancelled.
+    static std::optional<int> codePageFor(const QString& path,
+                                          const std::vector<CodePageSample>& samples, int first,
+                                          QWidget* parent);
 
     // Test hooks. An answer set here is given by the next question of its kind, which is then
     // not shown; answers queue up in order. An empty path, or no code page, is a Cancel. Every

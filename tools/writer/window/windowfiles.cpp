@@ -1,18 +1,21 @@
-// The window's files: New, Open, Save, Save As and Export, the prompt for unsaved changes before
-// they go, a file dropped on the window, and closing. Reading and writing is the document's;
-// here the window asks a person (through Dialogs) and shows what failed.
+// The window's files: New, Open, Reopen in Code Page, Save, Save As and Export, the prompt for
+// unsaved changes before they go, a file dropped on the window, and closing. Reading and
+// writing is the document's; here the window asks a person (through Dialogs) and shows what
+// failed.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 
 #include "dialogs.h"
 #include "mainwindow.h"
 #include "recentfiles.h"
 #include "runtime.h"
+#include "systempage.h"
 
 namespace writer {
 namespace {
@@ -35,6 +38,16 @@ QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QString path = data->urls().front().toLocalFile();
     return isSource(path) || isQuestionnaireFile(path) ? path : QString();
+}
+
+// The page a questionnaire file's texts are to be read in, asked with what each page makes of
+// them and `first` chosen first; nothing when the person cancels. A file that holds no
+// questionnaire file to show is not asked about: 0 lets Open say why, or read the source in it.
+std::optional<int> chooseCodePage(const QString& path, int first, QWidget* parent) {
+    const std::optional<quillane::Questionnaire> file = questionnaireAt(path);
+    if (!file) return 0;
+    return Dialogs::codePageFor(QDir::toNativeSeparators(path), codePageSamples(*file), first,
+                                parent);
 }
 
 }  // namespace
@@ -73,20 +86,43 @@ bool MainWindow::openFile() {
 }
 
 bool MainWindow::openPath(const QString& path) {
-    int codePage = 0;
-    // A source names its code page; a questionnaire file's texts are in one the person knows.
-    if (!isSource(path)) {
-        const std::optional<int> page = Dialogs::codePageFor(QDir::toNativeSeparators(path), this);
-        if (!page) return false;
-        codePage = *page;
-    }
+    // A source names its code page; a questionnaire file's texts are in one the person knows
+    // when they see them, most likely the system's.
+    const std::optional<int> page =
+        isSource(path) ? 0 : chooseCodePage(path, quillane::systemCodePage(), this);
+    if (!page || !openIn(path, *page)) return false;
+    showQuestion(0);
+    return true;
+}
+
+bool MainWindow::reopenInCodePage() {
+    // Saving the changes names a source as the document's file: the questionnaire file is still
+    // the one to read again.
+    const QString path = document_.filePath();
+    if (!isQuestionnaireFile(path) || !maySetChangesAside()) return false;
+    const std::optional<int> page = chooseCodePage(path, document_.draft().codePage, this);
+    return page && openIn(path, *page);
+}
+
+void MainWindow::addReopenItem(QMenu& file) {
+    QAction* reopen =
+        file.addAction(tr("Reopen in Code &Page\u2026"), this, &MainWindow::reopenInCodePage);
+    reopen->setStatusTip(tr("Read the questionnaire file again, its texts in another code page"));
+    // Only a questionnaire file's texts are bytes to read again; a source holds its characters.
+    const auto offer = [this, reopen] {
+        reopen->setEnabled(isQuestionnaireFile(document_.filePath()));
+    };
+    connect(&document_, &Document::fileStateChanged, reopen, offer);
+    offer();
+}
+
+bool MainWindow::openIn(const QString& path, int codePage) {
     const auto opened = document_.open(path, codePage);
     if (!opened.ok()) {
         report(opened.error);
         return false;
     }
     recent_->add(path);
-    showQuestion(0);
     return true;
 }
 

@@ -70,6 +70,7 @@ void MainWindow::createFileMenu() {
     connect(recent_, &RecentFiles::chosen, this, [this](const QString& path) {
         if (maySetChangesAside()) openPath(path);
     });
+    addReopenItem(*file);
     file->addSeparator();
     file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::save);
     file->addAction(tr("Save &As\u2026"), QKeySequence::SaveAs, this, &MainWindow::saveAs);
