@@ -31,6 +31,8 @@ class WindowTest : public ::testing::Test {
 
     // A new window (one a test), shown and active so that focus and Tab work as for a person.
     MainWindow& openWindow();
+    // The window goes, as when a person closes it.
+    void closeWindow() { window_.reset(); }
     // A copy of an example's source in the test's own folder, fresh at each call.
     QString copyOfExample(const std::string& name);
 

@@ -32,6 +32,8 @@ FieldTable::FieldTable(QWidget* parent) : QTableView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A row as tall as a one-line field.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
 }
 
 QWidget* FieldTable::openField(int row, int column) {

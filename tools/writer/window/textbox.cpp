@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace writer {
 namespace {
@@ -52,6 +53,8 @@ void TextBox::fitHeight() {
         lines += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
     const int height = heightFor(std::clamp(lines, 1, kMostLines));
     if (height != this->height()) setFixedHeight(height);
+    // The box shows every line up to the most; past that it scrolls.
+    setVerticalScrollBarPolicy(lines > kMostLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 QSize TextBox::sizeHint() const {

@@ -1,0 +1,84 @@
+// The window on the screen it opens on: within the screen's free area, every column of the
+// fields in view without scrolling sideways, its fields named for screen readers, and the
+// arrangement a person made kept for the next window.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QAction>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+
+#include "bandeditor.h"
+#include "previewpane.h"
+#include "questioneditor.h"
+#include "rowlist.h"
+#include "windowfixtures.h"
+
+namespace writer::test {
+namespace {
+
+// Whether every column of a table is in view, none cut at the right.
+void expectEveryColumnShows(const RowList& rows) {
+    const QHeaderView& header = *rows.table().horizontalHeader();
+    EXPECT_EQ(rows.table().horizontalScrollBar()->maximum(), 0);
+    for (int c = 0; c < header.count(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GT(header.sectionSize(c),
+                  header.fontMetrics().horizontalAdvance(QStringLiteral("00")));
+        EXPECT_LE(header.sectionViewportPosition(c) + header.sectionSize(c),
+                  rows.table().viewport()->width());
+    }
+}
+
+TEST_F(WindowTest, TheWindowFitsTheScreenWithEveryColumnInView) {
+    MainWindow& w = openWindow();
+    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    const QRect free = w.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(w.frameGeometry()))
+        << "the screen's free area is " << free.width() << "x" << free.height();
+    w.showQuestion(0);
+    expectEveryColumnShows(w.questionEditor().answers());
+    w.showResults();
+    expectEveryColumnShows(w.bandEditor().bands());
+}
+
+TEST_F(WindowTest, TheArrangementIsKeptForTheNextWindow) {
+    QList<int> sizes;
+    {
+        MainWindow& w = openWindow();
+        auto* split = w.findChild<QSplitter*>();
+        ASSERT_TRUE(split);
+        split->setSizes({150, 300, 300});
+        sizes = split->sizes();
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->isCheckable() && a->text().contains(QStringLiteral("Preview")))
+                a->setChecked(false);
+        w.resize(700, 500);
+        closeWindow();
+    }
+    MainWindow& again = openWindow();
+    EXPECT_EQ(again.size(), QSize(700, 500));
+    EXPECT_EQ(again.findChild<QSplitter*>()->sizes().front(), sizes.front());
+    EXPECT_FALSE(again.preview().isVisibleTo(&again));
+}
+
+// A screen reader finds each cell by the name of its field.
+TEST_F(WindowTest, EveryCellIsNamedForScreenReaders) {
+    MainWindow& w = openWindow();
+    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    w.showQuestion(0);
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(&w.questionEditor().answers().table());
+    ASSERT_TRUE(table && table->tableInterface());
+    QAccessibleInterface* points = table->tableInterface()->cellAt(2, 1);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->text(QAccessible::Name), QStringLiteral("Answer 3 points"));
+    EXPECT_EQ(points->text(QAccessible::Description), cellText(w.questionEditor().answers(), 2, 1));
+    // The field a person types in has the same name.
+    EXPECT_EQ(w.questionEditor().answers().field(2, 1)->accessibleName(),
+              QStringLiteral("Answer 3 points"));
+}
+
+}  // namespace
+}  // namespace writer::test
