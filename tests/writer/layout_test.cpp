@@ -4,12 +4,14 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 
 #include "bandeditor.h"
+#include "headerfields.h"
 #include "previewpane.h"
 #include "questioneditor.h"
 #include "rowlist.h"
@@ -78,6 +80,43 @@ TEST_F(WindowTest, EveryCellIsNamedForScreenReaders) {
     // The field a person types in has the same name.
     EXPECT_EQ(w.questionEditor().answers().field(2, 1)->accessibleName(),
               QStringLiteral("Answer 3 points"));
+}
+
+}  // namespace
+}  // namespace writer::test
+
+namespace writer::test {
+namespace {
+
+// Every object a person can act on, named: what a screen reader finds walking the window.
+void collectUnnamed(QAccessibleInterface* at, QStringList& unnamed, int depth = 0) {
+    if (!at || depth > 30) return;
+    const QAccessible::State state = at->state();
+    const bool acts = state.focusable || at->role() == QAccessible::PageTab ||
+                      at->role() == QAccessible::PushButton || at->role() == QAccessible::ComboBox;
+    if (acts && !state.invisible && at->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << QStringLiteral("%1 (role %2)")
+                       .arg(at->object() ? at->object()->metaObject()->className() : "?")
+                       .arg(at->role());
+    for (int i = 0; i < at->childCount(); ++i) collectUnnamed(at->child(i), unnamed, depth + 1);
+}
+
+TEST_F(WindowTest, EverythingAPersonCanActOnIsNamed) {
+    MainWindow& w = openWindow();
+    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.header().codePageField());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Code page"));
+    for (const bool results : {false, true}) {
+        SCOPED_TRACE(results ? "results" : "questions");
+        if (results)
+            w.showResults();
+        else
+            w.showQuestion(0);
+        QStringList unnamed;
+        collectUnnamed(QAccessible::queryAccessibleInterface(&w), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 }  // namespace

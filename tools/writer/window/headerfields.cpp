@@ -8,6 +8,7 @@
 #include "codepages.h"
 #include "cutmark.h"
 #include "document.h"
+#include "namedcombobox.h"
 
 namespace writer {
 
@@ -20,7 +21,7 @@ HeaderFields::HeaderFields(Document& document, QWidget* parent)
     title_->setAccessibleName(tr("Title"));
     titleLabel->setBuddy(title_);
     auto* pageLabel = new QLabel(tr("Code &page:"), this);
-    codePage_ = new QComboBox(this);
+    codePage_ = new NamedComboBox(this);
     codePage_->setAccessibleName(tr("Code page"));
     codePage_->setToolTip(tr("The code page the questionnaire's texts are stored in"));
     fillCodePages(*codePage_);

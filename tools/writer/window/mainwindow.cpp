@@ -52,6 +52,7 @@ void MainWindow::createParts() {
     auto* layout = new QVBoxLayout(central);
     header_ = new HeaderFields(document_, central);
     pages_ = new QTabWidget(central);
+    pages_->setAccessibleName(tr("Pages"));
     pages_->tabBar()->setAccessibleName(tr("Pages"));
     pages_->addTab(createQuestionsPage(), tr("&Questions"));
     pages_->addTab(createResultsPage(), tr("Re&sults"));
