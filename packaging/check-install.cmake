@@ -1,10 +1,11 @@
 # Installs the build into a scratch prefix and checks that everything a desktop and a
 # packager need is in its place: the programs (with their bash completion, and the writer's menu
-# entry, metainfo, icon and manual page when it is built), the menu entry and the
-# icon it names in every size, the questionnaire file type and its icon, the metainfo, the manual
-# pages, the copyright and changelog (and the third-party notices where the tree has them) and
-# every example questionnaire. Then it builds the MIME and menu caches in the prefix, as the
-# package triggers do on a system, and asks xdg-mime which program opens questionnaires there.
+# entry, metainfo, icon, manual page and help with its pictures when it is built), the menu
+# entry and the icon it names in every size, the questionnaire file type and its icon, the
+# metainfo, the manual pages, the copyright and changelog (and the third-party notices where the
+# tree has them) and every example questionnaire. Then it builds the MIME and menu caches in the
+# prefix, as the package triggers do on a system, and asks xdg-mime which program opens
+# questionnaires there.
 # Run as: cmake -D BUILD_DIR=... -D PROGRAMS=,quillane,snr -D PREFIX=... -D DATADIR=... -D BINDIR=... -D MANDIR=...
 #         -D DOCDIR=... -D NOTICES=... -D EXAMPLES=... -D UPDATE_MIME_DATABASE=...
 #         -D UPDATE_DESKTOP_DATABASE=... -D XDG_MIME=... -P check-install.cmake
@@ -32,7 +33,9 @@ foreach(program IN LISTS programs)
   if(program STREQUAL "quillane-writer")
     # The writer takes only a file and the options every program has: no completion of its own.
     list(APPEND expected ${BINDIR}/${program} ${DATADIR}/applications/org.quillane.Writer.desktop
-         ${DATADIR}/metainfo/org.quillane.Writer.metainfo.xml ${MANDIR}/man1/${program}.1.gz)
+         ${DATADIR}/metainfo/org.quillane.Writer.metainfo.xml ${MANDIR}/man1/${program}.1.gz
+         ${DATADIR}/quillane/docs/writer.md ${DATADIR}/quillane/docs/writer-question.png
+         ${DATADIR}/quillane/docs/writer-results.png)
     foreach(size 16 32 48 128 256)
       list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/org.quillane.Writer.png)
     endforeach()
@@ -61,6 +64,19 @@ endforeach()
 if(missing)
   list(JOIN missing "\n  " missing)
   message(FATAL_ERROR "missing after install:\n  ${missing}")
+endif()
+
+# The writer's help shows its pictures from its own folder: each must be installed beside it.
+set(help ${PREFIX}/${DATADIR}/quillane/docs/writer.md)
+if(EXISTS ${help})
+  file(READ ${help} guide)
+  string(REGEX MATCHALL "\\]\\([^)/]+\\.png\\)" pictures "${guide}")
+  foreach(picture IN LISTS pictures)
+    string(REGEX REPLACE "^\\]\\((.*)\\)$" "\\1" picture "${picture}")
+    if(NOT EXISTS ${PREFIX}/${DATADIR}/quillane/docs/${picture})
+      message(FATAL_ERROR "the writer's help shows ${picture}, which is not installed beside it")
+    endif()
+  endforeach()
 endif()
 
 # The menu entry must name the icon that was installed and a program that was, which it hands

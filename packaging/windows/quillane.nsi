@@ -1,5 +1,5 @@
 ; The Windows installer of Quillane, built by scripts/package-windows with Debian's NSIS:
-;   makensis -DVERSION=0.93 -DFILES=<folder with the programs, examples and licences>
+;   makensis -DVERSION=0.93 -DFILES=<folder with the programs, examples, help and licences>
 ;            -DICON=<the player's .ico>
 ;            -DOUTFILE=<setup .exe> quillane.nsi
 ; It installs for the current user, or for all users when run by an administrator (the page
@@ -83,6 +83,9 @@ Section "Quillane"
   SetOutPath "$INSTDIR\examples"
   File "${FILES}/examples/*.snr"
   File "${FILES}/examples/*.toml"
+  SetOutPath "$INSTDIR\docs"
+  File "${FILES}/docs/writer.md"
+  File "${FILES}/docs/*.png"
   SetOutPath "$INSTDIR"
 
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\quillane.exe"
@@ -125,6 +128,9 @@ Section "Uninstall"
   Delete "$INSTDIR\examples\*.snr"
   Delete "$INSTDIR\examples\*.toml"
   RMDir "$INSTDIR\examples"
+  Delete "$INSTDIR\docs\writer.md"
+  Delete "$INSTDIR\docs\*.png"
+  RMDir "$INSTDIR\docs"
   Delete "$INSTDIR\quillane.exe"
   Delete "$INSTDIR\quillane-writer.exe"
   Delete "$INSTDIR\snr.exe"

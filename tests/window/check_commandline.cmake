@@ -19,14 +19,14 @@ function(expect why status out_pattern err_pattern)
 endfunction()
 
 expect("--version" 0 "^Quillane 0\\.93\n$" "^$" --version)
-expect("--help" 0
-       "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\].*--render.*--screenshot.*--question"
-       "^$" --help)
+set(usage "^Usage: [^\n]*quillane(\\.exe)? \\[options\\] \\[FILE\\]")
+expect("--help" 0 "${usage}.*--render.*--screenshot.*--question" "^$" --help)
 expect("an unknown option" 2 "^$" "Unknown option 'no-such-option'.*Usage:" --no-such-option)
 expect("two files without --render" 2 "^$" "one questionnaire file at most.*Usage:" a.snr b.snr)
 foreach(question 0 12 -1 three 3x)
-  expect("--question ${question}" 2 "^$" "(^|\n)quillane: --question takes a number from 1 to 11\n.*Usage:"
-         --question "${question}" a.snr)
+  expect("--question ${question}" 2 "^$"
+         "(^|\n)quillane: --question takes a number from 1 to 11\n.*Usage:" --question
+         "${question}" a.snr)
 endforeach()
 expect("--question without a file" 2 "^$" "(^|\n)quillane: --question needs a questionnaire file\n"
        --question 3)

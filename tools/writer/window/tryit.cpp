@@ -42,7 +42,7 @@ QString PlayerLauncher::findPlayer() const {
 }
 
 quillane::Result<QString, QString> PlayerLauncher::tryIt(const Document& document,
-                                                         const QString& name) {
+                                                         const QString& name, int question) {
     using Outcome = quillane::Result<QString, QString>;
     if (const auto bytes = document.packed(); !bytes.ok())
         return Outcome::failure(
@@ -59,7 +59,8 @@ quillane::Result<QString, QString> PlayerLauncher::tryIt(const Document& documen
     const QString file = folder_.filePath(QStringLiteral("%1-%2.snr").arg(name).arg(++tries_));
     const auto exported = document.exportTo(file);
     if (!exported.ok()) return Outcome::failure(exported.error);
-    if (!start_(player, {file}))
+    const QStringList arguments{QStringLiteral("--question"), QString::number(question + 1), file};
+    if (!start_(player, arguments))
         return Outcome::failure(QObject::tr("The player %1 did not start.").arg(player));
     return Outcome::success(file);
 }

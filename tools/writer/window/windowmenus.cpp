@@ -1,15 +1,20 @@
 // The window's menus with the platform's shortcuts, and the procedures that are not about the
-// draft's files: Try it, the chart's picture and About.
+// draft's files: stepping between questions, Try it, the chart's picture, Help and About.
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
+#include <algorithm>
 
 #include "dialogs.h"
+#include "helpfile.h"
 #include "mainwindow.h"
 #include "outcomechart.h"
 #include "questionlist.h"
@@ -19,12 +24,14 @@
 namespace writer {
 namespace {
 
-// Leaves the keys of Undo and Redo to the window's Edit menu wherever the focus is in it. A text
-// field would keep them for its own typing, which the document holds as steps anyway, and an
-// addition or a move made just before could then not be undone from the keyboard.
-class DocumentUndoKeys final : public QObject {
+// Leaves the keys of some of the menus' actions to the menus wherever the focus is in the
+// window. A text field would keep Undo and Redo for its own typing, which the document holds as
+// steps anyway, so an addition or a move made just before could not be undone from the keyboard;
+// the page tabs and some fields take Ctrl+Page Up and Down for their own moves.
+class MenuKeys final : public QObject {
   public:
-    explicit DocumentUndoKeys(QWidget* window) : QObject(window), window_(window) {
+    MenuKeys(QWidget* window, QList<QAction*> actions)
+        : QObject(window), window_(window), actions_(std::move(actions)) {
         qApp->installEventFilter(this);
     }
 
@@ -34,13 +41,64 @@ class DocumentUndoKeys final : public QObject {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != window_) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(
+            QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
         // Ignored, the override lets the shortcut through to the menu's action.
-        return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+        return std::any_of(actions_.begin(), actions_.end(), [&](const QAction* action) {
+            return action->shortcuts().contains(pressed);
+        });
     }
 
   private:
     QWidget* window_;
+    QList<QAction*> actions_;
 };
+
+// Save As has no key of its own where the platform gives it none (Windows, or a desktop Qt has
+// no scheme for); Ctrl+Shift+S is then the one programs there use.
+QList<QKeySequence> saveAsKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (keys.isEmpty()) keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    return keys;
+}
+
+// Shows the question step places after the current one; past the first or the last nothing
+// happens, as the player's own arrows do nothing there.
+void stepQuestion(MainWindow& window, int step) {
+    const int question = window.questionList().currentRow() + step;
+    if (question >= 0 && question < window.questionList().count()) window.showQuestion(question);
+}
+
+// Opens the help in the desktop's program for it, or says where it was looked for.
+void openHelp(QWidget* window) {
+    const QStringList places = HelpFile::candidates(QCoreApplication::applicationDirPath());
+    const QString help = HelpFile::find(places);
+    QString problem;
+    if (help.isEmpty())
+        problem = QObject::tr("The help (writer.md) was not found. The writer looked in:\n%1")
+                      .arg(QDir::toNativeSeparators(places.join(u'\n')));
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+        problem = QObject::tr("The desktop has no program to open the help, %1.")
+                      .arg(QDir::toNativeSeparators(help));
+    if (!problem.isEmpty())
+        quillane::Runtime::msgBox(problem, quillane::Buttons::Ok,
+                                  QCoreApplication::applicationName(), window);
+}
+
+void addHelpMenu(MainWindow& window) {
+    QMenu* help = window.menuBar()->addMenu(QObject::tr("&Help"));
+    const QString name = QCoreApplication::applicationName();
+    QAction* contents = help->addAction(QObject::tr("%1 &Help").arg(name), &window,
+                                        [&window] { openHelp(&window); });
+    contents->setShortcut(Qt::Key_F1);
+    contents->setStatusTip(QObject::tr("Open the writer's guide"));
+    help->addAction(QObject::tr("&About %1").arg(name), &window, [&window, name] {
+        quillane::Runtime::msgBox(
+            QObject::tr("%1 %2\nWrites questionnaires for the Quillane player.")
+                .arg(name, QCoreApplication::applicationVersion()),
+            quillane::Buttons::Ok, QObject::tr("About %1").arg(name), &window);
+    });
+}
 
 }  // namespace
 
@@ -51,14 +109,9 @@ void MainWindow::createMenus() {
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     QAction* tryAction = tools->addAction(tr("&Try It in the Player"), this, &MainWindow::tryIt);
     tryAction->setShortcut(Qt::Key_F5);
-    tryAction->setStatusTip(tr("Open the questionnaire as it stands in the player"));
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&About %1").arg(QCoreApplication::applicationName()), this, [this] {
-        quillane::Runtime::msgBox(
-            tr("%1 %2\nWrites questionnaires for the Quillane player.")
-                .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()),
-            quillane::Buttons::Ok, tr("About %1").arg(QCoreApplication::applicationName()), this);
-    });
+    tryAction->setStatusTip(
+        tr("Open the questionnaire as it stands in the player, at the question on show"));
+    addHelpMenu(*this);
 }
 
 void MainWindow::createFileMenu() {
@@ -73,7 +126,9 @@ void MainWindow::createFileMenu() {
     addReopenItem(*file);
     file->addSeparator();
     file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::save);
-    file->addAction(tr("Save &As\u2026"), QKeySequence::SaveAs, this, &MainWindow::saveAs);
+    QAction* saveAsAction = file->addAction(tr("Save &As\u2026"), this, &MainWindow::saveAs);
+    saveAsAction->setShortcuts(saveAsKeys());
+    new MenuKeys(this, {saveAsAction});
     // Not Ctrl+E: on X11 a text field takes that for the end of its line, so it would never
     // reach the menu while a writer types.
     file->addAction(tr("&Export\u2026"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this,
@@ -87,12 +142,12 @@ void MainWindow::createFileMenu() {
 void MainWindow::createEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     QAction* undo = document_.undoStack().createUndoAction(this, tr("&Undo"));
-    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcuts(QKeySequence::Undo);
     QAction* redo = document_.undoStack().createRedoAction(this, tr("&Redo"));
-    redo->setShortcut(QKeySequence::Redo);
+    redo->setShortcuts(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);
-    new DocumentUndoKeys(this);
+    new MenuKeys(this, {undo, redo});
 }
 
 void MainWindow::createViewMenu() {
@@ -102,12 +157,20 @@ void MainWindow::createViewMenu() {
     view->addAction(tr("&Results"), QKeySequence(Qt::CTRL | Qt::Key_2), this,
                     &MainWindow::showResults);
     view->addSeparator();
+    QAction* next = view->addAction(tr("&Next Question"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                                    this, [this] { stepQuestion(*this, 1); });
+    QAction* previous =
+        view->addAction(tr("&Previous Question"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), this,
+                        [this] { stepQuestion(*this, -1); });
+    new MenuKeys(this, {next, previous});
+    view->addSeparator();
+    view->addAction(previewAction_);
     for (QDockWidget* dock : findChildren<QDockWidget*>())
         view->addAction(dock->toggleViewAction());
 }
 
 bool MainWindow::tryIt() {
-    const auto tried = launcher_.tryIt(document_, stem());
+    const auto tried = launcher_.tryIt(document_, stem(), std::max(0, questionList_->currentRow()));
     if (!tried.ok()) report(tried.error);
     return tried.ok();
 }
