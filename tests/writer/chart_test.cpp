@@ -1,9 +1,17 @@
 // The outcome chart: its numbers are the analysis snr check prints, and its picture shows each
-// highlight where the layout says it is, and nothing of the kind where there is none.
+// highlight where the layout says it is, and nothing of the kind where there is none. A screen
+// reader finds the same numbers in its table, the keys move its current bar, and a label too
+// long for its room is shortened with an ellipsis and kept whole in its tooltip.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -65,6 +73,60 @@ void expectSameNumbers(const ChartData& data, const json& a) {
         EXPECT_EQ(data.overlaps[i].first, o["bands"][0].get<int>());
         EXPECT_EQ(data.overlaps[i].second, o["bands"][1].get<int>());
         EXPECT_EQ(data.overlaps[i].totals, o["totals"].get<std::vector<int>>());
+    }
+}
+
+QAccessibleInterface* accessibleOf(OutcomeChart& chart) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&chart);
+    EXPECT_TRUE(table && table->tableInterface());
+    return table;
+}
+
+QString cellText(QAccessibleInterface* table, int row, int column) {
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+}
+
+// The band column names the bands snr check gives that contain the total: "no band", "band N",
+// or "bands" and their numbers.
+void expectBandWords(const QString& words, const json& a, int total) {
+    std::vector<int> want;
+    for (const json& band : a["bands"])
+        if (band["low"].get<double>() <= total && total <= band["high"].get<double>())
+            want.push_back(band["band"].get<int>());
+    std::vector<int> said;
+    for (const auto& match : QRegularExpression(QStringLiteral("\\d+")).globalMatch(words))
+        said.push_back(match.captured().toInt());
+    EXPECT_EQ(said, want) << qPrintable(words);
+    const char* start = want.empty() ? "no band" : want.size() == 1 ? "band " : "bands ";
+    EXPECT_TRUE(words.startsWith(QString::fromUtf8(start))) << qPrintable(words);
+}
+
+// Row by row, the table holds each reachable total, its answer sets grouped by thousands as a
+// screen reader says them, and its bands.
+void expectTableOfNumbers(OutcomeChart& chart, const json& a) {
+    QAccessibleInterface* table = accessibleOf(chart);
+    ASSERT_TRUE(table && table->tableInterface());
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), u"Outcome chart");
+    const QStringList columns{"Total", "Answer sets", "Band"};
+    ASSERT_EQ(table->tableInterface()->columnCount(), columns.size());
+    for (int c = 0; c < columns.size(); ++c)
+        EXPECT_EQ(table->tableInterface()->columnDescription(c), columns[c]);
+    ASSERT_EQ(table->tableInterface()->rowCount(), static_cast<int>(a["totals"].size()));
+    EXPECT_EQ(table->childCount(), 3 * static_cast<int>(a["totals"].size()));
+    const QRegularExpression thousands(QStringLiteral("^\\d{1,3}(,\\d{3})*$"));
+    for (int r = 0; r < table->tableInterface()->rowCount(); ++r) {
+        const json& total = a["totals"][r];
+        EXPECT_EQ(cellText(table, r, 0), QString::number(total["total"].get<int>()));
+        const QString count = cellText(table, r, 1);
+        EXPECT_TRUE(thousands.match(count).hasMatch()) << qPrintable(count);
+        EXPECT_EQ(QString(count).remove(u',').toULongLong(),
+                  total["combinations"].get<std::uint64_t>());
+        expectBandWords(cellText(table, r, 2), a, total["total"].get<int>());
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(r, 2);
+        EXPECT_EQ(table->indexOfChild(cell), 3 * r + 2);
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
     }
 }
 
@@ -156,6 +218,7 @@ void expectUnreachedOutlined(const Drawn& d, const ChartData& data) {
     }
 }
 
+// The numbers of the chart and of its table.
 TEST(OutcomeChart, NumbersAreWhatCheckPrintsForEveryExample) {
     int examples = 0;
     for (const auto& entry : std::filesystem::directory_iterator(QUILLANE_EXAMPLES_DIR)) {
@@ -163,9 +226,13 @@ TEST(OutcomeChart, NumbersAreWhatCheckPrintsForEveryExample) {
         ++examples;
         const std::string file = entry.path().string();
         SCOPED_TRACE(file);
-        const ChartData data = writer::chartData(analysisOf(file));
-        ASSERT_FALSE(data.bars.empty());
-        expectSameNumbers(data, checkJson(file));
+        OutcomeChart chart;
+        chart.setAnalysis(analysisOf(file));
+        ASSERT_TRUE(chart.data());
+        ASSERT_FALSE(chart.data()->bars.empty());
+        const json check = checkJson(file);
+        expectSameNumbers(*chart.data(), check);
+        expectTableOfNumbers(chart, check);
     }
     EXPECT_GE(examples, 5);
 }
@@ -175,8 +242,9 @@ struct Highlight {
     std::vector<std::string> bands;
     std::vector<int> uncovered;
     std::vector<int> unreached;
-    std::vector<std::vector<int>> overlaps;  // band, band, then the totals they share
-    const char* said;                        // part of the accessible description
+    std::vector<std::vector<int>> overlaps;            // band, band, then the totals they share
+    const char* said;                                  // part of the accessible description
+    std::vector<std::pair<int, const char*>> inBands;  // a total, and the bands it is said in
 };
 
 void PrintTo(const Highlight& row, std::ostream* out) {
@@ -190,25 +258,29 @@ const Highlight kHighlights[] = {
      {9, 10, 11},
      {},
      {},
-     "Totals 9 to 11 match no band."},
+     "Totals 9 to 11 match no band.",
+     {{5, "band 1"}, {6, "band 2"}, {9, "no band"}}},
     {"BandNoTotalReaches",
      {"   0  11All", "  13  15Beyond"},
      {},
      {2},
      {},
-     "Band 2 covers 13 to 15, which no total reaches."},
+     "Band 2 covers 13 to 15, which no total reaches.",
+     {{0, "band 1"}, {11, "band 1"}}},
     {"BandsSharingTotals",
      {"   0   6Low", "   5  11High"},
      {},
      {},
      {{1, 2, 5, 6}},
-     "Bands 1 and 2 both match totals 5 to 6."},
+     "Bands 1 and 2 both match totals 5 to 6.",
+     {{4, "band 1"}, {5, "bands 1 and 2"}, {7, "band 2"}}},
     {"AllAtOnce",
      {"   2   6Low", "   4   7Mid", "  13  14Beyond"},
      {0, 1, 8, 9, 10, 11},
      {3},
      {{1, 2, 4, 5, 6}},
-     "Totals 0 to 1, 8 to 11 match no band."},
+     "Totals 0 to 1, 8 to 11 match no band.",
+     {{1, "no band"}, {2, "band 1"}, {4, "bands 1 and 2"}, {7, "band 2"}}},
 };
 
 class Highlights : public testing::TestWithParam<Highlight> {};
@@ -237,6 +309,19 @@ TEST_P(Highlights, AreInTheNumbersAndInThePicture) {
     expectUncoveredMarked(drawn, data);
     expectOverlapsHatched(drawn, data);
     expectUnreachedOutlined(drawn, data);
+
+    // The table and the bar's tooltip say which bands a total is in.
+    QAccessibleInterface* table = accessibleOf(chart);
+    for (const auto& [total, bands] : row.inBands) {
+        SCOPED_TRACE("total " + std::to_string(total));
+        const auto bar = std::find_if(data.bars.begin(), data.bars.end(),
+                                      [&](const writer::ChartBar& b) { return b.total == total; });
+        ASSERT_NE(bar, data.bars.end());
+        EXPECT_EQ(cellText(table, static_cast<int>(bar - data.bars.begin()), 2), bands);
+        const QString tip = chart.toolTipAt(writer::barRect(drawn.layout, *bar).center().toPoint());
+        EXPECT_TRUE(tip.startsWith(QStringLiteral("Total %1: ").arg(total))) << qPrintable(tip);
+        EXPECT_TRUE(tip.endsWith(QString::fromUtf8(bands))) << qPrintable(tip);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OutcomeChart, Highlights, testing::ValuesIn(kHighlights),
@@ -289,6 +374,194 @@ TEST(OutcomeChart, LabelsKeepApartAtEverySize) {
                 }
             }
         }
+    }
+}
+
+// The focus events assistive technology is told of, while a test listens.
+std::vector<std::pair<QObject*, int>> focusEvents;
+
+void recordFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        focusEvents.emplace_back(event->object(), event->child());
+}
+
+// Listens to what the chart tells assistive technology, as a screen reader would, until it goes.
+class ScreenReader {
+  public:
+    ScreenReader()
+        : handler_(QAccessible::installUpdateHandler(recordFocus)),
+          active_(QAccessible::isActive()) {
+        focusEvents.clear();
+        QAccessible::setActive(true);
+    }
+    ~ScreenReader() {
+        QAccessible::setActive(active_);
+        QAccessible::installUpdateHandler(handler_);
+    }
+
+  private:
+    QAccessible::UpdateHandler handler_;
+    bool active_;
+};
+
+void press(QWidget& widget, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &down);
+}
+
+struct Step {
+    const char* name;
+    int key;
+    int bar;  // the current bar after the key, from 0; from the end when negative
+};
+
+const Step kSteps[] = {
+    {"Right", Qt::Key_Right, 1},
+    {"Right again", Qt::Key_Right, 2},
+    {"Left", Qt::Key_Left, 1},
+    {"End", Qt::Key_End, -1},
+    {"Right at the end", Qt::Key_Right, -1},
+    {"Left from the end", Qt::Key_Left, -2},
+    {"Home", Qt::Key_Home, 0},
+    {"Left at the start", Qt::Key_Left, 0},
+};
+
+// A chart of the sample's 23 totals that has the keyboard's focus.
+class FocusedChart : public testing::Test {
+  protected:
+    void SetUp() override {
+        chart.setAnalysis(snr::analyse(quillane::test::sampleQuestionnaire()));
+        chart.resize(720, 420);
+        chart.show();
+        QApplication::setActiveWindow(&chart);
+        chart.setFocus();
+        ASSERT_TRUE(chart.hasFocus());
+        bars = static_cast<int>(chart.data()->bars.size());
+        ASSERT_GT(bars, 3);
+        ASSERT_EQ(chart.currentBar(), 0);
+    }
+    int wanted(const Step& step) const { return step.bar < 0 ? bars + step.bar : step.bar; }
+
+    OutcomeChart chart;
+    int bars = 0;
+};
+
+// The arrows, Home and End move the current bar and stop at either end; the table's focus is the
+// current bar's row, and the bar is outlined.
+TEST_F(FocusedChart, KeysMoveTheCurrentBarAndTheAccessibleFocusFollows) {
+    QAccessibleInterface* table = accessibleOf(chart);
+    const QColor outline = chart.palette().color(QPalette::Highlight);
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.name);
+        const int want = wanted(step);
+        press(chart, step.key);
+        EXPECT_EQ(chart.currentBar(), want);
+        QAccessibleInterface* focus = table->focusChild();
+        ASSERT_TRUE(focus && focus->tableCellInterface());
+        EXPECT_EQ(focus->tableCellInterface()->rowIndex(), want);
+        EXPECT_EQ(focus->text(QAccessible::Name), QString::number(chart.data()->bars[want].total));
+        EXPECT_TRUE(focus->state().focused);
+
+        const QImage picture = chart.picture();
+        const auto outlined = [&](int bar) {
+            return count(picture, chart.barArea(bar).adjusted(-2, -2, 2, 2),
+                         [&](QColor c) { return near(c, outline); });
+        };
+        EXPECT_GT(outlined(want), 0);
+        EXPECT_EQ(outlined(want < bars / 2 ? bars - 1 : 0), 0);
+    }
+}
+
+// Each move is told to assistive technology as the focus going to the current bar's cell. Qt
+// tells it nothing without a bridge to a screen reader, which the offscreen platform lacks: run
+// this on X with QT_QPA_PLATFORM=xcb and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+TEST_F(FocusedChart, EachMoveIsToldToAssistiveTechnology) {
+    if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "no accessibility bridge";
+    const ScreenReader reader;
+    // The bridge finds the screen reader's bus in the background.
+    for (QDeadlineTimer wait(5000); !QAccessible::isActive() && !wait.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!QAccessible::isActive()) GTEST_SKIP() << "no screen reader's bus";
+    QAccessibleInterface* table = accessibleOf(chart);
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.name);
+        press(chart, step.key);
+        ASSERT_FALSE(focusEvents.empty());
+        EXPECT_EQ(focusEvents.back(), (std::pair<QObject*, int>(&chart, 3 * wanted(step))));
+        EXPECT_EQ(table->indexOfChild(table->focusChild()), 3 * wanted(step));
+    }
+}
+
+struct LabelRoom {
+    const char* name;
+    std::vector<std::string> bands;
+    QSize size;
+    bool shortened;  // whether some label cannot be shown whole
+};
+
+// Each label is shown whole, or as much of it as fits followed by an ellipsis; never cut without
+// one. The tooltip over a band's range and over its label holds the whole of it.
+TEST(OutcomeChart, LabelsTooLongForTheirRoomEndInAnEllipsisAndTheTooltipHoldsThemWhole) {
+    const LabelRoom rows[] = {
+        {"RoomForEveryLabel", {"   0   5Low", "   6  11High"}, {1600, 900}, false},
+        {"RangesNarrowerThanTheirLabels", {"   0   5Low", "   6  11High"}, {300, 400}, true},
+        {"ARangeNarrowerThanItsNameHasItBeside",
+         {"   0   0None", "   1  10Some", "  11  11All"},
+         {330, 400},
+         false},
+        {"NoRoomBesideEither", {"   0   0None", "   1  10Some", "  11  11All"}, {200, 400}, true},
+        {"ABandNoTotalReaches", {"   0  11All", "  13  13Beyond"}, {330, 400}, false},
+        {"ABandNoTotalReachesWithoutRoom", {"   0  11All", "  13  13Beyond"}, {200, 400}, true},
+    };
+    for (const LabelRoom& row : rows) {
+        SCOPED_TRACE(row.name);
+        OutcomeChart chart;
+        chart.setAnalysis(
+            snr::analyse(quillane::test::uniformQuestionnaire({"no", "yes"}, "0001", row.bands)));
+        chart.resize(row.size);
+        const writer::ChartLayout l =
+            writer::layoutChart(*chart.data(), chart.size(), QFontMetricsF(chart.font()));
+        int shortened = 0;
+        for (const writer::BandPlace& band : l.bands) {
+            SCOPED_TRACE(band.full.toStdString());
+            EXPECT_TRUE(band.full.startsWith(u"band ")) << qPrintable(band.full);
+            if (band.text != band.full) {
+                ++shortened;
+                ASSERT_TRUE(band.text.endsWith(u'\u2026')) << qPrintable(band.text);
+                EXPECT_TRUE(band.full.startsWith(band.text.chopped(1).trimmed()))
+                    << qPrintable(band.text);
+            }
+            EXPECT_EQ(chart.toolTipAt(band.label.center().toPoint()), band.full);
+            EXPECT_EQ(chart.toolTipAt(band.range.center().toPoint()), band.full);
+        }
+        EXPECT_EQ(shortened > 0, row.shortened);
+    }
+}
+
+// What the pointer rests on is shown in a tooltip; where there is nothing to name, none shows.
+TEST(OutcomeChart, TooltipShowsWhatIsUnderThePointer) {
+    OutcomeChart chart;
+    chart.setAnalysis(snr::analyse(quillane::test::sampleQuestionnaire()));
+    chart.resize(720, 420);
+    chart.show();
+    const writer::ChartLayout l =
+        writer::layoutChart(*chart.data(), chart.size(), QFontMetricsF(chart.font()));
+    const writer::ChartBar& bar = chart.data()->bars.front();
+    const struct {
+        const char* name;
+        QPoint at;
+        QString shown;
+    } rows[] = {
+        {"the heading", l.heading.center().toPoint(), QString()},
+        {"a bar", writer::barRect(l, bar).center().toPoint(),
+         QStringLiteral("Total %1: 1 answer set, band 1").arg(bar.total)},
+        {"a band", l.bands[1].range.center().toPoint(), l.bands[1].full},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QHelpEvent help(QEvent::ToolTip, row.at, chart.mapToGlobal(row.at));
+        QApplication::sendEvent(&chart, &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), row.shown);
     }
 }
 

@@ -22,6 +22,15 @@ std::vector<ChartBand> bandsOf(const snr::Analysis& a) {
     return out;
 }
 
+// The numbers of the bands that contain a total, by the player's own rule.
+std::vector<int> bandsContaining(const snr::Analysis& a, int total) {
+    std::vector<int> numbers;
+    for (size_t b = 0; b < a.bands.size(); ++b)
+        if (!a.bands[b].padding && a.bands[b].bounds.contains(total))
+            numbers.push_back(static_cast<int>(b) + 1);
+    return numbers;
+}
+
 bool spansOrders(const std::vector<ChartBar>& bars) {
     if (bars.empty()) return false;
     const auto [least, most] = std::minmax_element(
@@ -55,7 +64,8 @@ void placeAxis(ChartData& data) {
 ChartData chartData(const snr::Analysis& a) {
     ChartData data;
     data.combinations = a.combinations;
-    for (const snr::ReachableTotal& t : a.totals) data.bars.push_back({t.total, t.combinations});
+    for (const snr::ReachableTotal& t : a.totals)
+        data.bars.push_back({t.total, t.combinations, bandsContaining(a, t.total)});
     data.bands = bandsOf(a);
     for (const snr::ReachableTotal& t : a.uncovered) data.uncovered.push_back(t.total);
     if (!data.bars.empty()) {
@@ -96,6 +106,17 @@ std::string listed(const std::vector<int>& totals) {
     return snr::showTotals({totals.begin(), totals.end()});
 }
 
+// "band 3", "bands 1 and 2", "bands 1, 2 and 4", "no band".
+std::string bandsNamed(const std::vector<int>& numbers) {
+    if (numbers.empty()) return "no band";
+    std::string out = numbers.size() == 1 ? "band " : "bands ";
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) out += i + 1 == numbers.size() ? " and " : ", ";
+        out += std::to_string(numbers[i]);
+    }
+    return out;
+}
+
 std::string bandSentence(const ChartBand& band, const ChartData& data) {
     std::string out = "Band " + std::to_string(band.number) + " covers " +
                       snr::showNumber(band.low) + " to " + snr::showNumber(band.high);
@@ -116,6 +137,16 @@ std::string highlights(const ChartData& data) {
 }
 
 }  // namespace
+
+TableRow tableRow(const ChartBar& bar) {
+    return {std::to_string(bar.total), grouped(bar.combinations), bandsNamed(bar.bands)};
+}
+
+std::string barSentence(const ChartBar& bar) {
+    const TableRow row = tableRow(bar);
+    return "Total " + row[0] + ": " + row[1] +
+           (bar.combinations == 1 ? " answer set, " : " answer sets, ") + row[2];
+}
 
 std::string describeChart(const ChartData& data) {
     if (data.bars.empty()) return "No total can be reached, so there is nothing to chart.";

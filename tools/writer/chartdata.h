@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace writer {
 struct ChartBar {
     int total = 0;
     std::uint64_t combinations = 0;  // answer sets that give this total
+    std::vector<int> bands;          // numbers of the bands that contain it, ascending
 };
 
 struct ChartBand {
@@ -62,6 +64,15 @@ struct TotalRange {
     bool empty() const { return first > last; }
 };
 TotalRange shownTotals(const ChartBand& band, const ChartData& data);
+
+// The chart as a table for a reader who cannot see the bars: a row for each reachable total,
+// in these columns.
+inline constexpr std::array<const char*, 3> kTableColumns = {"Total", "Answer sets", "Band"};
+using TableRow = std::array<std::string, kTableColumns.size()>;
+// "17", "2,310", "band 3" ("bands 1 and 2" where bands share it, "no band" where none has it).
+TableRow tableRow(const ChartBar& bar);
+// The same in one sentence: "Total 17: 2,310 answer sets, band 3".
+std::string barSentence(const ChartBar& bar);
 
 // What the chart shows, in sentences, for a reader who cannot see it: the reachable totals,
 // each band's range and share, and every highlight.

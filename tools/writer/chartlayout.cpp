@@ -1,7 +1,6 @@
 #include "chartlayout.h"
 
 #include <QLocale>
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -87,43 +86,48 @@ QRectF bandRange(const ChartLayout& l, const ChartData& data, const ChartBand& b
     return {l.xOf(static_cast<int>(std::lround(at))) - l.slot / 2, 0, l.slot, 0};
 }
 
-// The first of the texts that fits in `room`, else the last.
-QString fitting(const QStringList& texts, double room, const QFontMetricsF& metrics) {
-    for (const QString& text : texts)
-        if (metrics.horizontalAdvance(text) + 2 * kLabelPad <= room) return text;
-    return texts.back();
+double labelWidth(const QString& text, const QFontMetricsF& metrics) {
+    return metrics.horizontalAdvance(text) + 2 * kLabelPad;
 }
 
-// The band's name, bounds and share when they fit inside its range, else less, down to the
-// number alone; a band no total reaches says so. A label that does not fit goes beside the
-// range, on the side with room.
-QString bandLabel(const ChartBand& band, const ChartData& data, double room,
-                  const QFontMetricsF& metrics) {
-    const QString number = QString::number(band.number);
-    const QString named = QStringLiteral("band ") + number + QStringLiteral(": ") +
-                          QString::fromStdString(snr::showNumber(band.low)) + u'\u2013' +
-                          QString::fromStdString(snr::showNumber(band.high));
-    if (band.combinations == 0)
-        return fitting(
-            {named + QStringLiteral(", ") + kNoTotal, number + QStringLiteral(": ") + kNoTotal},
-            room, metrics);
+// The band's name, bounds and share, or that no total reaches it.
+QString fullBandLabel(const ChartBand& band, const ChartData& data) {
+    const QString named = QStringLiteral("band %1: %2\u2013%3")
+                              .arg(band.number)
+                              .arg(QString::fromStdString(snr::showNumber(band.low)),
+                                   QString::fromStdString(snr::showNumber(band.high)));
+    if (band.combinations == 0) return named + QStringLiteral(", ") + kNoTotal;
     const double share = 100.0 * static_cast<double>(band.combinations) /
                          static_cast<double>(std::max<std::uint64_t>(data.combinations, 1));
-    const QString shared = named + QStringLiteral(", ") + QString::number(share, 'f', 1) + u'%';
-    return fitting({shared, named, number}, room, metrics);
+    return named + QStringLiteral(", ") + QString::number(share, 'f', 1) + u'%';
 }
 
+// The label in `room`, cut short with an ellipsis when the whole of it does not fit there.
+QString shortened(const QString& full, double room, const QFontMetricsF& metrics) {
+    return metrics.elidedText(full, Qt::ElideRight, room - 2 * kLabelPad);
+}
+
+// A band's label goes inside its range when at least its name fits there, shortened visibly
+// when the whole label does not; else beside the range, on the side where the whole label
+// fits or the side with more room. The whole label is kept for the band's tooltip.
 BandPlace placeBand(const ChartLayout& l, const ChartData& data, const ChartBand& band,
                     const QFontMetricsF& metrics) {
     BandPlace place;
     place.range = bandRange(l, data, band);
-    place.text = bandLabel(band, data, place.range.width(), metrics);
-    const double width = metrics.horizontalAdvance(place.text) + 2 * kLabelPad;
-    double x = place.range.center().x() - width / 2;
-    if (width > place.range.width())
-        x = place.range.right() + width <= l.plot.right() ? place.range.right()
-                                                          : place.range.left() - width;
-    place.label = {std::max(x, 0.0), 0, width, 0};
+    place.full = fullBandLabel(band, data);
+    const QString least = QStringLiteral("band %1\u2026").arg(band.number);
+    if (labelWidth(least, metrics) <= place.range.width()) {
+        place.text = shortened(place.full, place.range.width(), metrics);
+        const double width = labelWidth(place.text, metrics);
+        place.label = {place.range.center().x() - width / 2, 0, width, 0};
+        return place;
+    }
+    const double right = l.plot.right() - place.range.right();
+    const double left = place.range.left();
+    const bool toRight = labelWidth(place.full, metrics) <= right || right >= left;
+    place.text = shortened(place.full, toRight ? right : left, metrics);
+    const double width = labelWidth(place.text, metrics);
+    place.label = {toRight ? place.range.right() : place.range.left() - width, 0, width, 0};
     return place;
 }
 
@@ -212,6 +216,26 @@ QRectF barRect(const ChartLayout& l, const ChartBar& bar) {
     const double x = l.xOf(bar.total) - l.slot / 2 + gap;
     const double top = std::min(l.yOf(bar.combinations), l.plot.bottom() - 1);
     return {x, top, std::max(l.slot - 2 * gap, 1.0), l.plot.bottom() - top};
+}
+
+QRectF slotRect(const ChartLayout& l, int total) {
+    return columnRect(l, total, total, l.plot.united(l.underAxis));
+}
+
+int barAt(const ChartLayout& l, const ChartData& data, const QPointF& at) {
+    if (at.y() < l.plot.top() || at.y() > l.underAxis.bottom() || l.slot <= 0) return -1;
+    const int total = l.axisLow + static_cast<int>(std::floor((at.x() - l.left) / l.slot));
+    const auto bar = std::lower_bound(data.bars.begin(), data.bars.end(), total,
+                                      [](const ChartBar& b, int t) { return b.total < t; });
+    if (bar == data.bars.end() || bar->total != total) return -1;
+    return static_cast<int>(bar - data.bars.begin());
+}
+
+int bandAt(const ChartLayout& l, const QPointF& at) {
+    for (size_t b = 0; b < l.bands.size(); ++b)
+        if (l.bands[b].range.contains(at) || l.bands[b].label.contains(at))
+            return static_cast<int>(b);
+    return -1;
 }
 
 QRectF columnRect(const ChartLayout& l, int first, int last, const QRectF& area) {

@@ -12,8 +12,8 @@ namespace writer {
 
 // Where each part of the outcome chart goes in an area of a given size, in logical pixels: the
 // bars, the lanes of band ranges above them, the strip under the axis that marks totals no band
-// covers, the axis ticks and the legend. It only measures; the chart painter draws, and a test
-// can look at the picture exactly where the layout says a highlight is.
+// covers, the axis ticks and the legend, and what lies under a point. It only measures; the chart
+// painter draws, and a test can look at the picture exactly where the layout says a highlight is.
 
 struct Tick {
     double at = 0;  // x for the horizontal axis, y for the vertical one
@@ -22,8 +22,9 @@ struct Tick {
 
 struct BandPlace {
     QRectF range;  // the totals the band covers, as wide as their bars
-    QRectF label;  // its number, with "no total reaches" when none does
-    QString text;
+    QRectF label;  // inside the range, or beside it when even the band's name does not fit
+    QString text;  // the full label, or as much of it as fits followed by an ellipsis
+    QString full;  // "band 3: 17–26, 4.8%", or "band 4: 40–50, no total reaches"
     int lane = 0;
 };
 
@@ -68,6 +69,15 @@ ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMe
 // of consecutive totals takes.
 QRectF barRect(const ChartLayout& layout, const ChartBar& bar);
 QRectF columnRect(const ChartLayout& layout, int first, int last, const QRectF& area);
+
+// The slot of one total from the top of the plot to the bottom of the strip under the axis: where
+// its bar stands and where the current bar is outlined.
+QRectF slotRect(const ChartLayout& layout, int total);
+
+// What lies under a point: the index of the bar whose slot holds it, or of the band whose range
+// or label does; -1 for none.
+int barAt(const ChartLayout& layout, const ChartData& data, const QPointF& at);
+int bandAt(const ChartLayout& layout, const QPointF& at);
 
 // "1,000", "25k", "3.2M": a count short enough for an axis.
 QString shortCount(std::uint64_t count);

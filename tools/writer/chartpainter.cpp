@@ -180,6 +180,14 @@ QColor bandColour(int index) {
     return colours[static_cast<size_t>(index) % colours.size()];
 }
 
+void paintCurrentBar(QPainter& p, const ChartLayout& l, int total, const QPalette& palette) {
+    p.save();
+    p.setPen(QPen(palette.color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(slotRect(l, total).adjusted(-1, -1, 1, 1));
+    p.restore();
+}
+
 QColor uncoveredColour() {
     return QColor(0xD0, 0x10, 0x10);
 }

@@ -16,6 +16,11 @@ namespace writer {
 void paintChart(QPainter& painter, const ChartData& data, const ChartLayout& layout,
                 const QPalette& palette);
 
+// The outline of the bar the keys move: in the palette's highlight colour, around the total's
+// whole slot, so that it shows for a bar too low to see.
+void paintCurrentBar(QPainter& painter, const ChartLayout& layout, int total,
+                     const QPalette& palette);
+
 QColor bandColour(int index);
 QColor uncoveredColour();
 

@@ -1,9 +1,14 @@
 #include "outcomechart.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 
-#include "chartlayout.h"
+#include "chartaccessible.h"
 #include "chartpainter.h"
 #include "render.h"
 
@@ -21,15 +26,21 @@ const QString kNoTotals = QStringLiteral(
 }  // namespace
 
 OutcomeChart::OutcomeChart(QWidget* parent) : QWidget(parent) {
+    installChartAccessible();
     setAccessibleName(QStringLiteral("Outcome chart"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
     setAnalysis(std::nullopt);
 }
 
 void OutcomeChart::setAnalysis(const std::optional<snr::Analysis>& analysis,
                                const QString& reason) {
+    const std::optional<int> was =
+        current_ < barCount() ? std::optional(data_->bars[current_].total) : std::nullopt;
     data_ = analysis ? std::optional(chartData(*analysis)) : std::nullopt;
     reason_ = reason;
+    current_ = was ? barFrom(*was) : 0;
+    announceChartReset(*this);
     setAccessibleDescription(data_ && !data_->bars.empty()
                                  ? QString::fromStdString(describeChart(*data_))
                                  : emptyReason());
@@ -40,6 +51,42 @@ void OutcomeChart::setAnalysis(const std::optional<snr::Analysis>& analysis,
 QString OutcomeChart::emptyReason() const {
     if (!data_) return reason_.isEmpty() ? kUnreadable : reason_;
     return data_->bars.empty() ? kNoTotals : QString();
+}
+
+int OutcomeChart::barFrom(int total) const {
+    if (barCount() == 0) return 0;
+    const auto next = std::lower_bound(data_->bars.begin(), data_->bars.end(), total,
+                                       [](const ChartBar& bar, int t) { return bar.total < t; });
+    return std::min(static_cast<int>(next - data_->bars.begin()), barCount() - 1);
+}
+
+void OutcomeChart::setCurrentBar(int index) {
+    index = std::clamp(index, 0, std::max(barCount() - 1, 0));
+    if (index == current_) return;
+    current_ = index;
+    update();
+    announceCurrentBar(*this);
+}
+
+ChartLayout OutcomeChart::layoutNow() const {
+    return layoutChart(*data_, size(), QFontMetricsF(font()));
+}
+
+QRect OutcomeChart::barArea(int index) const {
+    if (index < 0 || index >= barCount()) return {};
+    return slotRect(layoutNow(), data_->bars[index].total).toAlignedRect();
+}
+
+int OutcomeChart::barUnder(const QPoint& at) const {
+    return barCount() > 0 ? barAt(layoutNow(), *data_, at) : -1;
+}
+
+QString OutcomeChart::toolTipAt(const QPoint& at) const {
+    if (barCount() == 0) return {};
+    const ChartLayout layout = layoutNow();
+    if (const int band = bandAt(layout, at); band >= 0) return layout.bands[band].full;
+    const int bar = barAt(layout, *data_, at);
+    return bar < 0 ? QString() : QString::fromStdString(barSentence(data_->bars[bar]));
 }
 
 QSize OutcomeChart::sizeHint() const {
@@ -61,7 +108,9 @@ void OutcomeChart::draw(QPainter& painter, const QSize& size) const {
                          Qt::AlignCenter | Qt::TextWordWrap, why);
         return;
     }
-    paintChart(painter, *data_, layoutChart(*data_, size, QFontMetricsF(font())), palette());
+    const ChartLayout layout = layoutChart(*data_, size, QFontMetricsF(font()));
+    paintChart(painter, *data_, layout, palette());
+    if (hasFocus()) paintCurrentBar(painter, layout, data_->bars[current_].total, palette());
 }
 
 void OutcomeChart::paintEvent(QPaintEvent*) {
@@ -73,6 +122,52 @@ void OutcomeChart::changeEvent(QEvent* event) {
     // Colours and text sizes come from the palette and the font, so a change of either redraws.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) update();
     QWidget::changeEvent(event);
+}
+
+bool OutcomeChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+}
+
+void OutcomeChart::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            return setCurrentBar(current_ - 1);
+        case Qt::Key_Right:
+            return setCurrentBar(current_ + 1);
+        case Qt::Key_Home:
+            return setCurrentBar(0);
+        case Qt::Key_End:
+            return setCurrentBar(barCount() - 1);
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+// A click on a bar makes it current, so that the keys go on from where the pointer is.
+void OutcomeChart::mousePressEvent(QMouseEvent* event) {
+    if (const int bar = barUnder(event->position().toPoint()); bar >= 0) setCurrentBar(bar);
+    QWidget::mousePressEvent(event);
+}
+
+// The outline of the current bar shows where the keys act, so it comes and goes with the focus.
+void OutcomeChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    announceCurrentBar(*this);
+}
+
+void OutcomeChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 QImage OutcomeChart::picture() const {

@@ -7,6 +7,7 @@
 
 #include "analysis.h"
 #include "chartdata.h"
+#include "chartlayout.h"
 #include "result.h"
 
 namespace writer {
@@ -16,6 +17,10 @@ namespace writer {
 // band covers, the bands no total reaches and the totals two bands share. It draws what snr's
 // analysis says and works nothing out itself; when there is no analysis it says why. Keeping
 // the analysis up to date with the draft is the window's job.
+//
+// The arrows, Home and End move a current bar, outlined while the chart has the focus; a
+// tooltip names the bar or band under the pointer. A screen reader reads the chart as a table
+// of the bars, as chartaccessible.h offers it, with the current bar's row as its focus.
 class OutcomeChart : public QWidget {
     Q_OBJECT
   public:
@@ -35,18 +40,37 @@ class OutcomeChart : public QWidget {
     // That picture as a PNG file; the error names the path and why it could not be written.
     quillane::Result<qint64, QString> savePicture(const QString& path) const;
 
+    // The bar the keys move, as an index into the data's bars. A new analysis keeps the same
+    // total current while it is still reached, else the next one reached.
+    int currentBar() const { return current_; }
+    void setCurrentBar(int index);
+    // Where a bar's slot is, in the widget, and the bar whose slot holds a point (-1 for none).
+    QRect barArea(int index) const;
+    int barUnder(const QPoint& at) const;
+    // The tooltip at a point: a bar's total, answer sets and bands, or a band's whole label.
+    QString toolTipAt(const QPoint& at) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    int barCount() const { return data_ ? static_cast<int>(data_->bars.size()) : 0; }
+    int barFrom(int total) const;
+    ChartLayout layoutNow() const;
     void draw(QPainter& painter, const QSize& size) const;
 
     std::optional<ChartData> data_;
     QString reason_;
+    int current_ = 0;
 };
 
 }  // namespace writer
