@@ -2,6 +2,8 @@
 
 #include <QStyle>
 
+#include "findingwords.h"
+
 namespace writer {
 
 FindingsList::FindingsList(QWidget* parent) : QListWidget(parent) {
@@ -14,9 +16,8 @@ FindingsList::FindingsList(QWidget* parent) : QListWidget(parent) {
     });
 }
 
-QString FindingsList::lineFor(const snr::Problem& problem) {
-    // snr check's own line without a file name or source line: ": error: question 3: ...".
-    return QString::fromStdString(problem.message("")).mid(2);
+QString FindingsList::lineFor(const Finding& finding) {
+    return QString::fromStdString(findingWords(finding));
 }
 
 QSize FindingsList::sizeHint() const {
@@ -29,10 +30,13 @@ void FindingsList::showFindings(const std::vector<Finding>& findings) {
     clear();
     for (const Finding& f : findings_) {
         const bool error = f.problem.severity == snr::Problem::Severity::error;
+        const QString line = lineFor(f);
         auto* item =
             new QListWidgetItem(style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
                                                             : QStyle::SP_MessageBoxWarning),
-                                lineFor(f.problem), this);
+                                line, this);
+        // The icon shows how bad it is; a screen reader reads it as a word.
+        item->setData(Qt::AccessibleTextRole, (error ? tr("Error: ") : tr("Warning: ")) + line);
         if (!f.field) item->setToolTip(tr("About the questionnaire as a whole"));
     }
     if (findings_.empty()) {

@@ -8,9 +8,10 @@
 
 namespace writer {
 
-// The findings of snr's check on the draft, each with its severity and message as snr check
-// says it. Choosing one (Enter or a double click) asks the window to go to its field; finding
-// them is the document's, going there the window's.
+// The findings of snr's check on the draft, each with its severity and in the window's words
+// (findingWords): the fields it names are the window's, not the source's. Choosing one (Enter or
+// a double click) asks the window to go to its field; finding them is the document's, going
+// there the window's.
 class FindingsList : public QListWidget {
     Q_OBJECT
   public:
@@ -20,7 +21,7 @@ class FindingsList : public QListWidget {
     // A few lines of findings: the pages keep the room.
     QSize sizeHint() const override;
     // The line shown for a finding.
-    static QString lineFor(const snr::Problem& problem);
+    static QString lineFor(const Finding& finding);
 
   signals:
     void fieldChosen(const writer::Field& field);
