@@ -121,3 +121,25 @@ TEST_F(WindowTest, EverythingAPersonCanActOnIsNamed) {
 
 }  // namespace
 }  // namespace writer::test
+
+namespace writer::test {
+namespace {
+
+// A result text wraps in its row, which is as tall as its lines and no taller.
+TEST_F(WindowTest, AResultTextRowIsAsTallAsItsLines) {
+    MainWindow& w = openWindow();
+    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    w.showResults();
+    const FieldTable& table = w.bandEditor().bands().table();
+    const int line = table.fontMetrics().lineSpacing();
+    for (int r = 0; r < table.model()->rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        const QString text = table.model()->index(r, 2).data().toString();
+        const int lines = table.fontMetrics().horizontalAdvance(text) / table.columnWidth(2) + 1;
+        EXPECT_GE(table.rowHeight(r), lines * line) << "column " << table.columnWidth(2);
+        EXPECT_LE(table.rowHeight(r), (lines + 2) * line + 12) << "column " << table.columnWidth(2);
+    }
+}
+
+}  // namespace
+}  // namespace writer::test

@@ -95,10 +95,7 @@ RowList::RowList(const QString& noun, RowModel* model, int maxRows, QWidget* par
         const bool number = model_->column(c).kind == RowModel::Kind::number;
         header->setSectionResizeMode(c, number ? QHeaderView::Fixed : QHeaderView::Stretch);
         if (number) header->resizeSection(c, numberWidth);
-        if (model_->column(c).kind == RowModel::Kind::longText) {
-            table_->setWordWrap(true);
-            table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        }
+        if (model_->column(c).kind == RowModel::Kind::longText) wrapColumn(c);
     }
     layout->addWidget(table_, 1);
     marks_ = newCutMark(this);
@@ -110,6 +107,37 @@ RowList::RowList(const QString& noun, RowModel* model, int maxRows, QWidget* par
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &RowList::updateButtons);
     updateButtons();
+}
+
+// A long text wraps in its cell, and its row is as tall as its lines at the column's width.
+void RowList::wrapColumn(int column) {
+    table_->setWordWrap(true);
+    wrapped_ = column;
+    // The column takes the width the view leaves it, which a resize of the view says (the
+    // header stretches its columns only later).
+    table_->viewport()->installEventFilter(this);
+    connect(model_, &QAbstractItemModel::modelReset, this, &RowList::fitRows);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &RowList::fitRows);
+}
+
+bool RowList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) fitRows();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RowList::fitRows() {
+    if (wrapped_ < 0) return;
+    const int column = wrapped_;
+    int width = table_->viewport()->width() - 8;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (c != column) width -= table_->columnWidth(c);
+    const int least = table_->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        const QString text = model_->index(r, column).data().toString();
+        const QRect box = table_->fontMetrics().boundingRect(
+            QRect(0, 0, std::max(width, 20), 100000), Qt::TextWordWrap, text);
+        table_->setRowHeight(r, std::max(least, box.height() + 10));
+    }
 }
 
 // A button whose key (Alt and its letter) acts at once, in the procedure that handles the key:

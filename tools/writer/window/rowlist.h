@@ -62,6 +62,9 @@ class RowList : public QWidget {
     void moveRequested(int from, int to);
 
   private:
+    void wrapColumn(int column);
+    void fitRows();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void createButtons();
     QPushButton* addButton(const QString& text, const QString& name, Qt::Key key);
     void updateButtons();
@@ -71,6 +74,7 @@ class RowList : public QWidget {
     RowModel* model_;
     int maxRows_;
     FieldTable* table_ = nullptr;
+    int wrapped_ = -1;  // the column whose texts wrap, if any
     QLabel* marks_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* remove_ = nullptr;
