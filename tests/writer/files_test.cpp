@@ -176,7 +176,7 @@ TEST(DocumentFiles, ExportRefusesADraftWithErrorsAndSaysWhy) {
     const QString target = pathIn(folder, "out.snr");
     const auto exported = doc.exportTo(target);
     ASSERT_FALSE(exported.ok());
-    EXPECT_TRUE(exported.error.contains("question 1 answer 1: points 100 do not fit"))
+    EXPECT_TRUE(exported.error.contains("Question 1, Answer 1 points: points 100 do not fit"))
         << exported.error.toStdString();
     EXPECT_FALSE(fs::exists(folder.path("out.snr")));
     // Saving the source keeps the work, errors and all.

@@ -47,6 +47,7 @@ TEST_F(WindowTest, TheWindowFitsTheScreenWithEveryColumnInView) {
 
 TEST_F(WindowTest, TheArrangementIsKeptForTheNextWindow) {
     QList<int> sizes;
+    QSize size;
     {
         MainWindow& w = openWindow();
         auto* split = w.findChild<QSplitter*>();
@@ -56,11 +57,13 @@ TEST_F(WindowTest, TheArrangementIsKeptForTheNextWindow) {
         for (QAction* a : w.findChildren<QAction*>())
             if (a->isCheckable() && a->text().contains(QStringLiteral("Preview")))
                 a->setChecked(false);
+        // As near this as the window's fields allow.
         w.resize(700, 500);
+        size = w.size();
         closeWindow();
     }
     MainWindow& again = openWindow();
-    EXPECT_EQ(again.size(), QSize(700, 500));
+    EXPECT_EQ(again.size(), size);
     EXPECT_EQ(again.findChild<QSplitter*>()->sizes().front(), sizes.front());
     EXPECT_FALSE(again.preview().isVisibleTo(&again));
 }

@@ -94,13 +94,13 @@ TEST_F(WindowTest, ExportIsRefusedWithTheErrorsThatStopIt) {
     ASSERT_EQ(quillane::Runtime::messages().size(), 1);
     const QString told = quillane::Runtime::messages().front().prompt;
     EXPECT_TRUE(told.contains(QStringLiteral("cannot be exported"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("question 5 answer 3"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Question 5, Answer 3"))) << told.toStdString();
     // Nothing was asked: there is no file to name while it cannot be written.
     EXPECT_TRUE(Dialogs::asked().isEmpty());
     quillane::Runtime::setNextAnswer(quillane::kOk);
     EXPECT_FALSE(w.tryIt());
     EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(
-        QStringLiteral("question 5 answer 3")));
+        QStringLiteral("Question 5, Answer 3")));
 }
 
 // Types a draft into the window's fields, from a new questionnaire.

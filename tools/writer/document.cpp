@@ -282,9 +282,13 @@ quillane::Questionnaire Document::questionnaire() const {
 
 quillane::Result<std::string, QString> Document::packed() const {
     using Packed = quillane::Result<std::string, QString>;
-    if (const auto why = exportRefusal(verdict()))
-        return Packed::failure(QString::fromStdString(*why));
-    return Packed::success(*verdict().bytes);
+    if (canExport(verdict())) return Packed::success(*verdict().bytes);
+    // The errors that stop it, in the window's words as the findings say them.
+    std::string why;
+    for (const Finding& f : findings())
+        if (f.problem.severity == snr::Problem::Severity::error)
+            why += (why.empty() ? "" : "\n") + findingWords(f);
+    return Packed::failure(QString::fromStdString(why));
 }
 
 }  // namespace writer

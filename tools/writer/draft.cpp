@@ -77,9 +77,10 @@ Question questionOf(const quillane::Questionnaire& q, int i, int page) {
     out.text = utf8(q.qu[static_cast<size_t>(i)], page);
     if (!points) out.scores = utf8(scores, page);
     for (int k = 0; k < answers.listCount(); ++k)
-        out.answers.push_back({utf8(answers.item(k), page), points
-                                                                ? (*points)[static_cast<size_t>(k)]
-                                                                : quillane::pairPoints(scores, k)});
+        out.answers.push_back(
+            {utf8(answers.item(k), page),
+             points ? (*points)[static_cast<size_t>(k)] : quillane::pairPoints(scores, k),
+             std::nullopt});
     return out;
 }
 

@@ -27,16 +27,8 @@ Verdict judge(const Draft& draft) {
     return v;
 }
 
-std::optional<std::string> exportRefusal(const Verdict& verdict) {
-    if (verdict.bytes && !snr::hasError(verdict.findings.problems)) return std::nullopt;
-    std::string why;
-    for (const snr::Problem& p : verdict.findings.problems) {
-        if (p.severity != snr::Problem::Severity::error) continue;
-        // The draft's source is not a file the writer sees: the place says where, not a line.
-        const std::string where = p.where();
-        why += (why.empty() ? "" : "\n") + (where.empty() ? p.what : where + ": " + p.what);
-    }
-    return why;
+bool canExport(const Verdict& verdict) {
+    return verdict.bytes && !snr::hasError(verdict.findings.problems);
 }
 
 }  // namespace writer

@@ -25,8 +25,8 @@ struct Verdict {
 
 Verdict judge(const Draft& draft);
 
-// Why a draft cannot be exported, one error a line ("question 3 answer 2: ..."), or nothing
-// when it can: errors of reading the source or of the check stop it, as they stop `snr pack`.
-std::optional<std::string> exportRefusal(const Verdict& verdict);
+// Whether the draft can be exported: errors of reading the source or of the check stop it, as
+// they stop `snr pack`.
+bool canExport(const Verdict& verdict);
 
 }  // namespace writer

@@ -170,13 +170,13 @@ RowModel::Cell BandModel::cell(int row, int column) const {
     return {fromUtf8(b.text)};
 }
 
-void BandModel::edit(int row, int column, const QString& text) {
+void BandModel::edit(int row, int column, const QString& typed) {
     if (column == low)
-        document().setBandLowText(row, text);
+        document().setBandLowText(row, typed);
     else if (column == high)
-        document().setBandHighText(row, text);
+        document().setBandHighText(row, typed);
     else
-        document().setBandText(row, text);
+        document().setBandText(row, typed);
 }
 
 std::optional<QModelIndex> BandModel::cellOf(const Field& field) const {
