@@ -73,7 +73,9 @@ TEST_F(WindowTest, TheChooserShowsTheTextsAsEachPageReadsThem) {
         const QTreeWidgetItem* row = rowOf(chooser, c.page);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->text(1), QString::fromUtf8(c.title));
-        if (c.question) EXPECT_EQ(row->text(2), QString::fromUtf8(c.question));
+        if (c.question) {
+            EXPECT_EQ(row->text(2), QString::fromUtf8(c.question));
+        }
     }
 }
 
@@ -196,8 +198,9 @@ TEST_F(WindowTest, ReopenReadsTheFileAgainInThePageChosen) {
             EXPECT_EQ(w.document().draft(), before);
             EXPECT_EQ(w.document().undoStack().count(), steps);
         }
-        if (c.changes == Unsaved::save)
+        if (c.changes == Unsaved::save) {
             EXPECT_NE(contents(folder.path("saved.toml")).find("Changed"), std::string::npos);
+        }
         w.document().undoStack().setClean();
         Dialogs::clear();
     }
