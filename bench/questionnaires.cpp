@@ -41,6 +41,17 @@ void addBands(quillane::Questionnaire& q, std::minstd_rand& random) {
                                           *quillane::boundText(b * 10 + 9), words(random, 30, 60)));
 }
 
+// Count answers of `low` to `high` characters; answer k scores (k * 7 + slot) % 20 points.
+void addAnswers(quillane::Questionnaire& q, int slot, int count, std::minstd_rand& random,
+                size_t low, size_t high) {
+    std::string scores;
+    for (int k = 0; k < count; ++k) {
+        q.ans[static_cast<size_t>(slot)].addItem(words(random, low, high));
+        scores += pair((k * 7 + slot) % 20);
+    }
+    q.List2.addItem(std::move(scores));
+}
+
 // Every slot gets `answers` answers; answer k scores (k * 7 + slot) % 20 points.
 quillane::Questionnaire madeUp(int answersLow, int answersHigh, unsigned seed) {
     std::minstd_rand random(seed);
@@ -49,12 +60,7 @@ quillane::Questionnaire madeUp(int answersLow, int answersHigh, unsigned seed) {
     for (int i = 0; i < quillane::kQuestions; ++i) {
         q.qu[static_cast<size_t>(i)] = words(random, 40, 80) + "?";
         const int count = std::uniform_int_distribution<int>(answersLow, answersHigh)(random);
-        std::string scores;
-        for (int k = 0; k < count; ++k) {
-            q.ans[static_cast<size_t>(i)].addItem(words(random, 20, 40));
-            scores += pair((k * 7 + i) % 20);
-        }
-        q.List2.addItem(std::move(scores));
+        addAnswers(q, i, count, random, 20, 40);
     }
     addBands(q, random);
     return q;
@@ -86,6 +92,19 @@ quillane::Questionnaire typicalQuestionnaire() {
 
 quillane::Questionnaire largestQuestionnaire() {
     return madeUp(quillane::kHighestAnswerCount, quillane::kHighestAnswerCount, 2);
+}
+
+quillane::Questionnaire oneLongQuestion(int answers) {
+    std::minstd_rand random(4);
+    quillane::Questionnaire q;
+    q.title = "Everything about one question";
+    for (int i = 0; i < quillane::kQuestions; ++i) {
+        q.qu[static_cast<size_t>(i)] = words(random, 40, 80) + "?";
+        const int count = i == 0 ? answers : std::uniform_int_distribution<int>(4, 6)(random);
+        addAnswers(q, i, count, random, 16, 30);
+    }
+    addBands(q, random);
+    return q;
 }
 
 quillane::Questionnaire analysisWorstCase() {

@@ -19,6 +19,11 @@ quillane::Questionnaire typicalQuestionnaire();
 // 11 questions of 32,766 answers each, the most an answer count allows.
 quillane::Questionnaire largestQuestionnaire();
 
+// The first question with `answers` answers of 16 to 30 characters (from 1 to 32,766, the most
+// an answer count allows), the other ten with 4 to 6, and 30 bands: the largest questionnaire a
+// person could make in the writer, whose editors show one question at a time.
+quillane::Questionnaire oneLongQuestion(int answers);
+
 // 11 questions of 8 answers whose points spread from -9 to 99 with fractions among them, so
 // that nearly every combination gives a total of its own.
 quillane::Questionnaire analysisWorstCase();
