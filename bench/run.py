@@ -3,9 +3,11 @@
 Loading: the loader against memchr floors (same process, repetitions interleaved at random) and
 against Python's csv module (alternating rounds). Scoring and the tool's analysis: times per
 call against their goals. Start-up: the player against a bare Qt window, runs alternating; with
-a Windows build of both, also the Windows programs under Wine.
-Usage: run.py BUILD_DIR [--startup-runs N] [--rounds N] [--json FILE]
-              [--windows-build DIR | --windows-skipped WHY]"""
+a Windows build of both, also the Windows programs under Wine. Quillane Writer: opening the
+largest questionnaire against the player opening it, runs alternating, with a table of the
+writer by answer count, and its time from a key to the frame that shows it.
+Usage: run.py BUILD_DIR [--startup-runs N] [--rounds N] [--writer-runs N] [--writer-limit S]
+              [--only PART]... [--json FILE] [--windows-build DIR | --windows-skipped WHY]"""
 
 import argparse
 import glob
@@ -22,6 +24,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import peer_csv  # noqa: E402
 import startup  # noqa: E402
 import startup_wine  # noqa: E402
+import tables  # noqa: E402
+import writer  # noqa: E402
 
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
@@ -81,9 +85,9 @@ def loading(build, env, rounds):
 
 
 def rows(load, score, analysis, start, wine):
-    """(what, measured, against, ratio, goal, met) for the table."""
+    """(what, measured, against, ratio, goal, met) for the table, of the parts measured."""
     out = []
-    for size in ("typical", "largest"):
+    for size in ("typical", "largest") if load else ():
         size_bytes = load[f"bytes/{size}"]
         rate = lambda seconds: f"{size_bytes / seconds / 1e6:,.0f} MB/s"  # noqa: E731
         for loader, floor, what in (("parseMemory", "floorMemory", "from memory"),
@@ -102,7 +106,7 @@ def rows(load, score, analysis, start, wine):
             out.append((f"Load {size} from memory vs {what} floor",
                         rate(load[f"parseMemory/{size}"]), rate(load[f"{floor}/{size}"]),
                         f"{ratio:.1f}x the time", "(for reference)", None))
-    for name in ("choosedall", "countpnts", "matchBands", "submission"):
+    for name in ("choosedall", "countpnts", "matchBands", "submission") if score else ():
         out.append((f"Scoring: {name}", f"{score[name] * 1e9:,.0f} ns", "", "", "< 1 us",
                     score[name] < 1e-6))
     if analysis:
@@ -149,24 +153,26 @@ def wine_rows(wine):
 
 
 def table(lines):
-    head = ("Measure", "Quillane", "Floor / peer", "Ratio", "Goal", "Met")
-    cells = [head] + [(a, b, c, d, e, {True: "yes", False: "NO", None: ""}[f])
-                      for a, b, c, d, e, f in lines]
-    widths = [max(len(row[i]) for row in cells) for i in range(len(head))]
-    text = []
-    for n, row in enumerate(cells):
-        text.append("| " + " | ".join(c.ljust(w) for c, w in zip(row, widths)) + " |")
-        if n == 0:
-            text.append("|" + "|".join("-" * (w + 2) for w in widths) + "|")
-    return "\n".join(text)
+    return tables.grid(("Measure", "Quillane", "Floor / peer", "Ratio", "Goal", "Met"),
+                       [(a, b, c, d, e, {True: "yes", False: "NO", None: ""}[f])
+                        for a, b, c, d, e, f in lines])
 
 
-def main():
+PARTS = ("loading", "scoring", "analysis", "startup", "wine", "writer")
+
+
+def arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--startup-runs", type=int, default=30)
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--writer-runs", type=int, default=10,
+                        help="runs of each program opening each file (default 10)")
+    parser.add_argument("--writer-limit", type=int, default=60,
+                        help="seconds a writer run may take before it is ended (default 60)")
     parser.add_argument("--platform", default="offscreen")
+    parser.add_argument("--only", action="append", choices=PARTS,
+                        help="measure this part alone (may be given more than once)")
     parser.add_argument("--json")
     windows = parser.add_mutually_exclusive_group()
     windows.add_argument("--windows-build",
@@ -176,12 +182,113 @@ def main():
                          help="why the Windows start-up is not measured, for the table's notes")
     parser.add_argument("--skip", action="append", default=[],
                         help="leave out a program that did not build (quillane_bench_analysis, "
-                             "bare_window or quillane)")
-    args = parser.parse_args()
-    build = os.path.abspath(args.build)
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+                             "bare_window, quillane, or one of " + ", ".join(writer.PROGRAMS) +
+                             ")")
+    return parser.parse_args()
 
-    before = machine()
+
+# Where each program a part runs lies in the build folder, by its target's name.
+PROGRAMS = {"quillane": "player/quillane",
+            "quillane_bench_analysis": "bench/quillane_bench_analysis",
+            "bare_window": "bench/bare_window",
+            **{name: f"bench/{name}" for name in writer.PROGRAMS}}
+
+
+def wanted(args, part, *programs):
+    """Whether a part is to be measured: asked for (or no part named), and its programs (target
+    names) built and not left out."""
+    return (not args.only or part in args.only) and not set(programs) & set(args.skip) and \
+        all(os.path.exists(f"{args.build}/{PROGRAMS[p]}") for p in programs)
+
+
+def measure_engine(args, env):
+    """Loading, scoring and the tool's analysis, each when wanted."""
+    found = {"loading": None, "scoring": None, "analysis": None}
+    if wanted(args, "loading"):
+        print("loading ...", flush=True)
+        found["loading"] = loading(args.build, env, args.rounds)
+    if wanted(args, "scoring"):
+        print("scoring ...", flush=True)
+        found["scoring"] = gbench(f"{args.build}/bench/quillane_bench",
+                                  "^(choosedall|countpnts|matchBands|submission)", 5, env)
+    if wanted(args, "analysis", "quillane_bench_analysis"):
+        print("analysis ...", flush=True)
+        found["analysis"] = gbench(f"{args.build}/bench/quillane_bench_analysis", ".", 5, env)
+    return found
+
+
+def measure_startup(args):
+    """The player's start-up, on Linux and under Wine, each when wanted."""
+    found = {"startup": None, "startup_wine": None}
+    if wanted(args, "startup", "bare_window", "quillane"):
+        print("start-up ...", flush=True)
+        found["startup"] = startup.measure({"player": f"{args.build}/player/quillane",
+                                            "bare": f"{args.build}/bench/bare_window"},
+                                           runs=args.startup_runs, platform=args.platform)
+    if args.windows_build and wanted(args, "wine"):
+        print("start-up under Wine ...", flush=True)
+        wb = os.path.abspath(args.windows_build)
+        found["startup_wine"] = startup_wine.measure(
+            {"player": f"{wb}/player/quillane.exe", "bare": f"{wb}/bench/bare_window.exe"},
+            f"{wb}/wineprefix", runs=args.startup_runs, platform=args.platform)
+    return found
+
+
+def measure_writer(args):
+    """The writer opening files beside the player, and its typing on offscreen and, when
+    another platform is asked for, on that one too; each when wanted."""
+    found = {"writer_opening": None, "writer_typing": []}
+    if wanted(args, "writer", "make_questionnaire", "open_player", "open_writer"):
+        print("the writer opening files, beside the player ...", flush=True)
+        found["writer_opening"] = writer.measure_opening(
+            args.build, args.writer_runs, args.platform, args.writer_limit)
+    if wanted(args, "writer", "writer_typing"):
+        for platform in dict.fromkeys(("offscreen", args.platform)):
+            print(f"the writer's typing ({platform}) ...", flush=True)
+            found["writer_typing"].append(writer.measure_typing(args.build, platform))
+    return found
+
+
+def report(args, found, source):
+    before, after = found["machine"]
+    print()
+    print(table(rows(found["loading"], found["scoring"], found["analysis"], found["startup"],
+                     found["startup_wine"]) +
+                (writer.opening_rows(found["writer_opening"]) if found["writer_opening"] else []) +
+                writer.typing_rows(found["writer_typing"])))
+    print()
+    print(f"Machine: {before['cpus']} x {before['cpu']}, Linux {before['kernel']}; load average "
+          f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after.")
+    if found["startup"]:
+        print(f"Start-up on the {args.platform} platform; spawning /bin/true takes "
+              f"{found['startup']['spawn_seconds'] * 1e3:.2f} ms.")
+    if found["startup_wine"]:
+        print(f"Windows start-up under Wine {wine_version()} on the {args.platform} platform; "
+              f"`wine cmd /c exit` takes "
+              f"{found['startup_wine']['wine_alone_seconds'] * 1e3:.1f} ms.")
+    elif wanted(args, "wine"):
+        print(f"Windows start-up under Wine: not measured ({args.windows_skipped}).")
+    if found["writer_opening"]:
+        report_writer(found["writer_opening"])
+    print(f"Source: commit {source['commit']}" +
+          (f", with uncommitted changes in {', '.join(source['uncommitted'])}"
+           if source["uncommitted"] else ""))
+
+
+def report_writer(opening):
+    print(f"The writer opening files on the {opening['platform']} platform, one question of N "
+          f"answers and ten small ones, medians of {opening['runs']} runs alternating with the "
+          f"player; a writer run is ended after {opening['limit']} s:")
+    print()
+    print(tables.grid(writer.SIZE_HEAD, writer.size_rows(opening)))
+    print()
+
+
+def main():
+    args = arguments()
+    args.build = os.path.abspath(args.build)
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    found = {"machine": [machine()]}
     source = revision(root)
     files = tempfile.TemporaryDirectory(prefix="quillane-bench-")
     env = dict(os.environ, QUILLANE_BENCH_DIR=files.name)
@@ -189,55 +296,14 @@ def main():
     if examples and "QUILLANE_BENCH_EXAMPLE" not in env:
         env["QUILLANE_BENCH_EXAMPLE"] = examples[-1]
     print("typical questionnaire:", env.get("QUILLANE_BENCH_EXAMPLE", "generated"), flush=True)
-
-    print("loading ...", flush=True)
-    load = loading(build, env, args.rounds)
-    print("scoring ...", flush=True)
-    score = gbench(f"{build}/bench/quillane_bench", "^(choosedall|countpnts|matchBands|submission)",
-                   5, env)
-    analysis = None
-    if os.path.exists(f"{build}/bench/quillane_bench_analysis") and \
-            "quillane_bench_analysis" not in args.skip:
-        print("analysis ...", flush=True)
-        analysis = gbench(f"{build}/bench/quillane_bench_analysis", ".", 5, env)
-    start = None
-    if os.path.exists(f"{build}/bench/bare_window") and \
-            not {"bare_window", "quillane"} & set(args.skip):
-        print("start-up ...", flush=True)
-        start = startup.measure({"player": f"{build}/player/quillane",
-                                 "bare": f"{build}/bench/bare_window"},
-                                runs=args.startup_runs, platform=args.platform)
-    wine = None
-    if args.windows_build:
-        print("start-up under Wine ...", flush=True)
-        wb = os.path.abspath(args.windows_build)
-        wine = startup_wine.measure({"player": f"{wb}/player/quillane.exe",
-                                     "bare": f"{wb}/bench/bare_window.exe"},
-                                    f"{wb}/wineprefix", runs=args.startup_runs,
-                                    platform=args.platform)
-    after = machine()
-
-    print()
-    print(table(rows(load, score, analysis, start, wine)))
-    print()
-    print(f"Machine: {before['cpus']} x {before['cpu']}, Linux {before['kernel']}; load average "
-          f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after.")
-    if start:
-        print(f"Start-up on the {args.platform} platform; spawning /bin/true takes "
-              f"{start['spawn_seconds'] * 1e3:.2f} ms.")
-    if wine:
-        print(f"Windows start-up under Wine {wine_version()} on the {args.platform} platform; "
-              f"`wine cmd /c exit` takes {wine['wine_alone_seconds'] * 1e3:.1f} ms.")
-    else:
-        print(f"Windows start-up under Wine: not measured ({args.windows_skipped}).")
-    print(f"Source: commit {source['commit']}" +
-          (f", with uncommitted changes in {', '.join(source['uncommitted'])}"
-           if source["uncommitted"] else ""))
+    found.update(measure_engine(args, env))
+    found.update(measure_startup(args))
+    found.update(measure_writer(args))
+    found["machine"].append(machine())
+    report(args, found, source)
     if args.json:
         with open(args.json, "w") as f:
-            json.dump({"machine": [before, after], "source": source, "rounds": args.rounds,
-                       "loading": load, "scoring": score, "analysis": analysis,
-                       "startup": start, "startup_wine": wine}, f, indent=1)
+            json.dump(dict(found, source=source, rounds=args.rounds), f, indent=1)
 
 
 if __name__ == "__main__":
