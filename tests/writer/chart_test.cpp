@@ -518,7 +518,11 @@ TEST(OutcomeChart, LabelsTooLongForTheirRoomEndInAnEllipsisAndTheTooltipHoldsThe
         OutcomeChart chart;
         chart.setAnalysis(
             snr::analyse(quillane::test::uniformQuestionnaire({"no", "yes"}, "0001", row.bands)));
-        chart.resize(row.size);
+        // The rooms are given for a font whose average letter is 6.92 pixels wide (Linux's
+        // default here) and grow with a wider one (Windows' here is 12), so that the same
+        // labels fit or do not.
+        const double scale = QFontMetricsF(chart.font()).averageCharWidth() / 6.921875;
+        chart.resize((QSizeF(row.size) * scale).toSize());
         const writer::ChartLayout l =
             writer::layoutChart(*chart.data(), chart.size(), QFontMetricsF(chart.font()));
         int shortened = 0;

@@ -22,6 +22,9 @@ HeaderFields::HeaderFields(Document& document, QWidget* parent)
     titleLabel->setBuddy(title_);
     auto* pageLabel = new QLabel(tr("Code &page:"), this);
     codePage_ = new NamedComboBox(this);
+    // As wide as a page's number and script, not its longest name.
+    codePage_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    codePage_->setMinimumContentsLength(18);
     codePage_->setAccessibleName(tr("Code page"));
     codePage_->setToolTip(tr("The code page the questionnaire's texts are stored in"));
     fillCodePages(*codePage_);

@@ -82,11 +82,13 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void createParts();
     void createPreviewAction();
     void fitToScreen();
+    void arrangeResults(int width);
     void restoreLayout();
     void saveLayout() const;
     QWidget* createQuestionsPage();

@@ -6,16 +6,15 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "writersettings.h"
+
 namespace writer {
 namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-// An INI file in the user's settings folder on every system, so tests can move it (with
-// QSettings::setPath) wherever the program runs.
 QSettings settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillane"),
-                     QCoreApplication::applicationName());
+    return writerSettings();
 }
 
 }  // namespace

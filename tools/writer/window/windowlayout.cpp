@@ -6,8 +6,11 @@
 #include <QSettings>
 #include <QSplitter>
 
+#include "bandeditor.h"
 #include "mainwindow.h"
+#include "outcomechart.h"
 #include "previewpane.h"
+#include "writersettings.h"
 
 namespace writer {
 namespace {
@@ -30,29 +33,51 @@ void MainWindow::fitToScreen() {
     const QScreen* on = screen();
     const QRect free = on ? on->availableGeometry() : QRect(QPoint(), kRoomySize);
     const QSize size = kRoomySize.boundedTo(free.size() - QSize(16, 48));
+    arrangeResults(size.width());
     resize(size);
     move(free.center() - QPoint(size.width() / 2, size.height() / 2));
     previewAction_->setChecked(free.width() >= kWidthForPreview);
 }
 
+// The splitters first, then the window's size; the bands and the chart are arranged for the
+// width restored, as a splitter's state would otherwise hold the window to its old arrangement.
 void MainWindow::restoreLayout() {
-    QSettings settings;
-    if (settings.contains(kGeometry)) restoreGeometry(settings.value(kGeometry).toByteArray());
-    if (settings.contains(kState)) restoreState(settings.value(kState).toByteArray());
+    QSettings settings = writerSettings();
     if (settings.contains(kQuestionsSplit))
         questionsSplit_->restoreState(settings.value(kQuestionsSplit).toByteArray());
     if (settings.contains(kResultsSplit))
         resultsSplit_->restoreState(settings.value(kResultsSplit).toByteArray());
     if (settings.contains(kPreview)) previewAction_->setChecked(settings.value(kPreview).toBool());
+    if (settings.contains(kGeometry)) {
+        const QByteArray geometry = settings.value(kGeometry).toByteArray();
+        resultsSplit_->setOrientation(Qt::Vertical);
+        restoreGeometry(geometry);
+        arrangeResults(width());
+    }
+    if (settings.contains(kState)) restoreState(settings.value(kState).toByteArray());
 }
 
 void MainWindow::saveLayout() const {
-    QSettings settings;
+    QSettings settings = writerSettings();
     settings.setValue(kGeometry, saveGeometry());
     settings.setValue(kState, saveState());
     settings.setValue(kQuestionsSplit, questionsSplit_->saveState());
     settings.setValue(kResultsSplit, resultsSplit_->saveState());
     settings.setValue(kPreview, previewAction_->isChecked());
+}
+
+// The bands and the chart stand side by side where the window is wide enough for both, and
+// the chart goes under the bands where it is not, so a narrow screen still shows every column.
+void MainWindow::arrangeResults(int width) {
+    const int sideBySide = bandEditor_->minimumSizeHint().width() +
+                           chart_->minimumSizeHint().width() + resultsSplit_->handleWidth() + 48;
+    const auto orientation = width >= sideBySide ? Qt::Horizontal : Qt::Vertical;
+    if (resultsSplit_->orientation() != orientation) resultsSplit_->setOrientation(orientation);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    arrangeResults(width());
 }
 
 // The preview can be put away where the screen is narrow, and the fields take its room.
