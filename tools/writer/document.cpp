@@ -9,6 +9,11 @@
 
 namespace writer {
 
+char localeDecimalPoint() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point[0].toLatin1() : '.';
+}
+
 namespace {
 
 using Kind = Field::Kind;
@@ -19,8 +24,7 @@ bool within(int i, size_t size) {
 
 // The number a field's text says, the locale's decimal separator read as the point.
 std::optional<double> numberIn(const QString& text) {
-    const QString point = QLocale().decimalPoint();
-    return readNumber(text.toStdString(), point.size() == 1 ? point[0].toLatin1() : '.');
+    return readNumber(text.toStdString(), localeDecimalPoint());
 }
 
 std::optional<std::string> textOf(const QString& text) {

@@ -18,6 +18,10 @@
 
 namespace writer {
 
+// The person's decimal separator, which points and bound fields read as the point (see
+// readNumber); a point where it is not one character.
+char localeDecimalPoint();
+
 // A finding of snr's check, with the field it is about when it is about one, and the text that
 // field kept as typed when snr finds no number in it (snr's words do not repeat it).
 struct Finding {

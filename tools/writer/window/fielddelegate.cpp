@@ -1,8 +1,8 @@
 #include "fielddelegate.h"
 
 #include <QLineEdit>
-#include <QLocale>
 
+#include "document.h"
 #include "numbertext.h"
 #include "rowmodel.h"
 #include "textbox.h"
@@ -13,11 +13,6 @@ namespace {
 RowModel::Kind kindOf(const QModelIndex& index) {
     const auto* model = qobject_cast<const RowModel*>(index.model());
     return model ? model->column(index.column()).kind : RowModel::Kind::text;
-}
-
-char decimalPoint() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 ? point[0].toLatin1() : '.';
 }
 
 void setText(QWidget* editor, const QString& text) {
@@ -71,9 +66,10 @@ QString FieldDelegate::textOf(const QWidget* editor) {
 void FieldDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QString text = index.data(Qt::EditRole).toString();
     const QString shown = textOf(editor);
-    const bool same = kindOf(index) == RowModel::Kind::number
-                          ? sayTheSame(shown.toStdString(), text.toStdString(), decimalPoint())
-                          : shown == text;
+    const bool same =
+        kindOf(index) == RowModel::Kind::number
+            ? sayTheSame(shown.toStdString(), text.toStdString(), localeDecimalPoint())
+            : shown == text;
     // A field that already says it keeps its own spelling and cursor; a new field starts with
     // its text selected, so that typing replaces it.
     if (!same || !editor->property("shown").toBool()) setText(editor, text);
