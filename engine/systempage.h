@@ -4,10 +4,11 @@
 
 namespace quillane {
 
-// The code page Windows gives a locale's language and territory, for a POSIX locale name
-// ("ru_RU.UTF-8", "zh_TW", "sr_RS@latin"): Cyrillic languages 1251, Chinese 936 or, in Taiwan,
-// Hong Kong and Macao, 950, and so on; the default page for C, POSIX and every language
-// written in none of the other pages.
+// The code page Windows gives a POSIX locale ("ru_RU.UTF-8", "zh_TW", "sr_RS@latin"), as Windows
+// itself answers for every locale glibc lists (engine/locale_pages.cpp, made by
+// scripts/locale-pages). A territory no row has takes the page most locales of its language
+// have, a modifier no row has is left out; the default page for C, POSIX, a language Windows
+// does not know and one it writes only in Unicode.
 int codePageForLocale(std::string_view locale);
 
 // The code page texts are read in when none is named. On Windows the system's ANSI code page;
