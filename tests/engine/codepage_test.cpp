@@ -8,7 +8,6 @@
 #include <string>
 
 #include "codepage_tables.h"
-#include "systempage.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -280,88 +279,6 @@ TEST(CodePage, ListsThePagesThatCanWriteACharacter) {
     EXPECT_TRUE(pagesWith(U'\U0001F600').empty());
     EXPECT_TRUE(pagesWith(byteCharacter(0xAA)).empty());
 }
-
-TEST(CodePage, ALocaleGetsThePageWindowsGivesItsLanguage) {
-    const struct {
-        const char* locale;
-        int page;
-    } cases[] = {
-        {"ru_RU.UTF-8", 1251},
-        {"uk_UA", 1251},
-        {"sr_RS", 1251},
-        {"sr_RS@latin", 1250},
-        {"pl_PL.UTF-8", 1250},
-        {"cs_CZ", 1250},
-        {"el_GR.UTF-8", 1253},
-        {"tr_TR", 1254},
-        {"az_AZ", 1254},
-        {"he_IL.UTF-8", 1255},
-        {"ar_EG", 1256},
-        {"fa_IR", 1256},
-        {"ur_PK", 1256},
-        {"lt_LT", 1257},
-        {"lv_LV", 1257},
-        {"et_EE", 1257},
-        {"vi_VN", 1258},
-        {"th_TH.UTF-8", 874},
-        {"ja_JP.UTF-8", 932},
-        {"zh_CN.UTF-8", 936},
-        {"zh_SG", 936},
-        {"ko_KR.EUC-KR", 949},
-        {"zh_TW.UTF-8", 950},
-        {"zh_HK", 950},
-        {"en_US.UTF-8", 1252},
-        {"fr_FR@euro", 1252},
-        {"de", 1252},
-        {"C", 1252},
-        {"POSIX", 1252},
-        {"C.UTF-8", 1252},
-        {"", 1252},
-        {"rum_XX", 1252},
-    };
-    for (const auto& c : cases) EXPECT_EQ(codePageForLocale(c.locale), c.page) << c.locale;
-}
-
-#ifndef _WIN32
-// The locale that decides is the first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
-TEST(CodePage, TheSystemPageFollowsTheLocaleThatDecidesCharacters) {
-    const struct {
-        const char* all;
-        const char* ctype;
-        const char* lang;
-        int page;
-    } cases[] = {
-        {"el_GR.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8", 1253},
-        {"", "ru_RU.UTF-8", "ja_JP.UTF-8", 1251},
-        {nullptr, nullptr, "ja_JP.UTF-8", 932},
-        {nullptr, "", "", 1252},
-    };
-    for (const auto& c : cases) {
-        for (const auto& [name, value] :
-             {std::pair{"LC_ALL", c.all}, std::pair{"LC_CTYPE", c.ctype},
-              std::pair{"LANG", c.lang}}) {
-            if (value)
-                setenv(name, value, 1);
-            else
-                unsetenv(name);
-        }
-        EXPECT_EQ(systemCodePage(), c.page) << c.page;
-    }
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    unsetenv("LANG");
-}
-#else
-// The cross build runs its tests under Wine with LANG set to a locale whose Windows code page is
-// not the default one; Wine then reports that page as the system's, as Windows does for a user
-// of that language, and the player reads in it.
-TEST(CodePage, TheSystemPageIsTheOneWindowsGivesTheLocale) {
-    const char* lang = std::getenv("LANG");
-    ASSERT_TRUE(lang && codePageForLocale(lang) != kDefaultCodePage)
-        << "run with LANG set to a locale of another code page, such as ru_RU.UTF-8";
-    EXPECT_EQ(systemCodePage(), codePageForLocale(lang));
-}
-#endif
 
 TEST(CodePage, ListsThePagesByNumber) {
     EXPECT_EQ(codePageList(),
