@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "codepage_tables.h"
+#include "normalization.h"
 
 namespace quillane {
 
@@ -100,48 +101,108 @@ const Encoder& encoderOf(const tables::Page& page) {
     return encoders[i];
 }
 
-// The bytes of u in the page (one or two; a pair as lead * 256 + trail), or -1.
+// The bytes of u in the page (one or two; a pair as lead * 256 + trail), or -1. A character
+// that stands for a lone byte is written as that byte only where the byte reads as it (an
+// undefined code, a lead byte), so that it never comes back as a letter.
 int encode(const tables::Page& page, char32_t u) {
     if (u < 0x80) return static_cast<int>(u);
-    if (isByteCharacter(u)) return static_cast<int>(u < 0xA0 ? u : u - kFirstHighByteCharacter);
+    if (isByteCharacter(u)) {
+        const int byte = static_cast<int>(u < 0xA0 ? u : u - kFirstHighByteCharacter);
+        const char16_t alone = page.single[byte - 0x80];
+        return alone == 0 || alone == u ? byte : -1;
+    }
     const Encoder& encoder = encoderOf(page);
     const auto found = encoder.find(u);
     return found == encoder.end() ? -1 : found->second;
 }
 
-// The letters the page writes u with when it lacks u itself, or an empty span.
-std::span<const char32_t> spellingOf(const tables::Page& page, char32_t u) {
-    const std::span<const tables::Spelling> all(tables::kSpellings, tables::kSpellingCount);
-    const auto key = [](const tables::Spelling& s) { return std::pair(s.page, s.character); };
-    const auto found = std::lower_bound(
-        all.begin(), all.end(), std::pair(page.number, u),
-        [&](const tables::Spelling& s, const auto& wanted) { return key(s) < wanted; });
-    if (found == all.end() || key(*found) != std::pair(page.number, u)) return {};
-    const std::span<const char32_t> pieces(found->pieces);
-    return pieces.first(static_cast<std::size_t>(
-        std::find(pieces.begin(), pieces.end(), char32_t{0}) - pieces.begin()));
+bool isLeadByte(const tables::Page& page, int byte) {
+    return byte >= 0x80 && page.leadRow && page.leadRow[byte - 0x80] != 0;
 }
 
-// Appends the bytes of u in the page, written as its spelling where the page lacks it; false
-// when the page cannot write it at all.
-bool appendEncoded(std::string& out, const tables::Page& page, char32_t u) {
-    const auto put = [&](int code) {
-        if (code > 0xFF) out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
-    };
-    if (u == 0xFFFD) return false;
-    if (const int code = encode(page, u); code >= 0) {
-        put(code);
-        return true;
+// A text being written in a page.
+class Output {
+  public:
+    explicit Output(const tables::Page& page) : page_(page) {}
+
+    bool canWrite(char32_t u) const { return encode(page_, u) >= 0; }
+
+    // Writes u, or gives the character to blame: u when the page cannot write it, a lone lead
+    // byte written just before when u's first byte would join it into a character.
+    char32_t put(char32_t u) {
+        const int code = encode(page_, u);
+        if (code < 0) return u;
+        const int first = code > 0xFF ? code >> 8 : code;
+        if (loneLead_ && joins(static_cast<unsigned char>(bytes_.back()), first)) return loneLead_;
+        loneLead_ = isByteCharacter(u) && isLeadByte(page_, code) ? u : 0;
+        if (code > 0xFF) bytes_ += static_cast<char>(code >> 8);
+        bytes_ += static_cast<char>(code & 0xFF);
+        return 0;
     }
-    const std::span<const char32_t> pieces = spellingOf(page, u);
-    if (pieces.empty()) return false;
-    for (const char32_t piece : pieces) {
-        const int code = encode(page, piece);
-        if (code < 0) return false;
-        put(code);
+
+    // Writes a run of characters that only canonical equivalence can change: as it stands where
+    // the page has each of its characters, so that any text read from a page is written back
+    // as the same bytes; otherwise composed, each letter the page lacks written in pieces that
+    // are the same text (a letter and a combining mark). Gives the character to blame or 0.
+    char32_t putRun(std::u32string_view run) {
+        if (std::all_of(run.begin(), run.end(), [&](char32_t u) { return canWrite(u); }))
+            return putAll(run);
+        for (const char32_t u : composed(run)) {
+            if (canWrite(u)) {
+                if (const char32_t bad = put(u)) return bad;
+                continue;
+            }
+            const auto spellings = canonicalSpellings(u);
+            const auto spelled = std::find_if(spellings.begin(), spellings.end(), [&](auto& s) {
+                return std::all_of(s.begin(), s.end(), [&](char32_t p) { return canWrite(p); });
+            });
+            if (spelled == spellings.end()) return u;
+            if (const char32_t bad = putAll(*spelled)) return bad;
+        }
+        return 0;
     }
-    return true;
+
+    std::string take() { return std::move(bytes_); }
+
+  private:
+    char32_t putAll(std::u32string_view text) {
+        for (const char32_t u : text)
+            if (const char32_t bad = put(u)) return bad;
+        return 0;
+    }
+
+    // Whether a lead byte and the byte after it read as one character (a pair Windows writes
+    // as another pair reads back as its bytes where every byte must come back, so it does not).
+    bool joins(unsigned char lead, int next) const {
+        const int column = next - tables::kFirstTrail;
+        if (column < 0 || column >= tables::kTrails) return false;
+        return page_.rows[page_.leadRow[lead - 0x80] - 1][column] != 0 &&
+               !isSecondary(page_, lead * 256u + static_cast<unsigned>(next));
+    }
+
+    const tables::Page& page_;
+    std::string bytes_;
+    char32_t loneLead_ = 0;
+};
+
+// Writes a UTF-8 text in a page, a run of characters that composition keeps together at a time.
+Result<std::string, char32_t> write(const tables::Page& page, std::string_view utf8) {
+    std::u32string text;
+    text.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t u = nextUtf8(utf8, pos);
+        if (u == 0xFFFD) return Result<std::string, char32_t>::failure(u);
+        text += u;
+    }
+    Output out(page);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start + 1;
+        while (end < text.size() && joinsWhatComesBefore(text[end])) ++end;
+        if (const char32_t bad = out.putRun(std::u32string_view(text).substr(start, end - start)))
+            return Result<std::string, char32_t>::failure(bad);
+        start = end;
+    }
+    return Result<std::string, char32_t>::success(out.take());
 }
 
 }  // namespace
@@ -191,22 +252,19 @@ std::string toUtf8(std::string_view text, int page, Decoding decoding) {
 }
 
 Result<std::string, char32_t> fromUtf8(std::string_view utf8, int page) {
-    const tables::Page& table = tableOf(page);
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t u = nextUtf8(utf8, pos);
-        if (!appendEncoded(out, table, u)) return Result<std::string, char32_t>::failure(u);
-    }
-    return Result<std::string, char32_t>::success(std::move(out));
+    return write(tableOf(page), utf8);
 }
 
 std::vector<int> pagesWith(char32_t u) {
     std::vector<int> pages;
-    for (const CodePage& page : kCodePages) {
-        std::string bytes;
-        if (!isByteCharacter(u) && appendEncoded(bytes, tableOf(page.number), u))
-            pages.push_back(page.number);
+    if (isByteCharacter(u)) return pages;
+    std::string utf8;
+    appendUtf8(utf8, u);
+    for (const bool doubleByte : {false, true}) {
+        for (const CodePage& page : kCodePages) {
+            if (page.doubleByte == doubleByte && write(tableOf(page.number), utf8).ok())
+                pages.push_back(page.number);
+        }
     }
     return pages;
 }

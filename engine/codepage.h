@@ -49,11 +49,19 @@ enum class Decoding {
 // The UTF-8 form of a text in `page` (an unknown page reads as the default one).
 std::string toUtf8(std::string_view text, int page, Decoding decoding = Decoding::shown);
 
-// The text in `page` for UTF-8, or the first character the page has no code for (U+FFFD for
-// malformed UTF-8). For every text t: fromUtf8(toUtf8(t, page, Decoding::exact), page) == t.
+// The text in `page` for UTF-8, or the first character the page cannot write (U+FFFD for
+// malformed UTF-8). Texts that are the same by Unicode's canonical equivalence are written
+// alike: a run of a letter and its combining marks is written as it stands where the page has
+// each of its characters, and otherwise composed, with each letter the page lacks written in
+// pieces it has that are the same text ("ệ" as "ê" and a combining dot below in 1258; "e" and a
+// combining acute in 1252 as "é"). A character that stands for a lone byte (byteCharacter) is
+// written as that byte only where the page gives the byte no character of its own, and not
+// before a byte it would join into a pair. For every text t: fromUtf8(toUtf8(t, page,
+// Decoding::exact), page) == t.
 Result<std::string, char32_t> fromUtf8(std::string_view utf8, int page);
 
-// The pages that can write u, in the order of codePages().
+// The pages that can write u: the single-byte pages, then the double-byte ones, each in the
+// order of codePages().
 std::vector<int> pagesWith(char32_t u);
 
 // Appends the UTF-8 form of u.

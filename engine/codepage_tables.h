@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The raw tables behind codepage.h, made from Windows' own converter by
-// scripts/codepage-tables and scripts/codepage-spellings. Only codepage.cpp reads them.
+// scripts/codepage-tables. Only codepage.cpp reads them.
 namespace quillane::tables {
 
 // Trail bytes run from 0x40 to 0xFE in every double-byte page.
@@ -29,17 +29,5 @@ struct Page {
 };
 
 extern const Page kPages[kPageCount];
-
-// A character that a page lacks but writes as the same text in letters it has (a base letter and
-// a combining mark, say), made by scripts/codepage-spellings. Sorted by page, then character;
-// unused pieces are 0.
-struct Spelling {
-    int page;
-    char32_t character;
-    char32_t pieces[3];
-};
-
-extern const Spelling kSpellings[];
-extern const std::size_t kSpellingCount;
 
 }  // namespace quillane::tables

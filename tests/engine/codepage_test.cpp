@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "codepage_tables.h"
+#include "normalization.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -197,6 +200,18 @@ TEST(CodePage, EveryTextSurvivesTheTripToUtf8AndBack) {
     }
 }
 
+std::u32string utf32(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t pos = 0; pos < utf8.size();) out += nextUtf8(utf8, pos);
+    return out;
+}
+
+std::string utf8(std::u32string_view text) {
+    std::string out;
+    for (const char32_t u : text) appendUtf8(out, u);
+    return out;
+}
+
 // Keyboards write one-piece letters that some pages build from a base and a combining mark.
 TEST(CodePage, ALetterAPageLacksGoesInAsTheSameTextInLettersItHas) {
     const struct {
@@ -210,6 +225,12 @@ TEST(CodePage, ALetterAPageLacksGoesInAsTheSameTextInLettersItHas) {
          "c ngu\xD2",
          "Kha\u0309o s\u00E1t gi\u00E2\u0301c ngu\u0309"},
         {1258, "\u1EDD", "\xF5\xCC", "\u01A1\u0300"},  // the horn stays on its letter
+        // A letter with a circumflex or breve and a dot below: the page has the letter with
+        // the first mark and the second as a combining mark.
+        {1258, "Ti\u1EBFng Vi\u1EC7t", "Ti\xEA\xECng Vi\xEA\xF2t",
+         "Ti\u00EA\u0301ng Vi\u00EA\u0323t"},
+        {1258, "\u1EB6\u1EAD\u1ED9", "\xC3\xF2\xE2\xF2\xF4\xF2",
+         "\u0102\u0323\u00E2\u0323\u00F4\u0323"},
         {1255, "\uFB2A", "\xF9\xD1", "\u05E9\u05C1"},
         {1253, "\u1F71", "\xDC", "\u03AC"},  // one letter for another that is the same
         {1252, "\u212B", "\xC5", "\u00C5"},
@@ -221,20 +242,80 @@ TEST(CodePage, ALetterAPageLacksGoesInAsTheSameTextInLettersItHas) {
         EXPECT_EQ(toUtf8(c.bytes, c.page), c.readBack) << c.page;
     }
     EXPECT_EQ(pagesWith(U'\u1EA3'), (std::vector<int>{1258}));
-    // Every letter of the table goes in as its pieces (not as a code of its own, nor lost to a
-    // lookup in a table out of order), and each piece reads back as itself.
-    for (std::size_t i = 0; i < tables::kSpellingCount; ++i) {
-        const tables::Spelling& s = tables::kSpellings[i];
-        std::string letter, pieces;
-        appendUtf8(letter, s.character);
-        for (const char32_t piece : s.pieces)
-            if (piece != 0) appendUtf8(pieces, piece);
-        const auto bytes = fromUtf8(pieces, s.page);
-        const auto spelled = fromUtf8(letter, s.page);
-        const std::string name = std::to_string(s.page) + " " + letter;
-        ASSERT_TRUE(bytes.ok() && spelled.ok()) << name;
-        EXPECT_EQ(*spelled.value, *bytes.value) << name;
-        EXPECT_EQ(toUtf8(*bytes.value, s.page), pieces) << name;
+}
+
+// Every letter Unicode takes apart, written in every page that can write it, reads back as
+// the same text, and written taken apart (as some editors save text) gives the same bytes
+// wherever the page cannot keep the pieces as they stand.
+TEST(CodePage, EverySpellingOfALetterIsWrittenAsTheSameText) {
+    for (const CodePage& page : codePages()) {
+        int written = 0;
+        for (char32_t u = 0xA0; u < 0x30000; ++u) {
+            if (u >= 0xD800 && u < 0xE000) continue;
+            const std::u32string pieces = decomposed(std::u32string(1, u));
+            if (pieces.size() == 1 && pieces[0] == u) continue;
+            char name[16];
+            std::snprintf(name, sizeof name, "%d U+%04X", page.number, unsigned(u));
+            const auto whole = fromUtf8(utf8(std::u32string(1, u)), page.number);
+            const auto apart = fromUtf8(utf8(pieces), page.number);
+            if (!whole.ok()) {
+                EXPECT_FALSE(apart.ok()) << name;
+                continue;
+            }
+            ++written;
+            EXPECT_EQ(decomposed(utf32(toUtf8(*whole.value, page.number))), pieces) << name;
+            ASSERT_TRUE(apart.ok()) << name;
+            const bool keptAsTheyStand = std::all_of(pieces.begin(), pieces.end(), [&](char32_t p) {
+                return fromUtf8(utf8(std::u32string(1, p)), page.number).ok();
+            });
+            if (!keptAsTheyStand) {
+                EXPECT_EQ(*apart.value, *whole.value) << name;
+            }
+        }
+        EXPECT_GT(written, 0) << page.number;
+    }
+}
+
+// Vietnamese: every vowel with every tone mark, in both cases, composed or taken apart, is
+// written and reads back as the same letter.
+TEST(CodePage, VietnameseIsWrittenWhole) {
+    const std::u32string vowels = U"aăâeêioôơuưyAĂÂEÊIOÔƠUƯY";
+    const std::u32string tones = U"\u0300\u0301\u0303\u0309\u0323";
+    for (const char32_t vowel : vowels) {
+        for (const char32_t tone : tones) {
+            const std::u32string letter = composed(std::u32string{vowel, tone});
+            ASSERT_EQ(letter.size(), 1u) << utf8(std::u32string{vowel, tone});
+            const auto bytes = fromUtf8(utf8(letter), 1258);
+            ASSERT_TRUE(bytes.ok()) << utf8(letter);
+            EXPECT_EQ(composed(utf32(toUtf8(*bytes.value, 1258))), letter) << utf8(letter);
+            const auto apart = fromUtf8(utf8(decomposed(letter)), 1258);
+            ASSERT_TRUE(apart.ok()) << utf8(letter);
+            EXPECT_EQ(composed(utf32(toUtf8(*apart.value, 1258))), letter) << utf8(letter);
+        }
+    }
+    EXPECT_EQ(*fromUtf8("\u0110\u0111", 1258).value, "\xD0\xF0");  // đ has no tone
+}
+
+// Text taken apart is put together for the pages that have the letter whole.
+TEST(CodePage, TextTakenApartIsWrittenAsTheLetter) {
+    const struct {
+        int page;
+        std::string apart;
+        std::string bytes;
+    } cases[] = {
+        {1252, "Cafe\u0301", "Caf\xE9"},
+        {1252, "A\u030Angstr\u00F6m", "\xC5ngstr\xF6m"},
+        {1250, "c\u030C", "\xE8"},
+        {1251, "\u0438\u0306", "\xE9"},
+        {1253, "\u03B1\u0301", "\xDC"},
+        {932, "\u304B\u3099", "\x82\xAA"},
+        {949, "\u1100\u1161\u11A8", "\xB0\xA2"},
+        {1256, "\u0627\u0653", "\xC2"},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = fromUtf8(c.apart, c.page);
+        ASSERT_TRUE(bytes.ok()) << c.page << " " << c.apart;
+        EXPECT_EQ(*bytes.value, c.bytes) << c.page << " " << c.apart;
     }
 }
 
@@ -248,6 +329,68 @@ TEST(CodePage, ABytesWithoutACharacterReadsAsOneOfItsOwn) {
     EXPECT_EQ(toUtf8("\xED\x40", 932), "\u7E8A");
     EXPECT_EQ(toUtf8("\xED\x40", 932, Decoding::exact), "\U000F00ED@");
     EXPECT_EQ(*fromUtf8("\u7E8A", 932).value, "\xFA\x5C");
+}
+
+// A character that stands for a byte is that byte only where the byte is no character: never
+// a letter that reads back as something else.
+TEST(CodePage, ACharacterOfAByteIsWrittenOnlyWhereTheByteIsNoCharacter) {
+    const struct {
+        const char* name;
+        int page;
+        std::string utf8;
+        std::optional<std::string> bytes;  // none: refused, blaming the byte's character
+    } cases[] = {
+        {"an undefined code", 1252, "\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},
+        {"the euro sign's code", 1252, "\u0080", std::nullopt},
+        {"a Cyrillic letter's code", 1251, "\u0081", std::nullopt},
+        {"a high undefined code", 1253, "\U000F00AA", "\xAA"},
+        {"the no-break space's code", 1252, "\U000F00A0", std::nullopt},
+        {"a lead byte at the end", 932, "a\u0081", "a\x81"},
+        {"a lead byte before a blank", 932, "\u0093 ", "\x93 "},
+        {"a lead byte the next byte would join", 932, "\u0081@", std::nullopt},
+        {"a lead byte before a pair written otherwise", 932, "\U000F00ED@", "\xED@"},
+    };
+    for (const auto& c : cases) {
+        const auto out = fromUtf8(c.utf8, c.page);
+        if (!c.bytes) {
+            ASSERT_FALSE(out.ok()) << c.name;
+            EXPECT_TRUE(isByteCharacter(out.error)) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(out.ok()) << c.name;
+        EXPECT_EQ(*out.value, *c.bytes) << c.name;
+    }
+}
+
+// Whatever text a page accepts reads back as a text that it writes as the same bytes again.
+TEST(CodePage, AcceptedTextReadsBackAsTheSameBytes) {
+    const std::u32string alphabet =
+        U"aeo \u00E9\u00C5\u0301\u0302\u0323\u0309\u0300\u1EC7\u01A1\u0430\u0439\u0306\u03B1"
+        U"\u05E9\u05C1\u0627\u0653\u0E01\u0E31\u304B\u3099\u1100\u1161\u11A8\u4E00\u20AC"
+        U"\u0080\u0081\u0093\U000F00A0\U000F00AA\U000F00ED@\u7E8A";
+    std::mt19937 random(20261214);
+    for (const CodePage& page : codePages()) {
+        // The letters the page writes on their own, and every mark.
+        std::u32string letters;
+        for (const char32_t u : alphabet) {
+            if (combiningClass(u) != 0 || fromUtf8(utf8(std::u32string(1, u)), page.number).ok())
+                letters += u;
+        }
+        std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+        int accepted = 0;
+        for (int round = 0; round < 3000; ++round) {
+            std::u32string text(1 + round % 7, U' ');
+            for (char32_t& u : text) u = letters[pick(random)];
+            const auto bytes = fromUtf8(utf8(text), page.number);
+            if (!bytes.ok()) continue;
+            ++accepted;
+            const auto again =
+                fromUtf8(toUtf8(*bytes.value, page.number, Decoding::exact), page.number);
+            ASSERT_TRUE(again.ok()) << page.number << " " << utf8(text);
+            EXPECT_EQ(*again.value, *bytes.value) << page.number << " " << utf8(text);
+        }
+        EXPECT_GT(accepted, 300) << page.number;
+    }
 }
 
 TEST(CodePage, NamesTheCharacterAPageCannotWrite) {
@@ -273,9 +416,13 @@ TEST(CodePage, NamesTheCharacterAPageCannotWrite) {
 }
 
 TEST(CodePage, ListsThePagesThatCanWriteACharacter) {
-    EXPECT_EQ(pagesWith(U'\u041F'), (std::vector<int>{932, 936, 949, 1251}));
+    // The single-byte pages first, then the double-byte ones.
+    EXPECT_EQ(pagesWith(U'\u041F'), (std::vector<int>{1251, 932, 936, 949}));
     EXPECT_EQ(pagesWith(U'\u05D0'), (std::vector<int>{1255}));
-    EXPECT_EQ(pagesWith(U'\u00E9'), (std::vector<int>{936, 1250, 1252, 1254, 1256, 1257, 1258}));
+    EXPECT_EQ(pagesWith(U'\u00E9'), (std::vector<int>{1250, 1252, 1254, 1256, 1257, 1258, 936}));
+    EXPECT_EQ(pagesWith(U'\u20AC'), (std::vector<int>{874, 1250, 1251, 1252, 1253, 1254, 1255, 1256,
+                                                      1257, 1258, 936, 949, 950}));
+    EXPECT_EQ(pagesWith(U'\u1EC7'), (std::vector<int>{1258}));
     EXPECT_TRUE(pagesWith(U'\U0001F600').empty());
     EXPECT_TRUE(pagesWith(byteCharacter(0xAA)).empty());
 }
