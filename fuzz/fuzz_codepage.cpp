@@ -1,6 +1,6 @@
 // Any bytes as a text in every code page, and as UTF-8. Every text survives the trip to UTF-8
-// and back unchanged in every page; arbitrary bytes given as UTF-8 convert or are refused with a
-// character to blame, and what converts reads back as the UTF-8 it came from.
+// and back unchanged in every page; arbitrary bytes given as UTF-8 are written or refused with a
+// character to blame, and what is written reads back as a text that is written as the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,21 +10,7 @@
 #include "codepage.h"
 
 using namespace quillane;
-
-namespace {
-
 using quillane::fuzz::check;
-
-// Whether a UTF-8 text holds a character that stands for a lone byte: such a byte may join
-// the next one into a pair, so only texts without them read back exactly as written.
-bool holdsByteCharacters(std::string_view utf8) {
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        if (isByteCharacter(nextUtf8(utf8, pos))) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -38,14 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(shown.size() >= size && shown.size() <= 4 * size, "each code becomes 1 to 4 bytes");
 
         const auto written = fromUtf8(bytes, page.number);
-        if (written.ok() && !holdsByteCharacters(bytes)) {
-            // It reads back as given, or, where the page writes a letter it lacks in letters it
-            // has, as those letters, which the page writes the same way again.
-            const std::string read = toUtf8(*written.value, page.number);
+        if (written.ok()) {
+            const std::string read = toUtf8(*written.value, page.number, Decoding::exact);
             const auto again = fromUtf8(read, page.number);
             check(again.ok() && *again.value == *written.value,
-                  "accepted UTF-8 reads back as a text the page writes the same");
-        } else if (!written.ok()) {
+                  "accepted UTF-8 reads back as a text the page writes as the same bytes");
+        } else {
             check(written.error != 0, "a refused text names the character to blame");
         }
     }

@@ -80,12 +80,22 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
         {"a character outside the default code page",
          source("text = \"Q\"\nanswers = [{ text = \"\u03a9\", points = 1 }]"),
          "question 1 answer 1: \"\u03a9\" (U+03A9) is not in code page 1252; add codepage = 1253 "
-         "(Greek) to write it"},
+         "(Greek), 932 (Japanese), 936 (Simplified Chinese), 949 (Korean) or 950 (Traditional "
+         "Chinese) to write it"},
         {"a character outside the code page the source names",
          "codepage = 1251\n" + source("text = \"\u00e9t\u00e9\"\nanswers = []"),
          "src.toml:4: error: question 1 text: \"\u00e9\" (U+00E9) is not in code page 1251; add "
          "codepage = 1252 (Western European), 1250 (Central European), 1254 (Turkish), 1256 "
-         "(Arabic), 1257 (Baltic) or 1258 (Vietnamese) to write it"},
+         "(Arabic), 1257 (Baltic), 1258 (Vietnamese) or 936 (Simplified Chinese) to write it"},
+        {"a control character whose byte is a letter of the page",
+         "codepage = 1251\n" + source("text = \"\\u0081\"\nanswers = []"),
+         "src.toml:4: error: question 1 text: U+0081 stands for the byte 0x81 only where a code "
+         "page gives that byte no character; code page 1251 reads it as \"\u0403\""},
+        {"a lead byte that the next byte would join",
+         "codepage = 932\n" + source("text = \"\\u0081@\"\nanswers = []"),
+         "src.toml:4: error: question 1 text: U+0081 stands for the byte 0x81 only where a code "
+         "page gives that byte no character; in code page 932 it would join the next byte into a "
+         "character"},
         {"a character only the double-byte pages have", source("text = \"\u3042\"\nanswers = []"),
          "\"\u3042\" (U+3042) is not in code page 1252; add codepage = 932 (Japanese), 936 "
          "(Simplified Chinese) or 949 (Korean) to write it"},

@@ -53,25 +53,26 @@ TEST(FindingWords, SayWhatToMendInTheWindowsFields) {
          "Band 2 low: \"1x\" is not a number"},
         {"a high bound typed that is not a number",
          [](Document& d) { d.setBandHighText(0, "ten"); }, "Band 1 high: \"ten\" is not a number"},
-        {"a title letter one other code page holds", [](Document& d) { d.setTitle("Ωmega"); },
-         "Title: \"Ω\" (U+03A9) is not in code page 1251; choose 1253 (Greek) in Code page to "
+        {"a title letter one other code page holds", [](Document& d) { d.setTitle("άλφα"); },
+         "Title: \"ά\" (U+03AC) is not in code page 1251; choose 1253 (Greek) in Code page to "
          "write it"},
         {"an answer letter two other code pages hold",
          [](Document& d) { d.setAnswerText(0, 1, "Şey"); },
          "Question 1, Answer 2 text: \"Ş\" (U+015E) is not in code page 1251; choose 1250 "
          "(Central European) or 1254 (Turkish) in Code page to write it"},
-        {"a question text letter of another page", [](Document& d) { d.setQuestionText(2, "Ω"); },
-         "Question 3, Question text: \"Ω\" (U+03A9) is not in code page 1251; choose 1253 "
+        {"a question text letter of another page", [](Document& d) { d.setQuestionText(2, "ά"); },
+         "Question 3, Question text: \"ά\" (U+03AC) is not in code page 1251; choose 1253 "
          "(Greek) in Code page to write it"},
-        {"a band text letter of another page", [](Document& d) { d.setBandText(0, "Ω"); },
-         "Band 1 text: \"Ω\" (U+03A9) is not in code page 1251; choose 1253 (Greek) in Code page "
+        {"a band text letter of another page", [](Document& d) { d.setBandText(0, "ά"); },
+         "Band 1 text: \"ά\" (U+03AC) is not in code page 1251; choose 1253 (Greek) in Code page "
          "to write it"},
         {"a raw score string after the code page changed", [](Document& d) { d.setCodePage(1252); },
          "Question 4, score string: \"Ж\" (U+0416) is not in code page 1252; choose 1251 "
-         "(Cyrillic) in Code page to write it"},
+         "(Cyrillic), 932 (Japanese), 936 (Simplified Chinese) or 949 (Korean) in Code page to "
+         "write it"},
         {"a raw band line after the code page changed", [](Document& d) { d.setCodePage(1252); },
-         "Band 3: \"Ж\" (U+0416) is not in code page 1252; choose 1251 (Cyrillic) in Code page "
-         "to write it"},
+         "Band 3: \"Ж\" (U+0416) is not in code page 1252; choose 1251 (Cyrillic), 932 "
+         "(Japanese), 936 (Simplified Chinese) or 949 (Korean) in Code page to write it"},
         // What snr says in no source's terms stays as it says it, at the window's field.
         {"a letter in no code page", [](Document& d) { d.setQuestionText(2, "😀"); },
          "Question 3, Question text: \"😀\" (U+1F600) is in no code page a questionnaire can be "

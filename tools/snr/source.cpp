@@ -309,22 +309,14 @@ class SourceReader {
     }
 
     // Why a character cannot be written, and which pages could write it: the system's first,
-    // and the double-byte pages only when no single-byte page has it (they hold Greek and
-    // Cyrillic letters, but only as symbols beside their own script).
+    // then the single-byte pages, then the double-byte ones.
     std::string notInPage(char32_t c) const {
+        if (quillane::isByteCharacter(c)) return byteNotInPage(c);
         std::string shown;
         quillane::appendUtf8(shown, c);
         const std::string what = "\"" + shown + "\" (" + codePoint(c) + ")";
         std::vector<int> pages = quillane::pagesWith(c);
         if (pages.empty()) return what + " is in no code page a questionnaire can be written in";
-        const auto doubleByte = [](int page) {
-            const auto all = quillane::codePages();
-            return std::find_if(all.begin(), all.end(),
-                                [&](const auto& p) { return p.number == page; })
-                ->doubleByte;
-        };
-        if (!std::all_of(pages.begin(), pages.end(), doubleByte))
-            pages.erase(std::remove_if(pages.begin(), pages.end(), doubleByte), pages.end());
         const auto system = std::find(pages.begin(), pages.end(), quillane::systemCodePage());
         if (system != pages.end()) std::rotate(pages.begin(), system, system + 1);
         std::string choices;
@@ -336,6 +328,22 @@ class SourceReader {
                        ")";
         return what + " is not in code page " + std::to_string(page_) +
                "; add codepage = " + choices + " to write it";
+    }
+
+    // A character that stands for a byte the page gives a character of its own, or a lead
+    // byte that the next byte would join into a character.
+    std::string byteNotInPage(char32_t c) const {
+        const auto byte = static_cast<unsigned char>(c < 0x100 ? c : c - 0xF0000);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", byte);
+        const std::string alone = quillane::toUtf8(std::string(1, static_cast<char>(byte)), page_);
+        std::size_t pos = 0;
+        const std::string why = codePoint(c) + " stands for the byte " + hex +
+                                " only where a code page gives that byte no character";
+        if (quillane::isByteCharacter(quillane::nextUtf8(alone, pos)))
+            return why + "; in code page " + std::to_string(page_) +
+                   " it would join the next byte into a character";
+        return why + "; code page " + std::to_string(page_) + " reads it as \"" + alone + "\"";
     }
 
     void onlyKeys(const toml::table& t, const Place& where,
