@@ -3,6 +3,9 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <algorithm>
+
+#include "thaibreaks.h"
 
 namespace quillane {
 
@@ -22,6 +25,18 @@ MarkedText readMarkers(const QString& caption) {
 }
 
 namespace {
+
+// The breaks that lie between two letters, ascending, each once: a blank or a line feed breaks
+// a line without help.
+QList<int> betweenLetters(const QString& text, QList<int> breaks) {
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    QList<int> kept;
+    for (int at : breaks)
+        if (at > 0 && at < text.size() && !text[at - 1].isSpace() && !text[at].isSpace())
+            kept.append(at);
+    return kept;
+}
 
 QList<QTextLayout::FormatRange> underlines(const QList<int>& indexes) {
     QList<QTextLayout::FormatRange> formats;
@@ -52,18 +67,24 @@ qreal inkBottom(const QTextLine& line) {
 }  // namespace
 
 CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF size,
-                             Qt::Alignment alignment)
+                             Qt::Alignment alignment, const std::optional<QList<int>>& breaks)
     : size_(size) {
     const MarkedText marked = readMarkers(caption);
-    QString text = marked.text;
-    text.replace(u'\n', QChar::LineSeparator);
-    layout_.setText(text);
+    text_ = marked.text;
     layout_.setFont(font);
+    if (text_.isEmpty()) return;  // no lines, so nothing is drawn
+    spaced_ = betweenLetters(text_, breaks ? *breaks : wordBreaks(text_));
+    // Qt breaks a line after a zero-width space, which draws nothing.
+    QString laid = text_;
+    for (qsizetype i = spaced_.size() - 1; i >= 0; --i) laid.insert(spaced_[i], QChar(0x200B));
+    laid.replace(u'\n', QChar::LineSeparator);
+    layout_.setText(laid);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout_.setTextOption(option);
-    layout_.setFormats(underlines(marked.underlined));
-    if (text.isEmpty()) return;  // no lines, so nothing is drawn
+    QList<int> underlined;
+    for (int index : marked.underlined) underlined.append(laidIndex(index));
+    layout_.setFormats(underlines(underlined));
 
     const QRectF label(QPointF(0, 0), size);
     // How far into a line its capitals reach half their height: a line cut by the bottom edge
@@ -79,23 +100,44 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF s
         line.setPosition(QPointF(x, y));
         const QRectF place(x, y, line.naturalTextWidth(), line.height());
         const bool shows = lines_.isEmpty() || y + line.ascent() - halfCapitals <= size.height();
-        lines_.append({line.textStart(), line.textLength(), place,
-                       shows ? place.intersected(label) : QRectF()});
+        const int start = drawnIndex(line.textStart());
+        const int end = drawnIndex(line.textStart() + line.textLength());
+        lines_.append({start, end - start, place, shows ? place.intersected(label) : QRectF()});
         y += line.height();
     }
     layout_.endLayout();
 }
 
+int CaptionLayout::laidIndex(int index) const {
+    return index + int(std::upper_bound(spaced_.begin(), spaced_.end(), index) - spaced_.begin());
+}
+
+int CaptionLayout::drawnIndex(int laid) const {
+    // The k-th space (from 0) stands at spaced_[k] + k in the text laid out.
+    int before = 0;
+    while (before < spaced_.size() && spaced_[before] + before < laid) ++before;
+    return laid - before;
+}
+
 QString CaptionLayout::lineText(int index) const {
     const LaidLine& line = lines_.at(index);
-    return text().mid(line.start, line.length).trimmed();
+    return text_.mid(line.start, line.length).trimmed();
+}
+
+QString CaptionFit::linesText(int first, int count) const {
+    if (count <= 0) return {};
+    const int start = lineStarts.at(first);
+    const int end = first + count < lineStarts.size() ? lineStarts.at(first + count) : text.size();
+    return text.mid(start, end - start).trimmed();
 }
 
 CaptionFit CaptionLayout::fit() const {
     CaptionFit fit;
+    fit.text = text_;
     fit.room = qMax(1, int(size_.height() / QFontMetricsF(layout_.font()).height()));
     for (int i = 0; i < lines_.size(); ++i) {
         const LaidLine& line = lines_[i];
+        fit.lineStarts << line.start;
         fit.lines << lineText(i);
         if (line.shows() && fit.shownLines == i) ++fit.shownLines;
         // Whole: every letter drawn, none cut by the bottom edge. Only the report asks, so

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <optional>
 
 class QPainter;
 
@@ -33,12 +34,18 @@ struct LaidLine {
 // How a caption fits its label, read from its layout, for a writer who wants to know what a
 // person misses.
 struct CaptionFit {
-    QStringList lines;   // every line of the caption, without the blanks it breaks at
-    int wholeLines = 0;  // the leading lines drawn whole
-    int shownLines = 0;  // the leading lines drawn, whole or in part; the rest do not show
-    int room = 0;        // how many lines of the font the label's height holds, at least one
-    QString tooWide;     // the first line wider than the label, if any
+    QString text;           // the caption's text as it stands, markers read
+    QList<int> lineStarts;  // where each line begins in text; it runs to where the next begins
+    QStringList lines;      // every line of the caption, without the blanks it breaks at
+    int wholeLines = 0;     // the leading lines drawn whole
+    int shownLines = 0;     // the leading lines drawn, whole or in part; the rest do not show
+    int room = 0;           // how many lines of the font the label's height holds, at least one
+    QString tooWide;        // the first line wider than the label, if any
     bool isCut() const { return wholeLines < lines.size() || !tooWide.isEmpty(); }
+    // The lines first to first + count - 1 as they stand in text, from the first letter to the
+    // last: the blanks and line feeds between them as they are, and none added where a line
+    // broke between letters (as Thai and Japanese lines do).
+    QString linesText(int first, int count) const;
 };
 
 // A caption laid out in a label of a given size and font: access-key markers read, broken at
@@ -49,13 +56,19 @@ struct CaptionFit {
 // starts at its left edge and is cut at its right. It is the one place that decides what of a
 // caption shows: the label paints through it and the writer's reports read it. It knows
 // nothing of widgets.
+// A line may also break between two letters at the breaks given, indexes into the drawn text
+// (markers read) at which a line may begin; by default those wordBreaks() finds, which lets
+// Thai break between its words where Qt finds no breaks of its own (Windows). Everything the
+// layout gives counts in the drawn text as it stands, whatever it breaks at.
 class CaptionLayout {
   public:
-    CaptionLayout(const QString& caption, const QFont& font, QSizeF size, Qt::Alignment alignment);
+    CaptionLayout(const QString& caption, const QFont& font, QSizeF size, Qt::Alignment alignment,
+                  const std::optional<QList<int>>& breaks = std::nullopt);
     CaptionLayout(const CaptionLayout&) = delete;
     CaptionLayout& operator=(const CaptionLayout&) = delete;
 
-    QString text() const { return layout_.text(); }
+    // The drawn text: the caption with its markers read.
+    QString text() const { return text_; }
     const QList<LaidLine>& lines() const { return lines_; }
     // The characters of a line without the blanks or line feed it breaks at.
     QString lineText(int index) const;
@@ -64,6 +77,13 @@ class CaptionLayout {
     void draw(QPainter& painter) const;
 
   private:
+    // Where a character of the drawn text, or the end of a line, lies in the text laid out,
+    // which holds a zero-width space at each break given; and back.
+    int laidIndex(int index) const;
+    int drawnIndex(int laid) const;
+
+    QString text_;
+    QList<int> spaced_;  // the breaks given that lie between two letters, ascending
     QTextLayout layout_;
     QSizeF size_;
     QList<LaidLine> lines_;

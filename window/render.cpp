@@ -27,9 +27,11 @@ QString cut(const FormLabel& label) {
             .arg(fit.wholeLines)
             .arg(fit.lines.size())
             .arg(inPart ? QStringLiteral(" and the top of one more") : QString());
-    const QString whole = fit.lines.mid(0, fit.wholeLines).join(u' ');
+    // Quoted as they stand in the caption: a line of Thai or Japanese breaks between letters,
+    // and a blank between two lines would be one the text does not have.
+    const QString whole = fit.linesText(0, fit.wholeLines);
     const QString top = inPart ? fit.lines[fit.wholeLines] : QString();
-    const QString all = fit.lines.join(u' ');
+    const QString& all = fit.text;
     if (whole.isEmpty()) return QStringLiteral("shows the top of \"%1\" of \"%2\"").arg(top, all);
     if (top.isEmpty()) return QStringLiteral("shows \"%1\" of \"%2\"").arg(whole, all);
     return QStringLiteral("shows \"%1\" and the top of \"%2\" of \"%3\"").arg(whole, top, all);

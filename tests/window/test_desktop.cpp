@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 
+#include "codepage.h"
 #include "filelists.h"
 #include "fixtures.h"
 #include "formlabel.h"
@@ -352,6 +353,65 @@ TEST_F(DesktopTest, ThePreviewDrawsElevenPagesAndNamesWhatIsCut) {
     const auto refused = renderPages(fourth, unlisted, dir.filePath("unlisted"));
     EXPECT_FALSE(refused.ok());
     EXPECT_TRUE(refused.error.contains("*.snr")) << refused.error.toStdString();
+}
+
+// Whether quoted stands in text at from, or after the blanks there, and runs from a letter to a
+// letter: no blank added or lost at either end.
+bool spanAt(const QString& text, const QString& quoted, int from) {
+    while (from < text.size() && text[from].isSpace()) ++from;
+    return !quoted.isEmpty() && !quoted.front().isSpace() && !quoted.back().isSpace() &&
+           text.mid(from, quoted.size()) == quoted;
+}
+
+// The report quotes a text that does not fit as it stands in its caption, markers read, and a
+// part of it (what shows whole, the line of which only the top shows, a line too wide) as the
+// stretch of the caption it is: lines that broke where no blank was, as Thai and Japanese do,
+// are not joined with one, nor a blank or a hyphen at a line's end changed.
+TEST_F(DesktopTest, TheReportQuotesACutTextAsItStands) {
+    const struct {
+        const char* script;
+        int codePage;
+        const char* title;  // wider than the title's one line, in a stand-in font or in boxes
+    } cases[] = {
+        {"Thai", 874, "ในช่วงสัปดาห์ที่ผ่านมา คุณนอนหลับพักผ่อนเพียงพอหรือไม่"},
+        {"Japanese", 932,
+         "睡眠と休息のバランスについてのアンケート：平日と休日それぞれの過ごし方と眠りの深さを教え"
+         "てください"},
+        {"Latin", 1252, "Work-and-rest-balance-questionnaire-for-the-whole-team && its  family"},
+    };
+    const QRegularExpression report(
+        R"re(^(?:shows (?:"([^"]*)" )?(?:and )?(?:the top of "([^"]*)" )?of "([^"]*)"|)re"
+        R"re(its line "([^"]*)" is wider than the label)$)re");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto bytes = fromUtf8(c.title, c.codePage);
+        ASSERT_TRUE(bytes.ok());
+        Questionnaire q = makeQuestionnaire("", std::vector<int>(11, 4), {});
+        q.title = *bytes.value;
+        form->setCodePage(c.codePage);
+        form->showQuestionnaire(q, 0);
+        const QString text = readMarkers(QString::fromUtf8(c.title)).text;
+        const CaptionLayout layout = form->pageLabels().title->captionLayout();
+        ASSERT_GT(layout.lines().size(), 1) << "the title wraps";
+
+        const QString cut = cutsOnShow(*form).title;
+        const QRegularExpressionMatch quoted = report.match(cut);
+        ASSERT_TRUE(quoted.hasMatch()) << cut.toStdString();
+        if (quoted.hasCaptured(4)) {
+            const int at = int(text.indexOf(quoted.captured(4)));
+            EXPECT_TRUE(at >= 0 && spanAt(text, quoted.captured(4), at)) << cut.toStdString();
+            continue;
+        }
+        EXPECT_EQ(quoted.captured(3).toStdString(), text.toStdString()) << "the whole text";
+        const QString whole = quoted.captured(1);
+        if (!whole.isEmpty()) {
+            EXPECT_TRUE(spanAt(text, whole, 0)) << whole.toStdString();
+        }
+        if (quoted.hasCaptured(2)) {
+            EXPECT_TRUE(spanAt(text, quoted.captured(2), int(whole.size())))
+                << quoted.captured(2).toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace quillane {
+
+// Where a line of Thai may break between its words. Thai leaves no blank between words, so only
+// a dictionary knows where a line may break: Qt asks libthai for one, which Linux has and
+// Windows lacks, and there Qt finds no break inside a Thai sentence at all. Windows' own script
+// processor (Uniscribe) finds them.
+//
+// On Windows, for a text that holds Thai (U+0E00 to U+0E7F): the indexes at which Uniscribe lets
+// a line begin, ascending, inside the text (never 0 or its size). Nothing for a text without
+// Thai, and nothing on other systems, where Qt finds Thai words itself.
+QList<int> wordBreaks(const QString& text);
+
+}  // namespace quillane
