@@ -153,6 +153,14 @@ TEST(CodePage, KnownLettersOfEachPage) {
         {1256, "\xE3\xD1\xCD\xC8\xC7", "\u0645\u0631\u062D\u0628\u0627"},
         {1257, "\xE0\xFE", "\u0105\u017E"},
         {1258, "Vi\xEA\xF2t", "Vi\u00EA\u0323t"},
+        // The first and last pair of each user-defined area (which the reference leaves out)
+        // as the private-use characters Windows gives them.
+        {932, "\xF0\x40\xF9\xFC", "\uE000\uE757"},
+        {936, "\xAA\xA1\xAF\xFE\xF8\xA1\xFE\xFE\xA1\x40\xA7\xA0",
+         "\uE000\uE233\uE234\uE4C5\uE4C6\uE765"},
+        {949, "\xC9\xA1\xFE\xFE", "\uE000\uE0BB"},
+        {950, "\xFA\x40\xFE\xFE\x8E\x40\xA0\xFE\x81\x40\x8D\xFE\xC6\xA1\xC8\xFE",
+         "\uE000\uE310\uE311\uEEB7\uEEB8\uF6B0\uF6B1\uF848"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(toUtf8(c.bytes, c.page), c.utf8) << c.page;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "fixtures.h"
 
@@ -255,6 +256,51 @@ TEST(Commands, CheckExitsOneOnErrorsOnly) {
         << unstorable.err;
     EXPECT_NE(unstorable.err.find("question 1: has no answers"), std::string::npos);
     EXPECT_EQ(unstorable.out.find("error"), std::string::npos) << "problems go to standard error";
+}
+
+// Every command that reads a questionnaire file reads its texts in the page --codepage names:
+// the same bytes are Cyrillic in 1251 and Western European letters in 1252.
+TEST(Commands, EveryCommandReadsTheFilesTextsInTheCodePageGiven) {
+    quillane::Questionnaire q =
+        test::uniformQuestionnaire({"\xC4\xE0"}, "01", {"00000011\xCF\xF0\xE8"});
+    q.title = "\xD1\xEE\xED";
+    const TempFolder dir;
+    const std::string file = dir.file("cyrillic.snr", test::fileBytes(q)).string();
+    const std::vector<std::string> ones(11, "1");
+    const struct {
+        const char* command;
+        std::vector<std::string> args;
+        std::string cyrillic, western;  // a text each page reads
+    } cases[] = {
+        {"dump", {"dump", "--json", file}, "\"title\": \"Сон\"", "\"title\": \"Ñîí\""},
+        {"unpack", {"unpack", file}, "title = \"Сон\"", "title = \"Ñîí\""},
+        {"score",
+         [&] {
+             std::vector<std::string> a{"score", file};
+             a.insert(a.end(), ones.begin(), ones.end());
+             return a;
+         }(),
+         "При", "Ïðè"},
+        {"check", {"check", file}, "При", "Ïðè"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [page, expected, other] : {std::tuple{"1251", c.cyrillic, c.western},
+                                                    std::tuple{"1252", c.western, c.cyrillic}}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.begin() + 1, {"--codepage", page});
+            const Outcome r = snr(args);
+            EXPECT_EQ(r.status, 0) << c.command << " " << page << ": " << r.err;
+            EXPECT_NE(r.out.find(expected), std::string::npos) << c.command << " " << page << r.out;
+            EXPECT_EQ(r.out.find(other), std::string::npos) << c.command << " " << page << r.out;
+        }
+        for (const char* bad : {"0", "65001", "cyrillic"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.begin() + 1, {"--codepage", bad});
+            const Outcome r = snr(args);
+            EXPECT_EQ(r.status, 2) << c.command << " " << bad;
+            EXPECT_NE(r.err.find("--codepage"), std::string::npos) << c.command << " " << r.err;
+        }
+    }
 }
 
 TEST(Commands, UsageErrorsExitTwoAndHelpExitsZero) {

@@ -104,6 +104,28 @@ foreach(question RANGE 1 11)
   endif()
 endforeach()
 
+# --codepage reads the file's texts in the page it names: one answer too long for its line, read
+# in Cyrillic and in Western European, is quoted in the report as each page reads it.
+foreach(page 0 437 65001 cyrillic)
+  expect("--codepage ${page}" 2 "^$" "(^|\n)quillane: --codepage takes one of the code pages 874, "
+         --codepage ${page} ${WORK}/${name}.snr)
+endforeach()
+if(NOT EMULATOR)  # the report's letters reach a Windows console in its own page
+  set(answer "Да, почти всегда, кроме выходных и праздничных дней, когда сплю дольше обычного")
+  string(REGEX REPLACE "(\\[\\[question\\]\\]\ntext = \"[^\"]*\"\nanswers = \\[\n *\\{ text = \")[^\"]*"
+         "\\1${answer}" source "codepage = 1251\n${source}")
+  file(WRITE ${WORK}/cyrillic.toml "${source}")
+  execute_process(COMMAND ${SNR} pack ${WORK}/cyrillic.toml -o ${WORK}/cyrillic.snr
+                  RESULT_VARIABLE packed)
+  if(NOT packed EQUAL 0)
+    message(FATAL_ERROR "snr pack of the Cyrillic answer failed")
+  endif()
+  expect("--codepage 1251" 1 "question 1, answer 1: shows \"Да, почти [^\n]*\" of \"${answer}\"\n"
+         ".*" --codepage 1251 --render ${WORK}/cyrillic.snr ${WORK}/cyrillic-1251)
+  expect("--codepage 1252" 1 "question 1, answer 1: shows \"Äà, ïî÷òè [^\n]*\" of \"Äà, "
+         ".*" --codepage 1252 --render ${WORK}/cyrillic.snr ${WORK}/cyrillic-1252)
+endif()
+
 # A file named on the command line is on show when the window is first drawn: the picture of the
 # window differs from the one of the empty start and from the one of a failed load (the panel).
 set(window_platform QT_QPA_PLATFORM=offscreen WINEQT_QPA_PLATFORM=offscreen)
