@@ -34,6 +34,13 @@ struct OpenAtEnd {
     ~OpenAtEnd() { gate->open(); }
 };
 
+// The limit the window gives a volume of its own accord, as the program starts (the tests' main
+// reads it before it gives real folders longer).
+inline std::chrono::milliseconds windowsOwnVolumeLimit() {
+    static const std::chrono::milliseconds limit = volumeAnswerLimit();
+    return limit;
+}
+
 // While it lives, a volume is given limit to answer rather than the long time the tests give
 // real folders.
 class VolumeLimit {

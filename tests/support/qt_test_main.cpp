@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "filesystem.h"
+#include "gate.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     closeForgottenDialogs();
     // A real folder read slowly (a loaded machine, a sanitizer, Wine) is still a folder that
     // answers; the tests of a volume that never answers set the window's own limit themselves.
+    quillane::test::windowsOwnVolumeLimit();
     quillane::setVolumeAnswerLimit(std::chrono::minutes(1));
     return RUN_ALL_TESTS();
 }

@@ -453,6 +453,7 @@ TEST_F(FileChooserTest, AShareThatDiedWhileThePanelWasHiddenKeepsTheLists) {
     EXPECT_EQ(files->path(), share);
     EXPECT_EQ(texts(*files), QStringList({"quiz.snr"}));
     EXPECT_TRUE(Runtime::messages().isEmpty());
+    const VolumeLimit patient(std::chrono::hours(1));  // however loaded the machine
     EXPECT_TRUE(folders->setPath(QDir(dir.path()).canonicalPath())) << "another folder opens";
     EXPECT_EQ(files->path(), folders->path());
 }

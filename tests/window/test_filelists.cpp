@@ -452,7 +452,10 @@ TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
         EXPECT_EQ(dirs.path(), at("/home/ann"));
     }
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_TRUE(dirs.setPath(at("/home/bob"))) << "a volume that answers still opens";
+    {
+        const VolumeLimit patient(std::chrono::hours(1));  // however loaded the machine
+        EXPECT_TRUE(dirs.setPath(at("/home/bob"))) << "a volume that answers still opens";
+    }
 
     // The volume goes silent while the list is hidden: shown again, it keeps what it showed.
     dirs.show();
@@ -465,21 +468,28 @@ TEST(DirListBox, AVolumeThatDoesNotAnswerCountsAsUnreadableWithoutFreezing) {
 }
 
 // A drive that takes longer than a second to answer (a floppy disk, a disk waking from sleep)
-// is readable within the window's limit: the folder list opens it with its subfolders and the
-// file list lists its files.
-TEST(DirListBox, ASlowDriveThatAnswersWithinTheLimitIsReadable) {
-    const std::shared_ptr<FakeFileSystem> fs = homeTree();
-    const VolumeLimit limit(kVolumeAnswerLimit);
-    fs->slow = {{at("/media/usb"), std::chrono::milliseconds(1200)}};
-    fs->addFile(at("/media/usb"), "quiz.snr");
-    const std::shared_ptr<VolumeDoor> door = doorTo(fs);
-    DirListBox dirs(door);
-    FileListBox files(door);
-    ASSERT_TRUE(dirs.setPath(at("/media/usb")));
-    EXPECT_EQ(dirs.path(), at("/media/usb"));
-    EXPECT_NE(entryFor(dirs, at("/media/usb/forms")), nullptr) << "its subfolder is listed";
-    ASSERT_TRUE(files.setPath(dirs.path()));
-    EXPECT_EQ(entryTexts(files), QStringList({"quiz.snr"}));
+// is readable within the window's own limit: the folder list opens it with its subfolders and
+// the file list lists its files. One that takes longer than the limit counts as unreadable.
+TEST(DirListBox, ASlowDriveIsReadableWithinTheWindowsLimitAndNotAfterIt) {
+    const VolumeLimit limit(test::windowsOwnVolumeLimit());
+    for (const auto& [late, readable] : {std::pair{1200, true}, std::pair{7000, false}}) {
+        SCOPED_TRACE(late);
+        const std::shared_ptr<FakeFileSystem> fs = homeTree();
+        fs->slow = {{at("/media/usb"), std::chrono::milliseconds(late)}};
+        fs->addFile(at("/media/usb"), "quiz.snr");
+        const std::shared_ptr<VolumeDoor> door = doorTo(fs);
+        DirListBox dirs(door);
+        FileListBox files(door);
+        ASSERT_EQ(dirs.setPath(at("/media/usb")), readable);
+        if (!readable) {
+            EXPECT_EQ(dirs.path(), at("/home/ann"));
+            continue;
+        }
+        EXPECT_EQ(dirs.path(), at("/media/usb"));
+        EXPECT_NE(entryFor(dirs, at("/media/usb/forms")), nullptr) << "its subfolder is listed";
+        ASSERT_TRUE(files.setPath(dirs.path()));
+        EXPECT_EQ(entryTexts(files), QStringList({"quiz.snr"}));
+    }
 }
 
 // A file saved in the folder one list shows while the window waits for another, slow, folder

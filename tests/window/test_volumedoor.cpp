@@ -26,7 +26,6 @@ namespace {
 using test::FakeFileSystem;
 using test::Gate;
 using test::OpenAtEnd;
-using test::ShortVolumeLimit;
 using test::VolumeLimit;
 
 #ifdef Q_OS_WIN
@@ -74,15 +73,23 @@ TEST(VolumeDoor, AnswersWhatAnswersAndRefusesWhatIsStuckAtOnce) {
         {"a fourth", at("d"), false, std::nullopt},
         {"with four workers stuck every question is refused", at("home"), true, std::nullopt},
     };
+    // A question that must not wait is given 20 seconds: one that waits them out instead of
+    // being refused at once fails here, not at the test's time limit.
+    constexpr auto kPatient = std::chrono::seconds(20);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.proves);
-        const VolumeLimit limit(row.longLimit ? std::chrono::hours(1) : std::chrono::seconds(1));
+        const VolumeLimit limit(row.longLimit ? kPatient : std::chrono::seconds(1));
+        const auto asked = std::chrono::steady_clock::now();
         EXPECT_EQ(door.readable(row.folder), row.answer);
+        if (row.longLimit) EXPECT_LT(std::chrono::steady_clock::now() - asked, kPatient);
     }
+    // Once the shares answer, each stuck worker finishes in its own time: a question about a
+    // share is refused until its own worker is done, so each is asked until it answers.
     sleeping.gate->open();
     EXPECT_TRUE(QTest::qWaitFor([&] { return door.readable(at("home")) == true; }))
         << "once the shares answer the door takes questions again";
-    EXPECT_EQ(door.readable(at("a")), false) << "and the share that woke answers";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return door.readable(at("a")) == false; }))
+        << "and the share that woke answers";
 }
 
 // A widget that counts its paints, opens a gate on the first one once armed, and keeps the
@@ -101,12 +108,13 @@ class Probe : public QWidget {
 };
 
 // While the door waits for a folder that answers only once the window paints, the window
-// paints; a timer due, a key pressed and a procedure put off through whenFree (twice, by a
+// paints; a timer due, two keys pressed and a procedure put off through whenFree (twice, by a
 // queued call) all wait for the end of the wait, then each runs, the procedure once.
 TEST(VolumeDoor, TheWindowPaintsWhileItWaitsButNothingElseRunsInside) {
     const std::shared_ptr<FakeFileSystem> fs = threeShares();
     const OpenAtEnd painted;
-    const ShortVolumeLimit limit;
+    // The share answers once the window paints, however long a loaded machine takes to paint.
+    const VolumeLimit limit(std::chrono::seconds(20));
     fs->gate = painted.gate;
     fs->silent = {at("a")};
     VolumeDoor door(fs);
@@ -123,7 +131,8 @@ TEST(VolumeDoor, TheWindowPaintsWhileItWaitsButNothingElseRunsInside) {
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] { timerFired = true; });
     timer.start(0);
-    QCoreApplication::postEvent(&probe, new QKeyEvent(QEvent::KeyPress, Qt::Key_K, {}, "k"));
+    for (const auto& [key, text] : {std::pair{Qt::Key_K, "k"}, std::pair{Qt::Key_J, "j"}})
+        QCoreApplication::postEvent(&probe, new QKeyEvent(QEvent::KeyPress, key, {}, text));
     int putOffRuns = 0;
     bool waitingWhenQueued = false;
     QMetaObject::invokeMethod(
@@ -139,10 +148,11 @@ TEST(VolumeDoor, TheWindowPaintsWhileItWaitsButNothingElseRunsInside) {
     EXPECT_FALSE(timerFired);
     EXPECT_EQ(probe.keys, "");
     EXPECT_EQ(putOffRuns, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return timerFired && probe.keys == "k" && putOffRuns; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return timerFired && probe.keys.size() == 2 && putOffRuns; }));
     QTest::qWait(50);
     EXPECT_EQ(putOffRuns, 1) << "put off twice, run once";
-    EXPECT_EQ(probe.keys, "k");
+    EXPECT_EQ(probe.keys, "kj") << "the keys held come in the order they were pressed";
 }
 
 // A door that goes with its worker idle joins it and lets go of the file system at once. One
@@ -151,10 +161,11 @@ TEST(VolumeDoor, TheWindowPaintsWhileItWaitsButNothingElseRunsInside) {
 // already gone would be reported), and lets go of afterwards.
 TEST(VolumeDoor, AStuckWorkerKeepsWhatItReadsAliveUntilItIsDone) {
     const OpenAtEnd sleeping;
-    const ShortVolumeLimit limit;
     std::weak_ptr<FakeFileSystem> leftWithTheWorker;
     for (const bool stuck : {false, true}) {
         SCOPED_TRACE(stuck ? "stuck" : "idle");
+        // The share that answers is given all the time it takes.
+        const VolumeLimit limit(stuck ? std::chrono::seconds(1) : std::chrono::hours(1));
         std::shared_ptr<FakeFileSystem> fs = threeShares();
         fs->gate = sleeping.gate;
         fs->silent = {at("a")};

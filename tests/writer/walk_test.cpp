@@ -259,6 +259,7 @@ TEST(DocumentWalk, TenThousandStepsMatchAPlainHistoryOfDrafts) {
     int changes = 0;
     QObject::connect(&doc, &Document::changed, [&] { ++changes; });
     std::mt19937 random(20261213);
+    int roundTrips = 0;
     for (int step = 0; step < 10000; ++step) {
         const Op op = randomOp(random, model.draft());
         const int before = changes;
@@ -269,13 +270,19 @@ TEST(DocumentWalk, TenThousandStepsMatchAPlainHistoryOfDrafts) {
         ASSERT_EQ(doc.undoStack().count(), model.count()) << "step " << step;
         ASSERT_EQ(doc.isModified(), model.modified()) << "step " << step;
         ASSERT_EQ(changes - before, changed ? 1 : 0) << "step " << step << ", op " << op.type;
-        // Now and then: a draft snr reads without error comes back from its source unchanged.
+        // Every 101 steps: the draft comes back from its source unchanged. It is read in 932,
+        // which holds every letter the walk types, so that only what the draft holds (points
+        // a file cannot keep, say) can stop it.
         if (step % 101 != 0) continue;
-        const auto back = fromSource(toSource(doc.draft()), "walk.toml");
+        Draft draft = doc.draft();
+        draft.codePage = 932;
+        const auto back = fromSource(toSource(draft), "walk.toml");
         if (back.ok()) {
-            ASSERT_EQ(*back.value, doc.draft()) << toSource(doc.draft());
+            ASSERT_EQ(*back.value, draft) << toSource(draft);
+            ++roundTrips;
         }
     }
+    EXPECT_GE(roundTrips, 10) << "of the 100 drafts, those snr reads without error";
 }
 
 }  // namespace
