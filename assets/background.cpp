@@ -4,8 +4,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "artwork.h"
-#include "version.h"
+#include "assets/artwork.h"
+#include "generated/version.h"
 
 namespace artwork {
 

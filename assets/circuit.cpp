@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 namespace artwork {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 namespace artwork {
 namespace {

@@ -11,7 +11,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 namespace artwork {
 namespace {

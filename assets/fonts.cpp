@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QStringList>
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 namespace artwork {
 namespace {

@@ -9,7 +9,7 @@
 #include <QDataStream>
 #include <QFile>
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 namespace artwork {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <array>
 
-#include "artwork.h"
+#include "assets/artwork.h"
 
 namespace artwork {
 namespace {

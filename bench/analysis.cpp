@@ -1,11 +1,11 @@
 // The tool's analysis of every reachable total on its worst case: eleven questions of eight
 // answers whose points spread from -9 to 99 with tenths among them.
 
-#include "analysis.h"
+#include "tools/snr/analysis.h"
 
 #include <benchmark/benchmark.h>
 
-#include "questionnaires.h"
+#include "bench/questionnaires.h"
 
 namespace {
 

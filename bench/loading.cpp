@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "questionnaires.h"
-#include "reader.h"
+#include "bench/questionnaires.h"
+#include "engine/reader.h"
 
 namespace {
 

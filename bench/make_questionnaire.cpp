@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "questionnaires.h"
-#include "reader.h"
+#include "bench/questionnaires.h"
+#include "engine/reader.h"
 
 int main(int argc, char* argv[]) {
     const int answers = argc == 2 ? std::atoi(argv[1]) : 0;

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "filesystem.h"
-#include "form1.h"
-#include "identity.h"
-#include "openreport.h"
+#include "bench/openreport.h"
+#include "player/playeridentity.h"
+#include "volumes/filesystem.h"
+#include "window/form1.h"
 
 int main(int argc, char* argv[]) {
     quillane::setProgramIdentity();

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "dialogs.h"
-#include "mainwindow.h"
-#include "openreport.h"
-#include "systempage.h"
-#include "writeridentity.h"
+#include "bench/openreport.h"
+#include "engine/systempage.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/writeridentity.h"
 
 int main(int argc, char* argv[]) {
     writer::setProgramIdentity();

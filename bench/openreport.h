@@ -14,7 +14,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "frameclock.h"
+#include "bench/frameclock.h"
 
 namespace bench {
 

@@ -1,4 +1,4 @@
-#include "questionnaires.h"
+#include "bench/questionnaires.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <random>
 
-#include "reader.h"
-#include "scoring.h"
-#include "writer.h"
+#include "engine/reader.h"
+#include "engine/scoring.h"
+#include "engine/writer.h"
 
 namespace bench {
 namespace {

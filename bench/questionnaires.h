@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
 
 namespace bench {
 

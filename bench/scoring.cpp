@@ -1,11 +1,11 @@
 // Scoring one submission of a typical questionnaire: whether everything is answered, the
 // points total and the matching bands, each on its own and together as SUBMIT runs them.
 
-#include "scoring.h"
+#include "engine/scoring.h"
 
 #include <benchmark/benchmark.h>
 
-#include "questionnaires.h"
+#include "bench/questionnaires.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include <cstdio>
 #include <ctime>
 
-#include "dialogs.h"
-#include "frameclock.h"
-#include "mainwindow.h"
-#include "questionnaires.h"
-#include "systempage.h"
-#include "writeridentity.h"
+#include "bench/frameclock.h"
+#include "bench/questionnaires.h"
+#include "engine/systempage.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/writeridentity.h"
 
 namespace {
 

@@ -1,42 +1,45 @@
-#include "codepage.h"
+#include "engine/codepage.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
-#include "codepage_tables.h"
-#include "normalization.h"
+#include "engine/codepage_tables.h"
+#include "engine/normalization.h"
 
 namespace quillane {
 
 namespace {
 
-constexpr std::array<CodePage, tables::kPageCount> kCodePages = {{
-    {874, "Thai"},
-    {932, "Japanese", true},
-    {936, "Simplified Chinese", true},
-    {949, "Korean", true},
-    {950, "Traditional Chinese", true},
-    {1250, "Central European"},
-    {1251, "Cyrillic"},
-    {1252, "Western European"},
-    {1253, "Greek"},
-    {1254, "Turkish"},
-    {1255, "Hebrew"},
-    {1256, "Arabic"},
-    {1257, "Baltic"},
-    {1258, "Vietnamese"},
-}};
+// The pages as callers see them, from the tables' one list.
+const std::vector<CodePage>& allPages() {
+    static const std::vector<CodePage> pages = [] {
+        std::vector<CodePage> all;
+        for (std::size_t i = 0; i < tables::kPageCount; ++i) {
+            const tables::Page& page = tables::kPages[i];
+            all.push_back({page.number, page.script, page.leadRow != nullptr});
+        }
+        return all;
+    }();
+    return pages;
+}
+
+std::span<const tables::Page> tablePages() {
+    return {tables::kPages, tables::kPageCount};
+}
 
 constexpr char32_t kFirstHighByteCharacter = 0xF0000;
 
+// The tables of a page; a number that is no page reads as the default page.
 const tables::Page& tableOf(int number) {
-    for (const tables::Page& page : tables::kPages) {
+    for (const tables::Page& page : tablePages()) {
         if (page.number == number) return page;
     }
     return tableOf(kDefaultCodePage);
@@ -94,8 +97,8 @@ Encoder makeEncoder(const tables::Page& page) {
 // Each page's encoder is made the first time that page writes, so writing one page does not
 // pay for all fourteen.
 const Encoder& encoderOf(const tables::Page& page) {
-    static std::array<Encoder, tables::kPageCount> encoders;
-    static std::array<std::once_flag, tables::kPageCount> made;
+    static std::vector<Encoder> encoders(tables::kPageCount);
+    static const std::unique_ptr<std::once_flag[]> made(new std::once_flag[tables::kPageCount]);
     const auto i = static_cast<std::size_t>(&page - tables::kPages);
     std::call_once(made[i], [&] { encoders[i] = makeEncoder(page); });
     return encoders[i];
@@ -208,16 +211,16 @@ Result<std::string, char32_t> write(const tables::Page& page, std::string_view u
 }  // namespace
 
 std::span<const CodePage> codePages() {
-    return kCodePages;
+    return allPages();
 }
 
 bool isCodePage(int number) {
-    return std::any_of(kCodePages.begin(), kCodePages.end(),
+    return std::any_of(allPages().begin(), allPages().end(),
                        [&](const CodePage& page) { return page.number == number; });
 }
 
 std::string_view scriptOf(int number) {
-    for (const CodePage& page : kCodePages) {
+    for (const CodePage& page : allPages()) {
         if (page.number == number) return page.script;
     }
     return {};
@@ -225,7 +228,7 @@ std::string_view scriptOf(int number) {
 
 std::string codePageList() {
     std::string list;
-    for (const CodePage& page : kCodePages)
+    for (const CodePage& page : allPages())
         list += (list.empty() ? "" : ", ") + std::to_string(page.number);
     return list;
 }
@@ -261,7 +264,7 @@ std::vector<int> pagesWith(char32_t u) {
     std::string utf8;
     appendUtf8(utf8, u);
     for (const bool doubleByte : {false, true}) {
-        for (const CodePage& page : kCodePages) {
+        for (const CodePage& page : allPages()) {
             if (page.doubleByte == doubleByte && write(tableOf(page.number), utf8).ok())
                 pages.push_back(page.number);
         }

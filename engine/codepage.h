@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "result.h"
+#include "engine/result.h"
 
 namespace quillane {
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The raw tables behind codepage.h, made from Windows' own converter by
 // scripts/codepage-tables. Only codepage.cpp reads them.
@@ -10,10 +11,10 @@ namespace quillane::tables {
 // Trail bytes run from 0x40 to 0xFE in every double-byte page.
 inline constexpr int kFirstTrail = 0x40;
 inline constexpr int kTrails = 0xFF - kFirstTrail;
-inline constexpr int kPageCount = 14;
-
+// A code page: its number, the script it is for, and how its codes read.
 struct Page {
     int number;
+    std::string_view script;
     // The character of each code from 0x80 to 0xFF; 0 where the code has none of its own (a
     // lead byte, or a code the page leaves undefined). Codes below 0x80 are ASCII in every page.
     const char16_t* single;
@@ -28,6 +29,9 @@ struct Page {
     std::size_t secondaryCount;
 };
 
-extern const Page kPages[kPageCount];
+// Every page a questionnaire can be written in, in the order of their numbers: the one list of
+// them.
+extern const Page kPages[];
+extern const std::size_t kPageCount;
 
 }  // namespace quillane::tables

@@ -1,4 +1,4 @@
-#include "fieldreader.h"
+#include "engine/fieldreader.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filebytes.h"
+#include "engine/filebytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "result.h"
+#include "engine/result.h"
 
 namespace quillane {
 

@@ -1,4 +1,4 @@
-#include "itemlist.h"
+#include "engine/itemlist.h"
 
 #include <algorithm>
 #include <cstring>

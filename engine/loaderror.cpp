@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "reader.h"
+#include "engine/reader.h"
 
 namespace quillane {
 

@@ -18,7 +18,7 @@ struct LocalePage {
 };
 
 // Every locale glibc lists, and its language, as scripts/locale-pages made them from Windows'
-// own answers (engine/locale_pages.cpp).
+// own answers (engine/generated/locale_pages.cpp).
 std::span<const LocalePage> localePages();
 
 }  // namespace quillane

@@ -1,10 +1,10 @@
-#include "normalization.h"
+#include "engine/normalization.h"
 
 #include <algorithm>
 #include <bit>
 #include <span>
 
-#include "normalization_tables.h"
+#include "engine/normalization_tables.h"
 
 namespace quillane {
 

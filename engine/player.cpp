@@ -1,12 +1,15 @@
-#include "player.h"
+#include "engine/player.h"
 
-#include "scoring.h"
+#include "engine/scoring.h"
 
 namespace quillane {
 
 OpenResult Player::open(const std::filesystem::path& path) {
+    return open(readQuestionnaire(path));
+}
+
+OpenResult Player::open(LoadResult loaded) {
     fileerr_ = false;
-    LoadResult loaded = readQuestionnaire(path);
     if (!loaded.ok()) {
         fileerr_ = true;
         return OpenResult::failure(std::move(loaded.error));

@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "questionnaire.h"
-#include "reader.h"
-#include "result.h"
+#include "engine/questionnaire.h"
+#include "engine/reader.h"
+#include "engine/result.h"
 
 namespace quillane {
 
@@ -46,6 +46,9 @@ class Player {
     // file is read whole, and on success it replaces the questionnaire (every choice withdrawn)
     // and the first question comes on show. A failed load sets fileerr and changes nothing else.
     OpenResult open(const std::filesystem::path& path);
+    // The same for a file read by the caller (through a door that gives up on a volume that
+    // does not answer, say): a questionnaire read goes on show, an error changes nothing else.
+    OpenResult open(LoadResult read);
     // Puts q on show as a load that went through, without reading a file: for a questionnaire
     // read once by its caller, or made in memory by a writer who wants to see it drawn.
     void show(Questionnaire q);

@@ -1,4 +1,4 @@
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
 
 namespace quillane {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "itemlist.h"
+#include "engine/itemlist.h"
 
 namespace quillane {
 

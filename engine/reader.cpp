@@ -1,4 +1,4 @@
-#include "reader.h"
+#include "engine/reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,10 @@
 #include <cmath>
 #include <new>
 
-#include "fieldreader.h"
-#include "filebytes.h"
-#include "numbers.h"
-#include "scrambler.h"
+#include "engine/fieldreader.h"
+#include "engine/filebytes.h"
+#include "engine/numbers.h"
+#include "engine/scrambler.h"
 
 namespace quillane {
 
@@ -230,10 +230,13 @@ LoadResult parseQuestionnaire(std::string_view bytes) {
     }
 }
 
-LoadResult readQuestionnaire(const std::filesystem::path& path) {
-    Result<std::string, FileError> bytes = readFileBytes(path);
+LoadResult readQuestionnaire(Result<std::string, FileError> bytes) {
     if (!bytes.ok()) return fileError(std::move(bytes.error));
     return parseQuestionnaire(*bytes.value);
+}
+
+LoadResult readQuestionnaire(const std::filesystem::path& path) {
+    return readQuestionnaire(readFileBytes(path));
 }
 
 }  // namespace quillane

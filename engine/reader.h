@@ -7,8 +7,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "questionnaire.h"
-#include "result.h"
+#include "engine/filebytes.h"
+#include "engine/questionnaire.h"
+#include "engine/result.h"
 
 namespace quillane {
 
@@ -57,7 +58,10 @@ using LoadResult = Result<Questionnaire, LoadError>;
 // Every chosen answer of the result is -1.
 LoadResult parseQuestionnaire(std::string_view bytes);
 
-// Reads the file at path; a file that cannot be opened or read is an error of the "file" field.
+// Reads a questionnaire from a file's bytes as readFileBytes gave them; a file that could not be
+// opened or read is an error of the "file" field.
+LoadResult readQuestionnaire(Result<std::string, FileError> bytes);
+// Reads the file at path: readQuestionnaire(readFileBytes(path)).
 LoadResult readQuestionnaire(const std::filesystem::path& path);
 
 // The answer counts a file can hold: a count outside them does not read.

@@ -1,10 +1,10 @@
-#include "scoring.h"
+#include "engine/scoring.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace quillane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
 
 namespace quillane {
 

@@ -1,11 +1,11 @@
-#include "systempage.h"
+#include "engine/systempage.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "codepage.h"
-#include "locale_pages.h"
+#include "engine/codepage.h"
+#include "engine/locale_pages.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -66,6 +66,10 @@ int systemCodePage() {
 #else
     return codePageForLocale(localeName());
 #endif
+}
+
+int codePageOrSystem(int page) {
+    return page != 0 ? page : systemCodePage();
 }
 
 }  // namespace quillane

@@ -1,10 +1,10 @@
-#include "writer.h"
+#include "engine/writer.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "reader.h"
-#include "scrambler.h"
+#include "engine/reader.h"
+#include "engine/scrambler.h"
 
 namespace quillane {
 

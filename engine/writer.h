@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "questionnaire.h"
-#include "result.h"
+#include "engine/questionnaire.h"
+#include "engine/result.h"
 
 namespace quillane {
 

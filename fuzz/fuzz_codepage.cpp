@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "codepage.h"
+#include "engine/codepage.h"
+#include "fuzz/check.h"
 
 using namespace quillane;
 using quillane::fuzz::check;

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "numbers.h"
-#include "reader.h"
+#include "engine/numbers.h"
+#include "engine/reader.h"
+#include "fuzz/check.h"
 
 using namespace quillane;
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "player.h"
-#include "reader.h"
-#include "scoring.h"
-#include "writer.h"
+#include "engine/player.h"
+#include "engine/reader.h"
+#include "engine/scoring.h"
+#include "engine/writer.h"
+#include "fuzz/check.h"
 
 using namespace quillane;
 

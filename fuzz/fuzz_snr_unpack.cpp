@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "check.h"
-#include "codepage.h"
-#include "reader.h"
-#include "source.h"
-#include "unpack.h"
+#include "engine/codepage.h"
+#include "engine/reader.h"
+#include "fuzz/check.h"
+#include "tools/snr/source.h"
+#include "tools/snr/unpack.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <map>
 #include <string>
 
-#include "codepage.h"
-#include "reader.h"
-#include "scoring.h"
-#include "writer.h"
+#include "engine/codepage.h"
+#include "engine/reader.h"
+#include "engine/scoring.h"
+#include "engine/writer.h"
 
 namespace {
 

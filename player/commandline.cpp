@@ -1,11 +1,11 @@
-#include "commandline.h"
+#include "player/commandline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <optional>
 
-#include "codepage.h"
-#include "questionnaire.h"
+#include "engine/codepage.h"
+#include "engine/questionnaire.h"
 
 namespace quillane {
 namespace {

@@ -1,6 +1,6 @@
-#include "startfile.h"
+#include "player/startfile.h"
 
-#include "form1.h"
+#include "window/form1.h"
 
 namespace quillane {
 

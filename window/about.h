@@ -1,6 +1,6 @@
 #pragma once
 
-#include "version.h"
+#include "generated/version.h"
 
 // The version line, addresses and names the HELP and ABOUT messages give. The artwork paints the
 // same web address and authors' names, so a change here needs a matching change to the picture.

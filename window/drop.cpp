@@ -9,10 +9,10 @@
 #include <QFileInfo>
 #include <QMimeData>
 
-#include "enginepath.h"
-#include "filelists.h"
-#include "filesystem.h"
-#include "form1.h"
+#include "volumes/enginepath.h"
+#include "volumes/filelists.h"
+#include "volumes/filesystem.h"
+#include "window/form1.h"
 
 namespace quillane {
 namespace {

@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "enginepath.h"
-#include "filelists.h"
-#include "filesystem.h"
-#include "form1.h"
-#include "formlabel.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "engine/reader.h"
+#include "forms/formlabel.h"
+#include "volumes/enginepath.h"
+#include "volumes/filelists.h"
+#include "volumes/filesystem.h"
+#include "volumes/volumedoor.h"
+#include "window/form1.h"
 
 namespace quillane {
 namespace {
@@ -82,7 +84,11 @@ std::filesystem::path Form1::chosenFilePath() const {
 // The player clears fileerr, loads the file and, when it loads, puts question 1 on show.
 void Form1::loadFile(const std::filesystem::path& path, const QString& name) {
     showfl(false);
-    const OpenResult opened = player_.open(path);
+    // A volume that does not answer within the limit is a file that cannot be read.
+    auto bytes = door_->fileBytes(path);
+    const OpenResult opened = player_.open(readQuestionnaire(
+        bytes ? std::move(*bytes)
+              : Result<std::string, FileError>::failure({FileError::Problem::CannotRead, {}, {}})));
     if (!player_.fileerr()) {
         showqu(true);
         return;

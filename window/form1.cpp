@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "window/form1.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -6,12 +6,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "filelists.h"
-#include "fonts.h"
-#include "formlabel.h"
-#include "systempage.h"
-#include "twips.h"
-#include "volumedoor.h"
+#include "desktop/identity.h"
+#include "engine/systempage.h"
+#include "forms/fonts.h"
+#include "forms/formlabel.h"
+#include "forms/twips.h"
+#include "volumes/filelists.h"
+#include "volumes/volumedoor.h"
 
 namespace quillane {
 namespace {
@@ -45,8 +46,7 @@ void Form1::loadArtwork() {
     } else {
         background_.load(QStringLiteral(":/background.png"));
     }
-    const QIcon icon(QStringLiteral(":/icon-32.png"));
-    if (!icon.isNull()) setWindowIcon(icon);
+    if (const QIcon icon = programIcon(); !icon.isNull()) setWindowIcon(icon);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

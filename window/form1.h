@@ -28,7 +28,7 @@
 #include <functional>
 #include <memory>
 
-#include "player.h"
+#include "engine/player.h"
 
 class QPushButton;
 

@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "about.h"
-#include "form1.h"
-#include "runtime.h"
-#include "twips.h"
+#include "desktop/runtime.h"
+#include "forms/twips.h"
+#include "window/about.h"
+#include "window/form1.h"
 
 namespace quillane {
 

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "form1.h"
-#include "formlabel.h"
+#include "forms/formlabel.h"
+#include "window/form1.h"
 
 namespace quillane {
 

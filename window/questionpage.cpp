@@ -3,10 +3,10 @@
 
 #include <QString>
 
-#include "codepage.h"
-#include "form1.h"
-#include "formlabel.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "engine/codepage.h"
+#include "forms/formlabel.h"
+#include "window/form1.h"
 
 namespace quillane {
 namespace {

@@ -1,14 +1,15 @@
-#include "render.h"
+#include "window/render.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 
-#include "enginepath.h"
-#include "form1.h"
-#include "formlabel.h"
-#include "reader.h"
+#include "desktop/picture.h"
+#include "engine/reader.h"
+#include "forms/formlabel.h"
+#include "volumes/enginepath.h"
+#include "window/form1.h"
 
 namespace quillane {
 namespace {
@@ -92,24 +93,6 @@ QImage drawPage(Form1& form, qreal devicePixelRatio) {
     image.fill(Qt::transparent);
     form.render(&image);
     return image;
-}
-
-Result<qint64, QString> savePicture(const QImage& image, const QString& path) {
-    using Outcome = Result<qint64, QString>;
-    QFile file(path);
-    const auto failure = [&] {
-        const QString why = file.error() == QFileDevice::NoError
-                                ? QString()
-                                : QStringLiteral(" (") + file.errorString() + u')';
-        return Outcome::failure(path + QStringLiteral(": cannot write the picture") + why);
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failure();
-    if (!image.save(&file, "PNG") || !file.flush()) {
-        const Outcome failed = failure();
-        file.remove();  // no half a picture
-        return failed;
-    }
-    return Outcome::success(file.size());
 }
 
 }  // namespace quillane

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <array>
 
-#include "questionnaire.h"
-#include "result.h"
+#include "engine/questionnaire.h"
+#include "engine/result.h"
 
 namespace quillane {
 
@@ -31,10 +31,5 @@ PageCuts cutsOnShow(const Form1& form);
 
 // The window as it would show, at devicePixelRatio pixels for each of its pixels.
 QImage drawPage(Form1& form, qreal devicePixelRatio = 1);
-
-// Writes image to path as a PNG and gives the bytes written; the error names the path and says
-// why, in the system's words where it gave them ("...: cannot write the picture (Permission
-// denied)").
-Result<qint64, QString> savePicture(const QImage& image, const QString& path);
 
 }  // namespace quillane

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "probes.h"
+#include "tests/assets/probes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "probes.h"
+#include "tests/assets/probes.h"
 
 namespace artwork_test {
 

@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "engine/codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "codepage_tables.h"
-#include "normalization.h"
+#include "engine/codepage_tables.h"
+#include "engine/normalization.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "filebytes.h"
+#include "engine/filebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "reader.h"
-#include "testdata.h"
+#include "engine/reader.h"
+#include "tests/support/testdata.h"
 
 namespace quillane {
 namespace {

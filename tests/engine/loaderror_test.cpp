@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "reader.h"
-#include "testdata.h"
+#include "engine/reader.h"
+#include "tests/support/testdata.h"
 
 namespace quillane {
 namespace {

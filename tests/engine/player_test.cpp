@@ -3,7 +3,7 @@
 // independently (points and bands of small integers, so the expected results need no scoring
 // code of the engine).
 
-#include "player.h"
+#include "engine/player.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "reader.h"
-#include "testdata.h"
+#include "engine/reader.h"
+#include "tests/support/testdata.h"
 
 namespace quillane {
 namespace {

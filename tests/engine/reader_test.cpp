@@ -1,13 +1,13 @@
-#include "reader.h"
+#include "engine/reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fieldreader.h"
-#include "scrambler.h"
-#include "testdata.h"
+#include "engine/fieldreader.h"
+#include "engine/scrambler.h"
+#include "tests/support/testdata.h"
 
 namespace quillane {
 namespace {

@@ -1,12 +1,12 @@
-#include "scoring.h"
+#include "engine/scoring.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "numbers.h"
-#include "player.h"
-#include "testdata.h"
+#include "engine/numbers.h"
+#include "engine/player.h"
+#include "tests/support/testdata.h"
 
 namespace quillane {
 namespace {

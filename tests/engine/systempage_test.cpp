@@ -1,4 +1,4 @@
-#include "systempage.h"
+#include "engine/systempage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "codepage.h"
-#include "locale_pages.h"
+#include "engine/codepage.h"
+#include "engine/locale_pages.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,10 +1,10 @@
-#include "writer.h"
+#include "engine/writer.h"
 
 #include <gtest/gtest.h>
 
-#include "reader.h"
-#include "scrambler.h"
-#include "testdata.h"
+#include "engine/reader.h"
+#include "engine/scrambler.h"
+#include "tests/support/testdata.h"
 
 namespace quillane {
 namespace {

@@ -1,13 +1,13 @@
 // The reachable-total analysis against the player's own scoring, answer set by answer set.
-#include "analysis.h"
+#include "tools/snr/analysis.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 
-#include "fixtures.h"
-#include "scoring.h"
+#include "engine/scoring.h"
+#include "tests/snr/fixtures.h"
 
 namespace snr {
 namespace {

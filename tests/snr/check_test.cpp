@@ -1,12 +1,12 @@
 // What check finds: each small questionnaire below has exactly one thing wrong with it.
-#include "check.h"
+#include "tools/snr/check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "codepage.h"
-#include "fixtures.h"
+#include "engine/codepage.h"
+#include "tests/snr/fixtures.h"
 
 namespace snr {
 namespace {

@@ -1,6 +1,6 @@
 // The snr command line as a writer uses it: exit statuses, what goes to which stream, and the
 // totals score reports for answer sets worked out by hand.
-#include "commands.h"
+#include "tools/snr/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
-#include "fixtures.h"
+#include "tests/snr/fixtures.h"
 
 namespace snr {
 namespace {

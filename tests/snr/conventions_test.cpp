@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "fixtures.h"
-#include "scrambler.h"
-#include "source.h"
+#include "engine/scrambler.h"
+#include "tests/snr/fixtures.h"
+#include "tools/snr/source.h"
 
 namespace snr {
 namespace {

@@ -1,11 +1,11 @@
 // The small pieces snr shares: the pairs it analyses, plain-looking fields and texts shown.
-#include "fields.h"
+#include "tools/snr/fields.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace snr {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "fields.h"
-#include "questionnaire.h"
-#include "testdata.h"
+#include "engine/questionnaire.h"
+#include "tests/support/testdata.h"
+#include "tools/snr/commands.h"
+#include "tools/snr/fields.h"
 
 namespace snr::test {
 

@@ -1,6 +1,6 @@
 // What a save leaves on the disk when it fails midway, when it succeeds, and after a save that
 // was killed: the old file byte for byte or the new one, never a mix, and no unfinished copy.
-#include "outputs.h"
+#include "tools/snr/outputs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <optional>
 #include <sstream>
 
-#include "fixtures.h"
+#include "tests/snr/fixtures.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

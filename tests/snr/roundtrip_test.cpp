@@ -3,12 +3,12 @@
 
 #include <random>
 
-#include "codepage.h"
-#include "fixtures.h"
-#include "reader.h"
-#include "scrambler.h"
-#include "source.h"
-#include "unpack.h"
+#include "engine/codepage.h"
+#include "engine/reader.h"
+#include "engine/scrambler.h"
+#include "tests/snr/fixtures.h"
+#include "tools/snr/source.h"
+#include "tools/snr/unpack.h"
 
 namespace snr {
 namespace {

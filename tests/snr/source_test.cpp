@@ -1,5 +1,5 @@
 // Reading questionnaire sources: what pack makes of them and how it refuses what cannot be stored.
-#include "source.h"
+#include "tools/snr/source.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "fixtures.h"
-#include "reader.h"
-#include "scrambler.h"
-#include "unpack.h"
+#include "engine/reader.h"
+#include "engine/scrambler.h"
+#include "tests/snr/fixtures.h"
+#include "tools/snr/unpack.h"
 
 namespace snr {
 namespace {

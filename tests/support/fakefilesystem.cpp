@@ -1,9 +1,9 @@
-#include "fakefilesystem.h"
+#include "tests/support/fakefilesystem.h"
 
 #include <QDir>
 #include <thread>
 
-#include "enginepath.h"
+#include "volumes/enginepath.h"
 
 namespace quillane::test {
 namespace {
@@ -69,6 +69,15 @@ QList<ListedFile> FakeFileSystem::listFiles(const QString& folder) const {
     if (onDisk) listed = systemFileSystem()->listFiles(folder);
     for (const QString& name : fileNames.value(folder)) listed.append({name, enginePath(name)});
     return answerSlowly(folder, listed);
+}
+
+Result<std::string, FileError> FakeFileSystem::fileBytes(const std::filesystem::path& path) const {
+    const QString folder = folderOf(path);
+    if (isSilent(folder)) {
+        holdBack();
+        return Result<std::string, FileError>::failure({FileError::Problem::CannotRead, {}, {}});
+    }
+    return answerSlowly(folder, readFileBytes(path));
 }
 
 bool FakeFileSystem::isSilent(const QString& folder) const {

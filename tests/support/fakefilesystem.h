@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "filesystem.h"
-#include "gate.h"
+#include "tests/support/gate.h"
+#include "volumes/filesystem.h"
 
 namespace quillane::test {
 
@@ -21,8 +21,9 @@ namespace quillane::test {
 // the drive listing while `silentDrives` is set. A `slow` folder, and all below it, answers
 // only after its delay, as a floppy disk or a disk waking from sleep does; `meanwhile` is run
 // (on the thread that reads) each time such a read is done and before the delay. With
-// `onDisk`, what is not held here is read from the real disk, so a window test can open files
-// it wrote; the fake never opens a file. The window reads it on threads of its own: a test
+// `onDisk`, what is not held here is listed from the real disk; a file's bytes always come
+// from the real disk (after its folder's silence or delay), so a window test can open files it
+// wrote. The window reads it on threads of its own: a test
 // changes it only while no read is under way.
 class FakeFileSystem final : public FileSystem {
   public:
@@ -52,6 +53,7 @@ class FakeFileSystem final : public FileSystem {
     QStringList folders(const QString& folder) const override;
     QList<ListedFile> listFiles(const QString& folder) const override;
     QString currentFolder() const override { return current; }
+    Result<std::string, FileError> fileBytes(const std::filesystem::path& path) const override;
 
   private:
     bool isSilent(const QString& folder) const;

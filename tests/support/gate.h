@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "filesystem.h"
+#include "volumes/filesystem.h"
 
 namespace quillane::test {
 

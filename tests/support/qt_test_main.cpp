@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <chrono>
 
-#include "filesystem.h"
-#include "gate.h"
+#include "tests/support/gate.h"
+#include "volumes/filesystem.h"
 
 namespace {
 

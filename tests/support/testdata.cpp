@@ -1,12 +1,12 @@
-#include "testdata.h"
+#include "tests/support/testdata.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <random>
 
-#include "scrambler.h"
-#include "writer.h"
+#include "engine/scrambler.h"
+#include "engine/writer.h"
 
 namespace quillane::test {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
 
 namespace quillane::test {
 

@@ -1,13 +1,13 @@
-#include "fixtures.h"
+#include "tests/window/fixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QWindow>
 
-#include "filelists.h"
-#include "runtime.h"
-#include "writer.h"
+#include "desktop/runtime.h"
+#include "engine/writer.h"
+#include "volumes/filelists.h"
 
 namespace quillane::test {
 

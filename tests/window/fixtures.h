@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "fakefilesystem.h"
-#include "form1.h"
-#include "questionnaire.h"
-#include "testdata.h"
+#include "engine/questionnaire.h"
+#include "tests/support/fakefilesystem.h"
+#include "tests/support/testdata.h"
+#include "window/form1.h"
 
 namespace quillane::test {
 

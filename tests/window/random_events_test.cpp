@@ -12,15 +12,15 @@
 #include <QWindow>
 #include <random>
 
-#include "codepage.h"
-#include "filelists.h"
-#include "fixtures.h"
-#include "formlabel.h"
-#include "reader.h"
-#include "runtime.h"
-#include "scoring.h"
-#include "scrambler.h"
-#include "writer.h"
+#include "desktop/runtime.h"
+#include "engine/codepage.h"
+#include "engine/reader.h"
+#include "engine/scoring.h"
+#include "engine/scrambler.h"
+#include "engine/writer.h"
+#include "forms/formlabel.h"
+#include "tests/window/fixtures.h"
+#include "volumes/filelists.h"
 
 namespace quillane::test {
 namespace {

@@ -12,12 +12,12 @@
 #include <QTest>
 #include <functional>
 
-#include "codepage.h"
-#include "filelists.h"
-#include "fixtures.h"
-#include "formlabel.h"
-#include "render.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "engine/codepage.h"
+#include "forms/formlabel.h"
+#include "tests/window/fixtures.h"
+#include "volumes/filelists.h"
+#include "window/render.h"
 
 namespace quillane::test {
 namespace {

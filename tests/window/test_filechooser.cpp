@@ -13,11 +13,11 @@
 #include <QTest>
 #include <filesystem>
 
-#include "filelists.h"
-#include "fixtures.h"
-#include "formlabel.h"
-#include "gate.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "forms/formlabel.h"
+#include "tests/support/gate.h"
+#include "tests/window/fixtures.h"
+#include "volumes/filelists.h"
 
 namespace quillane::test {
 namespace {
@@ -99,6 +99,7 @@ class FailedLoadTest : public FormTest {
         const char* why;
         bool loadedBefore = true;
         bool vanishes = false;  // the file goes after it is selected, before the double click
+        bool silences = false;  // its volume stops answering then
     };
 
     void SetUp() override {
@@ -141,8 +142,15 @@ class FailedLoadTest : public FormTest {
         if (row.vanishes) {
             ASSERT_TRUE(QFile::remove(path));
         }
+        if (row.silences) {
+            fs->gate = sleeping.gate;
+            fs->silent = {QDir(dir.path()).canonicalPath()};
+        }
         form->File_dblClick();
+        fs->silent.clear();
     }
+    // The volume that stops answering answers again when the test ends.
+    const test::OpenAtEnd sleeping;
     void drop(const QString& path) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
@@ -178,6 +186,8 @@ TEST_F(FailedLoadTest, ThePanelComesBackAndTheBoxNamesTheFileAndWhy) {
          "the player opens only questionnaire files, whose names end in .snr."},
         {"nothing loaded before, by its path", Way::Path, "missing.snr", gone, false},
         {"a dropped folder named like a questionnaire", Way::Drop, "folder.snr", isFolder},
+        {"a file on a share that stops answering before the double click", Way::DoubleClick,
+         "good.snr", "the system could not read the file.", true, false, true},
     };
     // A double click names the file as the list shows it, and with none selected the folder; a
     // path or a drop is named as it was given.
@@ -190,6 +200,8 @@ TEST_F(FailedLoadTest, ThePanelComesBackAndTheBoxNamesTheFileAndWhy) {
         SCOPED_TRACE(row.proves);
         if (row.vanishes) writeBytes(row.file, "");
         start(row.loadedBefore);
+        // A share that does not answer is given a second, not the window's five.
+        const test::VolumeLimit limit(row.silences ? std::chrono::seconds(1) : volumeAnswerLimit());
         const Questionnaire before = form->player().questionnaire();
         Runtime::clearMessages();
         Runtime::setNextAnswer(kOk);

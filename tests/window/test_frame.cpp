@@ -5,10 +5,10 @@
 #include <QTest>
 #include <functional>
 
-#include "filelists.h"
-#include "fixtures.h"
-#include "formlabel.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "forms/formlabel.h"
+#include "tests/window/fixtures.h"
+#include "volumes/filelists.h"
 
 namespace quillane::test {
 namespace {

@@ -11,11 +11,11 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "filelists.h"
-#include "fixtures.h"
-#include "fonts.h"
-#include "formlabel.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "forms/fonts.h"
+#include "forms/formlabel.h"
+#include "tests/window/fixtures.h"
+#include "volumes/filelists.h"
 
 namespace quillane::test {
 namespace {

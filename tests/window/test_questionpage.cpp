@@ -3,9 +3,9 @@
 
 #include <QAccessible>
 
-#include "fixtures.h"
-#include "formlabel.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "forms/formlabel.h"
+#include "tests/window/fixtures.h"
 
 namespace quillane::test {
 namespace {

@@ -9,52 +9,48 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
-#include "fixtures.h"
-#include "formlabel.h"
-#include "identity.h"
-#include "platform.h"
-#include "runtime.h"
-#include "startfile.h"
+#include "desktop/platform.h"
+#include "desktop/runtime.h"
+#include "forms/formlabel.h"
+#include "player/playeridentity.h"
+#include "player/startfile.h"
+#include "tests/window/fixtures.h"
 
 namespace quillane::test {
 namespace {
-
-using Mode = CommandLine::Mode;
 
 TEST(Startup, ThePreviewDrawsOffscreenAndTheWindowNeedsADisplayOnlyWhereItsPlatformDoes) {
     const QString none = QStringLiteral("no display to show the window on: ");
     const struct {
         const char* proves;
-        Mode mode;
+        bool needsScreen;  // false for the preview, drawn into files
         QByteArray asked;  // QT_QPA_PLATFORM
         bool x11, wayland;
         QByteArray platform;
         QString noDisplay;
     } rows[] = {
-        {"the preview without a display", Mode::Render, "", false, false, "offscreen", ""},
-        {"the preview when xcb is asked", Mode::Render, "xcb", true, false, "offscreen", ""},
-        {"the preview when wayland is asked", Mode::Render, "wayland", false, false, "offscreen",
-         ""},
-        {"the window on an X11 display", Mode::Window, "", true, false, "", ""},
-        {"the window on a Wayland display", Mode::Window, "", false, true, "", ""},
-        {"the window with no display", Mode::Window, "", false, false, "",
+        {"the preview without a display", false, "", false, false, "offscreen", ""},
+        {"the preview when xcb is asked", false, "xcb", true, false, "offscreen", ""},
+        {"the preview when wayland is asked", false, "wayland", false, false, "offscreen", ""},
+        {"the window on an X11 display", true, "", true, false, "", ""},
+        {"the window on a Wayland display", true, "", false, true, "", ""},
+        {"the window with no display", true, "", false, false, "",
          none + "neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {"xcb asked on a Wayland display only", Mode::Window, "xcb", false, true, "",
+        {"xcb asked on a Wayland display only", true, "xcb", false, true, "",
          none + "QT_QPA_PLATFORM is xcb and DISPLAY is not set"},
-        {"xcb with its options", Mode::Window, "xcb:nograb", true, false, "", ""},
-        {"wayland-egl asked with no display", Mode::Window, "wayland-egl", false, false, "",
+        {"xcb with its options", true, "xcb:nograb", true, false, "", ""},
+        {"wayland-egl asked with no display", true, "wayland-egl", false, false, "",
          none + "QT_QPA_PLATFORM is wayland-egl and WAYLAND_DISPLAY is not set"},
-        {"a list where the second has its display", Mode::Window, "wayland;xcb", true, false, "",
-         ""},
-        {"a list where neither has", Mode::Window, "wayland;xcb", false, false, "",
+        {"a list where the second has its display", true, "wayland;xcb", true, false, "", ""},
+        {"a list where neither has", true, "wayland;xcb", false, false, "",
          none + "QT_QPA_PLATFORM is wayland;xcb and neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {"offscreen asked needs no display", Mode::Window, "offscreen", false, false, "", ""},
-        {"minimal asked needs no display", Mode::Window, "minimal", false, false, "", ""},
-        {"a list that ends in offscreen", Mode::Window, "xcb;offscreen", false, false, "", ""},
+        {"offscreen asked needs no display", true, "offscreen", false, false, "", ""},
+        {"minimal asked needs no display", true, "minimal", false, false, "", ""},
+        {"a list that ends in offscreen", true, "xcb;offscreen", false, false, "", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.proves);
-        const Platform chosen = choosePlatform(row.mode, row.asked, row.x11, row.wayland);
+        const Platform chosen = choosePlatform(row.needsScreen, row.asked, row.x11, row.wayland);
         EXPECT_EQ(chosen.name, row.platform);
         EXPECT_EQ(chosen.noDisplay, row.noDisplay);
     }

@@ -2,8 +2,8 @@
 // while the about message takes its number from the build; both must read the line below, so
 // a new version number in CMake that reaches only one of them fails here.
 
-#include "fixtures.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "tests/window/fixtures.h"
 
 namespace quillane::test {
 namespace {

@@ -18,13 +18,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "chartlayout.h"
-#include "chartpainter.h"
-#include "check.h"
-#include "commands.h"
-#include "inputs.h"
-#include "outcomechart.h"
-#include "testdata.h"
+#include "tests/support/testdata.h"
+#include "tools/snr/check.h"
+#include "tools/snr/commands.h"
+#include "tools/snr/inputs.h"
+#include "tools/writer/chartlayout.h"
+#include "tools/writer/chartpainter.h"
+#include "tools/writer/outcomechart.h"
 
 namespace {
 

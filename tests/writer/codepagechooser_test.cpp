@@ -1,7 +1,7 @@
 // Choosing the code page of a questionnaire file: the chooser shows the title and first question
 // as each page reads them, a right-to-left reading from the right, and File > Reopen in Code
 // Page reads the file open again in another page after one question about the changes.
-#include "codepagechooser.h"
+#include "tools/writer/window/codepagechooser.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,10 +11,10 @@
 #include <QTreeWidget>
 #include <optional>
 
-#include "dialogs.h"
-#include "headerfields.h"
-#include "runtime.h"
-#include "windowfixtures.h"
+#include "desktop/runtime.h"
+#include "tests/writer/windowfixtures.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/headerfields.h"
 
 namespace writer::test {
 namespace {

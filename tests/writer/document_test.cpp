@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "fixtures.h"
+#include "tests/writer/fixtures.h"
 
 namespace writer::test {
 namespace {

@@ -2,10 +2,10 @@
 // same file, whatever the draft came from.
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
-#include "reader.h"
-#include "source.h"
-#include "writer.h"
+#include "engine/reader.h"
+#include "engine/writer.h"
+#include "tests/writer/fixtures.h"
+#include "tools/snr/source.h"
 
 namespace writer::test {
 namespace {

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <random>
 
-#include "bandeditor.h"
-#include "numbertext.h"
-#include "questioneditor.h"
-#include "rowlist.h"
-#include "rowmodel.h"
-#include "windowfixtures.h"
+#include "tests/writer/windowfixtures.h"
+#include "tools/writer/numbertext.h"
+#include "tools/writer/window/bandeditor.h"
+#include "tools/writer/window/questioneditor.h"
+#include "tools/writer/window/rowlist.h"
+#include "tools/writer/window/rowmodel.h"
 
 namespace writer::test {
 namespace {

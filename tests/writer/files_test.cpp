@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "fixtures.h"
-#include "source.h"
+#include "tests/writer/fixtures.h"
+#include "tools/snr/source.h"
 
 namespace writer::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "fixtures.h"
+#include "tests/writer/fixtures.h"
 
 namespace writer::test {
 namespace {

@@ -1,12 +1,12 @@
 // Findings in the words of the writer's window: snr's problems, made by its check on drafts the
 // document edits, said with the window's field names and without the source's keys.
-#include "findingwords.h"
+#include "tools/writer/findingwords.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "fixtures.h"
+#include "tests/writer/fixtures.h"
 
 namespace writer::test {
 namespace {

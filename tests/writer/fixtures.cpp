@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "tests/writer/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "source.h"
+#include "tools/snr/source.h"
 
 namespace writer::test {
 

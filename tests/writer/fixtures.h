@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "document.h"
-#include "draft.h"
-#include "testdata.h"
+#include "tests/support/testdata.h"
+#include "tools/writer/document.h"
+#include "tools/writer/draft.h"
 
 namespace writer::test {
 

@@ -10,12 +10,12 @@
 #include <QScrollBar>
 #include <QSplitter>
 
-#include "bandeditor.h"
-#include "headerfields.h"
-#include "previewpane.h"
-#include "questioneditor.h"
-#include "rowlist.h"
-#include "windowfixtures.h"
+#include "tests/writer/windowfixtures.h"
+#include "tools/writer/window/bandeditor.h"
+#include "tools/writer/window/headerfields.h"
+#include "tools/writer/window/previewpane.h"
+#include "tools/writer/window/questioneditor.h"
+#include "tools/writer/window/rowlist.h"
 
 namespace writer::test {
 namespace {

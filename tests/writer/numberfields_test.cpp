@@ -5,8 +5,8 @@
 
 #include <QLocale>
 
-#include "fixtures.h"
-#include "numbertext.h"
+#include "tests/writer/fixtures.h"
+#include "tools/writer/numbertext.h"
 
 namespace writer::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "fixtures.h"
+#include "tests/writer/fixtures.h"
 
 namespace writer::test {
 namespace {

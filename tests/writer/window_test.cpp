@@ -5,19 +5,19 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "bandeditor.h"
-#include "enginepath.h"
-#include "filesystem.h"
-#include "findingspane.h"
-#include "form1.h"
-#include "headerfields.h"
-#include "previewpane.h"
-#include "questioneditor.h"
-#include "questionlist.h"
-#include "reader.h"
-#include "rowlist.h"
-#include "textbox.h"
-#include "windowfixtures.h"
+#include "engine/reader.h"
+#include "tests/writer/windowfixtures.h"
+#include "tools/writer/window/bandeditor.h"
+#include "tools/writer/window/findingspane.h"
+#include "tools/writer/window/headerfields.h"
+#include "tools/writer/window/previewpane.h"
+#include "tools/writer/window/questioneditor.h"
+#include "tools/writer/window/questionlist.h"
+#include "tools/writer/window/rowlist.h"
+#include "tools/writer/window/textbox.h"
+#include "volumes/enginepath.h"
+#include "volumes/filesystem.h"
+#include "window/form1.h"
 
 namespace writer::test {
 namespace {

@@ -13,16 +13,16 @@
 #include <QTest>
 #include <QUrl>
 
-#include "bandeditor.h"
-#include "dialogs.h"
-#include "headerfields.h"
-#include "outcomechart.h"
-#include "questioneditor.h"
-#include "recentfiles.h"
-#include "rowlist.h"
-#include "runtime.h"
-#include "windowfixtures.h"
-#include "writeridentity.h"
+#include "desktop/runtime.h"
+#include "tests/writer/windowfixtures.h"
+#include "tools/writer/outcomechart.h"
+#include "tools/writer/window/bandeditor.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/headerfields.h"
+#include "tools/writer/window/questioneditor.h"
+#include "tools/writer/window/recentfiles.h"
+#include "tools/writer/window/rowlist.h"
+#include "tools/writer/window/writeridentity.h"
 
 namespace writer::test {
 namespace {

@@ -1,16 +1,16 @@
-#include "windowfixtures.h"
+#include "tests/writer/windowfixtures.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QTest>
 #include <filesystem>
 
-#include "dialogs.h"
-#include "fielddelegate.h"
-#include "rowmodel.h"
-#include "runtime.h"
-#include "textbox.h"
-#include "writeridentity.h"
+#include "desktop/runtime.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/fielddelegate.h"
+#include "tools/writer/window/rowmodel.h"
+#include "tools/writer/window/textbox.h"
+#include "tools/writer/window/writeridentity.h"
 
 namespace writer::test {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <ostream>
 
-#include "fixtures.h"
-#include "mainwindow.h"
-#include "rowlist.h"
+#include "tests/writer/fixtures.h"
+#include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/rowlist.h"
 
 // GoogleTest shows a QString as its text, in a check's values and in its messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

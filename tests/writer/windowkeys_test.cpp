@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "dialogs.h"
-#include "headerfields.h"
-#include "helpfile.h"
-#include "questioneditor.h"
-#include "questionlist.h"
-#include "windowfixtures.h"
+#include "tests/writer/windowfixtures.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/headerfields.h"
+#include "tools/writer/window/helpfile.h"
+#include "tools/writer/window/questioneditor.h"
+#include "tools/writer/window/questionlist.h"
 
 namespace writer::test {
 namespace {

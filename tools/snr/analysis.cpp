@@ -1,4 +1,4 @@
-#include "analysis.h"
+#include "tools/snr/analysis.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "fields.h"
+#include "tools/snr/fields.h"
 
 namespace snr {
 

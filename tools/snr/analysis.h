@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "questionnaire.h"
-#include "scoring.h"
+#include "engine/questionnaire.h"
+#include "engine/scoring.h"
 
 namespace snr {
 

@@ -1,10 +1,10 @@
-#include "check.h"
+#include "tools/snr/check.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "scoring.h"
-#include "writer.h"
+#include "engine/scoring.h"
+#include "engine/writer.h"
 
 namespace snr {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis.h"
-#include "fields.h"
-#include "inputs.h"
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
+#include "tools/snr/analysis.h"
+#include "tools/snr/fields.h"
+#include "tools/snr/inputs.h"
 
 namespace snr {
 

@@ -1,10 +1,10 @@
-#include "checkreport.h"
+#include "tools/snr/checkreport.h"
 
 #include <cstdio>
 #include <string>
 
-#include "check.h"
-#include "fields.h"
+#include "tools/snr/check.h"
+#include "tools/snr/fields.h"
 
 namespace snr {
 

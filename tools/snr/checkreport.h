@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "analysis.h"
+#include "tools/snr/analysis.h"
 
 namespace snr {
 

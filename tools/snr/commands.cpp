@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "tools/snr/commands.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "codepage.h"
-#include "command.h"
-#include "fields.h"
-#include "questionnaire.h"
-#include "version.h"
+#include "engine/codepage.h"
+#include "engine/questionnaire.h"
+#include "generated/version.h"
+#include "tools/snr/command.h"
+#include "tools/snr/fields.h"
 
 namespace snr {
 

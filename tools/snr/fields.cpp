@@ -1,11 +1,11 @@
-#include "fields.h"
+#include "tools/snr/fields.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "codepage.h"
+#include "engine/codepage.h"
 
 namespace snr {
 

@@ -1,4 +1,4 @@
-#include "inputs.h"
+#include "tools/snr/inputs.h"
 
 #include <toml++/toml.h>
 
@@ -6,9 +6,9 @@
 #include <cctype>
 #include <iterator>
 
-#include "filebytes.h"
-#include "nesting.h"
-#include "source.h"
+#include "engine/filebytes.h"
+#include "tools/snr/nesting.h"
+#include "tools/snr/source.h"
 
 namespace snr {
 

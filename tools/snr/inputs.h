@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "codepage.h"
-#include "fields.h"
-#include "questionnaire.h"
-#include "reader.h"
-#include "result.h"
-#include "source.h"
+#include "engine/codepage.h"
+#include "engine/questionnaire.h"
+#include "engine/reader.h"
+#include "engine/result.h"
+#include "tools/snr/fields.h"
+#include "tools/snr/source.h"
 
 namespace snr {
 

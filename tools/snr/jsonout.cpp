@@ -1,8 +1,8 @@
-#include "jsonout.h"
+#include "tools/snr/jsonout.h"
 
 #include <nlohmann/json.hpp>
 
-#include "codepage.h"
+#include "engine/codepage.h"
 
 namespace snr {
 

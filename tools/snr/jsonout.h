@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis.h"
-#include "fields.h"
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
+#include "tools/snr/analysis.h"
+#include "tools/snr/fields.h"
 
 namespace snr {
 

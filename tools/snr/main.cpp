@@ -1,7 +1,7 @@
 // snr, the authoring tool for questionnaire writers: everything is in snr_core.
 #include <iostream>
 
-#include "commands.h"
+#include "tools/snr/commands.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

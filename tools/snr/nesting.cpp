@@ -1,4 +1,4 @@
-#include "nesting.h"
+#include "tools/snr/nesting.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "outputs.h"
+#include "tools/snr/outputs.h"
 
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 
-#include "partfile.h"
+#include "tools/snr/partfile.h"
 
 namespace snr {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "result.h"
+#include "engine/result.h"
 
 namespace snr {
 

@@ -1,4 +1,4 @@
-#include "partfile.h"
+#include "tools/snr/partfile.h"
 
 #include <algorithm>
 #include <cerrno>

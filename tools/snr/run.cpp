@@ -3,20 +3,20 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis.h"
-#include "check.h"
-#include "checkreport.h"
-#include "codepage.h"
-#include "command.h"
-#include "inputs.h"
-#include "jsonout.h"
-#include "outputs.h"
-#include "player.h"
-#include "reader.h"
-#include "scoring.h"
-#include "source.h"
-#include "systempage.h"
-#include "unpack.h"
+#include "engine/codepage.h"
+#include "engine/player.h"
+#include "engine/reader.h"
+#include "engine/scoring.h"
+#include "engine/systempage.h"
+#include "tools/snr/analysis.h"
+#include "tools/snr/check.h"
+#include "tools/snr/checkreport.h"
+#include "tools/snr/command.h"
+#include "tools/snr/inputs.h"
+#include "tools/snr/jsonout.h"
+#include "tools/snr/outputs.h"
+#include "tools/snr/source.h"
+#include "tools/snr/unpack.h"
 
 namespace snr {
 
@@ -55,7 +55,7 @@ int write(const Arguments& a, const std::string& output, std::string_view bytes,
 
 // The code page a questionnaire file is read in: --codepage, else the system's.
 int filePage(const Arguments& a) {
-    return a.codePage ? a.codePage : quillane::systemCodePage();
+    return quillane::codePageOrSystem(a.codePage);
 }
 
 // The questionnaire of a file or source, or nothing when there is none to use and the reasons

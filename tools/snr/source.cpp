@@ -1,4 +1,4 @@
-#include "source.h"
+#include "tools/snr/source.h"
 
 #include <toml++/toml.h>
 
@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <optional>
 
-#include "codepage.h"
-#include "nesting.h"
-#include "scoring.h"
-#include "systempage.h"
-#include "writer.h"
+#include "engine/codepage.h"
+#include "engine/scoring.h"
+#include "engine/systempage.h"
+#include "engine/writer.h"
+#include "tools/snr/nesting.h"
 
 namespace snr {
 

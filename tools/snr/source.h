@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "codepage.h"
-#include "fields.h"
-#include "questionnaire.h"
-#include "result.h"
+#include "engine/codepage.h"
+#include "engine/questionnaire.h"
+#include "engine/result.h"
+#include "tools/snr/fields.h"
 
 namespace snr {
 

@@ -1,11 +1,11 @@
-#include "unpack.h"
+#include "tools/snr/unpack.h"
 
 #include <cstdio>
 #include <sstream>
 
-#include "codepage.h"
-#include "fields.h"
-#include "scoring.h"
+#include "engine/codepage.h"
+#include "engine/scoring.h"
+#include "tools/snr/fields.h"
 
 namespace snr {
 

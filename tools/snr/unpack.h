@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "questionnaire.h"
-#include "scoring.h"
+#include "engine/questionnaire.h"
+#include "engine/scoring.h"
 
 namespace snr {
 

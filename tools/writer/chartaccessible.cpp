@@ -1,10 +1,10 @@
-#include "chartaccessible.h"
+#include "tools/writer/chartaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <map>
 
-#include "outcomechart.h"
+#include "tools/writer/outcomechart.h"
 
 namespace writer {
 

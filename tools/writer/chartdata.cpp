@@ -1,11 +1,11 @@
-#include "chartdata.h"
+#include "tools/writer/chartdata.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "check.h"
-#include "fields.h"
+#include "tools/snr/check.h"
+#include "tools/snr/fields.h"
 
 namespace writer {
 

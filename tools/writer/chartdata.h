@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis.h"
+#include "tools/snr/analysis.h"
 
 namespace writer {
 

@@ -1,11 +1,11 @@
-#include "chartlayout.h"
+#include "tools/writer/chartlayout.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "fields.h"
+#include "tools/snr/fields.h"
 
 namespace writer {
 

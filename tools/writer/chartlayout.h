@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chartdata.h"
+#include "tools/writer/chartdata.h"
 
 namespace writer {
 

@@ -1,4 +1,4 @@
-#include "chartpainter.h"
+#include "tools/writer/chartpainter.h"
 
 #include <array>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "chartdata.h"
-#include "chartlayout.h"
+#include "tools/writer/chartdata.h"
+#include "tools/writer/chartlayout.h"
 
 namespace writer {
 

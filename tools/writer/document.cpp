@@ -1,11 +1,11 @@
-#include "document.h"
+#include "tools/writer/document.h"
 
 #include <QLocale>
 #include <algorithm>
 
-#include "editcommand.h"
-#include "findingwords.h"
-#include "numbertext.h"
+#include "tools/writer/editcommand.h"
+#include "tools/writer/findingwords.h"
+#include "tools/writer/numbertext.h"
 
 namespace writer {
 

@@ -8,13 +8,14 @@
 #include <optional>
 #include <variant>
 
-#include "analysis.h"
-#include "draft.h"
-#include "draftfield.h"
-#include "fields.h"
-#include "judge.h"
-#include "result.h"
-#include "verdict.h"
+#include "engine/result.h"
+#include "tools/snr/analysis.h"
+#include "tools/snr/fields.h"
+#include "tools/snr/inputs.h"
+#include "tools/writer/draft.h"
+#include "tools/writer/draftfield.h"
+#include "tools/writer/judge.h"
+#include "tools/writer/verdict.h"
 
 namespace writer {
 
@@ -79,6 +80,11 @@ class Document : public QObject {
     // never writes over a source. A source in which snr's reader finds errors does not open:
     // its problems, with their lines, are the reason.
     QString filePath() const { return path_; }
+    // What the file the document was opened from or saved to holds, told by its content as snr
+    // tells them apart when it was read (nothing for a new draft): Save writes over a source,
+    // while a questionnaire file opened is exported, never saved over, and its texts can be
+    // read again in another code page.
+    std::optional<snr::Kind> fileKind() const { return fileKind_; }
     bool isModified() const { return !undo_.isClean(); }
     void newDraft();
     quillane::Result<std::monostate, QString> open(const QString& path, int codePage = 0);
@@ -124,6 +130,7 @@ class Document : public QObject {
     Draft draft_;
     QUndoStack undo_;
     QString path_;
+    std::optional<snr::Kind> fileKind_;
     quint64 generation_ = 0;
     mutable std::shared_ptr<const Verdict> verdict_;
     mutable quint64 verdictGeneration_ = 0;

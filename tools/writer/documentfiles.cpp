@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "document.h"
-#include "filebytes.h"
-#include "inputs.h"
-#include "outputs.h"
-#include "reader.h"
-#include "systempage.h"
+#include "engine/filebytes.h"
+#include "engine/reader.h"
+#include "engine/systempage.h"
+#include "tools/snr/inputs.h"
+#include "tools/snr/outputs.h"
+#include "tools/writer/document.h"
 
 namespace writer {
 
@@ -67,19 +67,29 @@ Read readQuestionnaireFile(const QString& path, const std::string& bytes, int co
     return Read::success(fromQuestionnaire(*loaded.value, codePage));
 }
 
+// A file read: its draft, and what the file holds.
+struct Opened {
+    Draft draft;
+    snr::Kind kind;
+};
+
 // The draft of a source or a questionnaire file, its texts read in `codePage` (0: the
 // system's) when it is a questionnaire file.
-Read readDraft(const QString& path, int codePage) {
+quillane::Result<Opened, QString> readDraft(const QString& path, int codePage) {
+    using Outcome = quillane::Result<Opened, QString>;
     if (codePage != 0 && !quillane::isCodePage(codePage))
-        return Read::failure(path + QStringLiteral(" was not opened: %1 is not a code page (%2)")
-                                        .arg(codePage)
-                                        .arg(QString::fromStdString(quillane::codePageList())));
+        return Outcome::failure(path + QStringLiteral(" was not opened: %1 is not a code page (%2)")
+                                           .arg(codePage)
+                                           .arg(QString::fromStdString(quillane::codePageList())));
     const auto bytes = quillane::readFileBytes(fsPath(path));
-    if (!bytes.ok()) return Read::failure(about(path, bytes.error.reason));
-    if (snr::kindOf(*bytes.value, fsPath(path).string()) == snr::Kind::source)
-        return readSourceFile(path, *bytes.value);
-    return readQuestionnaireFile(path, *bytes.value,
-                                 codePage ? codePage : quillane::systemCodePage());
+    if (!bytes.ok()) return Outcome::failure(about(path, bytes.error.reason));
+    const snr::Kind kind = snr::kindOf(*bytes.value, fsPath(path).string());
+    Read read =
+        kind == snr::Kind::source
+            ? readSourceFile(path, *bytes.value)
+            : readQuestionnaireFile(path, *bytes.value, quillane::codePageOrSystem(codePage));
+    if (!read.ok()) return Outcome::failure(read.error);
+    return Outcome::success({std::move(*read.value), kind});
 }
 
 }  // namespace
@@ -92,13 +102,15 @@ std::optional<quillane::Questionnaire> questionnaireAt(const QString& path) {
 }
 
 void Document::newDraft() {
+    fileKind_.reset();
     replaceDraft(emptyDraft(), QString());
 }
 
 Outcome Document::open(const QString& path, int codePage) {
-    Read read = readDraft(path, codePage);
+    auto read = readDraft(path, codePage);
     if (!read.ok()) return Outcome::failure(read.error);
-    replaceDraft(std::move(*read.value), path);
+    fileKind_ = read.value->kind;
+    replaceDraft(std::move(read.value->draft), path);
     return Outcome::success({});
 }
 
@@ -111,6 +123,7 @@ Outcome Document::save(const QString& path) {
     const Outcome written = writeFile(path, toSource(draft_));
     if (!written.ok()) return written;
     path_ = path;
+    fileKind_ = snr::Kind::source;
     undo_.setClean();
     emit fileStateChanged();
     return written;

@@ -1,14 +1,14 @@
-#include "draft.h"
+#include "tools/writer/draft.h"
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
-#include "fields.h"
-#include "scoring.h"
-#include "source.h"
-#include "typedtexts.h"
-#include "unpack.h"
+#include "engine/scoring.h"
+#include "tools/snr/fields.h"
+#include "tools/snr/source.h"
+#include "tools/snr/unpack.h"
+#include "tools/writer/typedtexts.h"
 
 namespace writer {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "codepage.h"
-#include "questionnaire.h"
-#include "result.h"
+#include "engine/codepage.h"
+#include "engine/questionnaire.h"
+#include "engine/result.h"
 
 namespace writer {
 

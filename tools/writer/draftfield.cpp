@@ -1,4 +1,4 @@
-#include "draftfield.h"
+#include "tools/writer/draftfield.h"
 
 namespace writer {
 

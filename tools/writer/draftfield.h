@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fields.h"
+#include "tools/snr/fields.h"
 
 namespace writer {
 

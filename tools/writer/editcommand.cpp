@@ -1,4 +1,4 @@
-#include "editcommand.h"
+#include "tools/writer/editcommand.h"
 
 namespace writer {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "draft.h"
-#include "draftfield.h"
+#include "tools/writer/draft.h"
+#include "tools/writer/draftfield.h"
 
 namespace writer {
 

@@ -1,4 +1,4 @@
-#include "findingwords.h"
+#include "tools/writer/findingwords.h"
 
 #include <string_view>
 

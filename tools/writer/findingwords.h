@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "document.h"
-#include "draft.h"
-#include "fields.h"
+#include "tools/snr/fields.h"
+#include "tools/writer/document.h"
+#include "tools/writer/draft.h"
 
 namespace writer {
 

@@ -1,4 +1,4 @@
-#include "judge.h"
+#include "tools/writer/judge.h"
 
 namespace writer {
 

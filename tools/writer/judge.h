@@ -7,8 +7,8 @@
 #include <optional>
 #include <thread>
 
-#include "draft.h"
-#include "verdict.h"
+#include "tools/writer/draft.h"
+#include "tools/writer/verdict.h"
 
 namespace writer {
 

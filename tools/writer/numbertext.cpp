@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "tools/writer/numbertext.h"
 
 #include <toml++/toml.h>
 

@@ -1,4 +1,4 @@
-#include "outcomechart.h"
+#include "tools/writer/outcomechart.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -8,9 +8,9 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "chartaccessible.h"
-#include "chartpainter.h"
-#include "render.h"
+#include "desktop/picture.h"
+#include "tools/writer/chartaccessible.h"
+#include "tools/writer/chartpainter.h"
 
 namespace writer {
 

@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <optional>
 
-#include "analysis.h"
-#include "chartdata.h"
-#include "chartlayout.h"
-#include "result.h"
+#include "engine/result.h"
+#include "tools/snr/analysis.h"
+#include "tools/writer/chartdata.h"
+#include "tools/writer/chartlayout.h"
 
 namespace writer {
 

@@ -1,4 +1,4 @@
-#include "typedtexts.h"
+#include "tools/writer/typedtexts.h"
 
 #include <toml++/toml.h>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "draft.h"
+#include "tools/writer/draft.h"
 
 namespace writer {
 

@@ -1,8 +1,8 @@
-#include "verdict.h"
+#include "tools/writer/verdict.h"
 
-#include "fields.h"
-#include "inputs.h"
-#include "source.h"
+#include "tools/snr/fields.h"
+#include "tools/snr/inputs.h"
+#include "tools/snr/source.h"
 
 namespace writer {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "check.h"
-#include "draft.h"
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
+#include "tools/snr/check.h"
+#include "tools/writer/draft.h"
 
 namespace writer {
 

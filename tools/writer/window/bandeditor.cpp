@@ -1,12 +1,12 @@
-#include "bandeditor.h"
+#include "tools/writer/window/bandeditor.h"
 
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "document.h"
-#include "rowlist.h"
-#include "rowmodel.h"
+#include "tools/writer/document.h"
+#include "tools/writer/window/rowlist.h"
+#include "tools/writer/window/rowmodel.h"
 
 namespace writer {
 
@@ -45,6 +45,19 @@ void BandEditor::refresh(std::optional<Field> field) {
 
 QList<QWidget*> BandEditor::focusChain() const {
     return bands_->focusChain();
+}
+
+bool BandEditor::holds(const Field& field) {
+    using Kind = Field::Kind;
+    return field.kind == Kind::bandLow || field.kind == Kind::bandHigh ||
+           field.kind == Kind::bandText;
+}
+
+void BandEditor::focusField(const Field& field) {
+    using Kind = Field::Kind;
+    bands_->field(field.index, field.kind == Kind::bandLow    ? 0
+                               : field.kind == Kind::bandHigh ? 1
+                                                              : 2);
 }
 
 }  // namespace writer

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "draftfield.h"
+#include "tools/writer/draftfield.h"
 
 namespace writer {
 
@@ -22,6 +22,9 @@ class BandEditor : public QWidget {
 
     // Shows the draft again after a change of this field (nothing: of anything).
     void refresh(std::optional<Field> field = std::nullopt);
+    // Whether a field is a band's (a bound or its text), and the focus put in it.
+    static bool holds(const Field& field);
+    void focusField(const Field& field);
     RowList& bands() const { return *bands_; }
     QList<QWidget*> focusChain() const;
 

@@ -1,4 +1,4 @@
-#include "codepagechooser.h"
+#include "tools/writer/window/codepagechooser.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "codepages.h"
+#include "tools/writer/window/codepages.h"
 
 class QTreeWidget;
 

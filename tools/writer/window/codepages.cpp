@@ -1,8 +1,8 @@
-#include "codepages.h"
+#include "tools/writer/window/codepages.h"
 
 #include <QComboBox>
 
-#include "codepage.h"
+#include "engine/codepage.h"
 
 namespace writer {
 namespace {

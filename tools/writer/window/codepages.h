@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
 
 class QComboBox;
 

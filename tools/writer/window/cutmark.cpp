@@ -1,4 +1,4 @@
-#include "cutmark.h"
+#include "tools/writer/window/cutmark.h"
 
 #include <QLabel>
 

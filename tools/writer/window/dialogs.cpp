@@ -1,11 +1,11 @@
-#include "dialogs.h"
+#include "tools/writer/window/dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QQueue>
 
-#include "codepagechooser.h"
+#include "tools/writer/window/codepagechooser.h"
 
 namespace writer {
 namespace {

@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "codepages.h"
+#include "tools/writer/window/codepages.h"
 
 class QWidget;
 
 namespace writer {
 
-// The questions the writer asks a person that the runtime's message boxes (window/runtime.h)
+// The questions the writer asks a person that the runtime's message boxes (desktop/runtime.h)
 // cannot ask: whether to save changes (Save, Discard or Cancel), which file to open or write,
 // and which code page a questionnaire file's texts are in. Like the runtime, every question
 // goes through here so that tests can answer it without a person; what follows from the answer

@@ -1,11 +1,11 @@
-#include "fielddelegate.h"
+#include "tools/writer/window/fielddelegate.h"
 
 #include <QLineEdit>
 
-#include "document.h"
-#include "numbertext.h"
-#include "rowmodel.h"
-#include "textbox.h"
+#include "tools/writer/document.h"
+#include "tools/writer/numbertext.h"
+#include "tools/writer/window/rowmodel.h"
+#include "tools/writer/window/textbox.h"
 
 namespace writer {
 namespace {

@@ -1,8 +1,8 @@
-#include "findingspane.h"
+#include "tools/writer/window/findingspane.h"
 
 #include <QStyle>
 
-#include "findingwords.h"
+#include "tools/writer/findingwords.h"
 
 namespace writer {
 

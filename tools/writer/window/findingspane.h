@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "document.h"
+#include "tools/writer/document.h"
 
 namespace writer {
 

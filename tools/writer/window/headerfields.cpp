@@ -1,14 +1,14 @@
-#include "headerfields.h"
+#include "tools/writer/window/headerfields.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "codepages.h"
-#include "cutmark.h"
-#include "document.h"
-#include "namedcombobox.h"
+#include "tools/writer/document.h"
+#include "tools/writer/window/codepages.h"
+#include "tools/writer/window/cutmark.h"
+#include "tools/writer/window/namedcombobox.h"
 
 namespace writer {
 
@@ -64,6 +64,15 @@ QString HeaderFields::titleMark() const {
 
 QList<QWidget*> HeaderFields::focusChain() const {
     return {title_, codePage_};
+}
+
+bool HeaderFields::holds(const Field& field) {
+    return field.kind == Field::Kind::title || field.kind == Field::Kind::codePage;
+}
+
+void HeaderFields::focusField(const Field& field) {
+    QWidget* target = field.kind == Field::Kind::title ? static_cast<QWidget*>(title_) : codePage_;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace writer

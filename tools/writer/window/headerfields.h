@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "tools/writer/draftfield.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +22,9 @@ class HeaderFields : public QWidget {
     explicit HeaderFields(Document& document, QWidget* parent = nullptr);
 
     void refresh();
+    // Whether a field is one of these (the title, the code page), and the focus put in it.
+    static bool holds(const Field& field);
+    void focusField(const Field& field);
     // Marks the title when the player cuts it, in the preview's words.
     void showTitleCut(const QString& words);
 

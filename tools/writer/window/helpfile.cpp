@@ -1,4 +1,4 @@
-#include "helpfile.h"
+#include "tools/writer/window/helpfile.h"
 
 #include <QDir>
 #include <QFileInfo>

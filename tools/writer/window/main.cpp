@@ -1,39 +1,18 @@
 // Starts the writer. The command line (writercommandline.h) can name a file to open at start and
 // ask for a picture of the window; it answers --help and --version. It is read, and the platform
-// chosen as the player chooses it (platform.h), before the application object exists, so help
-// and version need no display and a missing one is told in a line.
+// chosen (desktop/startup.h), before the application object exists, so help and version need no
+// display and a missing one is told in a line.
 
 #include <QApplication>
 #include <QTimer>
-#include <cstdio>
 
-#include "mainwindow.h"
-#include "platform.h"
-#include "render.h"
-#include "writercommandline.h"
-#include "writeridentity.h"
+#include "desktop/identity.h"
+#include "desktop/startup.h"
+#include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/writercommandline.h"
+#include "tools/writer/window/writeridentity.h"
 
 namespace {
-
-writer::WriterCommandLine readArguments(int argc, char* argv[]) {
-    // Reading the arguments needs an application object for the program's name, but the window
-    // must not be made yet: help and version need no display.
-    const QCoreApplication reader(argc, argv);
-    return writer::readWriterCommandLine(QCoreApplication::arguments());
-}
-
-int fail(const QString& why) {
-    std::fprintf(stderr, "quillane-writer: %s\n", qPrintable(why));
-    return 1;
-}
-
-// Saves the window once the event loop has drawn it, then quits.
-void saveWhenDrawn(writer::MainWindow& window, const QString& png) {
-    QTimer::singleShot(800, &window, [&window, png] {
-        const auto saved = quillane::savePicture(window.grab().toImage(), png);
-        QApplication::exit(saved.ok() ? 0 : fail(saved.error));
-    });
-}
 
 void showAtStart(writer::MainWindow& window, const writer::WriterCommandLine& line) {
     window.showQuestion(line.question - 1);
@@ -44,17 +23,14 @@ void showAtStart(writer::MainWindow& window, const writer::WriterCommandLine& li
 
 int main(int argc, char* argv[]) {
     writer::setProgramIdentity();
-    const writer::WriterCommandLine line = readArguments(argc, argv);
-    if (line.print) {
-        std::fputs(qPrintable(line.text), line.status == 0 ? stdout : stderr);
-        return line.status;
-    }
-    const quillane::Platform platform =
-        quillane::platformForThisProcess(quillane::CommandLine::Mode::Window);
-    if (!platform.noDisplay.isEmpty()) return fail(platform.noDisplay);
-    if (!platform.name.isEmpty()) qputenv("QT_QPA_PLATFORM", platform.name);
+    const writer::WriterCommandLine line =
+        quillane::readCommandLineBeforeStart(argc, argv, writer::readWriterCommandLine);
+    if (line.print) return quillane::printAndExit(line.text, line.status);
+    const QString noScreen = quillane::startPlatform(true);
+    if (!noScreen.isEmpty()) return quillane::fail(noScreen);
 
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(quillane::programIcon());
     writer::MainWindow window;
     window.show();
     // The file is opened once the event loop runs: a file that does not open is then told in a
@@ -63,6 +39,6 @@ int main(int argc, char* argv[]) {
         if (!line.file.isEmpty()) window.openPath(line.file);
         showAtStart(window, line);
     });
-    if (!line.screenshot.isEmpty()) saveWhenDrawn(window, line.screenshot);
+    if (!line.screenshot.isEmpty()) quillane::saveWhenDrawn(window, line.screenshot);
     return app.exec();
 }

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "tools/writer/window/mainwindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,16 +10,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "bandeditor.h"
-#include "findingspane.h"
-#include "headerfields.h"
-#include "outcomechart.h"
-#include "previewpane.h"
-#include "questioneditor.h"
-#include "questionlist.h"
-#include "recentfiles.h"
-#include "rowlist.h"
-#include "textbox.h"
+#include "tools/writer/outcomechart.h"
+#include "tools/writer/window/bandeditor.h"
+#include "tools/writer/window/findingspane.h"
+#include "tools/writer/window/headerfields.h"
+#include "tools/writer/window/previewpane.h"
+#include "tools/writer/window/questioneditor.h"
+#include "tools/writer/window/questionlist.h"
+#include "tools/writer/window/recentfiles.h"
+#include "tools/writer/window/rowlist.h"
+#include "tools/writer/window/textbox.h"
 
 namespace writer {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -104,10 +104,15 @@ void MainWindow::refresh(std::optional<Field> field) {
     // An undo or redo brings back the question it is about.
     if (field && field->question >= 0 && field->question != questionList_->currentRow())
         questionList_->setCurrentRow(field->question);
-    header_->refresh();
-    questionList_->refresh(document_.draft());
-    questionEditor_->refresh(field);
-    bandEditor_->refresh(field);
+    // A change of one field is shown again by the editor that holds it; anything else (an undo
+    // of a whole new draft, a file) by every one.
+    const auto shows = [&](bool (*holds)(const Field&)) { return !field || holds(*field); };
+    if (shows(HeaderFields::holds)) header_->refresh();
+    if (shows(QuestionEditor::holds)) {
+        questionList_->refresh(document_.draft());
+        questionEditor_->refresh(field);
+    }
+    if (shows(BandEditor::holds)) bandEditor_->refresh(field);
 }
 
 // What snr says of the draft, once it is judged: the preview and its cut marks, the findings
@@ -152,33 +157,17 @@ void MainWindow::showResults() {
     pages_->setCurrentIndex(1);
 }
 
+// Each editor takes the fields it holds; the window shows the page it stands on.
 void MainWindow::goTo(const Field& field) {
-    using Kind = Field::Kind;
-    QWidget* target = nullptr;
-    switch (field.kind) {
-        case Kind::title:
-            target = header_->titleField();
-            break;
-        case Kind::codePage:
-            target = header_->codePageField();
-            break;
-        case Kind::question:
-            showQuestion(field.question);
-            target = questionEditor_->textField();
-            break;
-        case Kind::answerText:
-        case Kind::answerPoints:
-            showQuestion(field.question);
-            questionEditor_->answers().field(field.index, field.kind == Kind::answerPoints);
-            return;
-        default:
-            showResults();
-            bandEditor_->bands().field(field.index, field.kind == Kind::bandLow    ? 0
-                                                    : field.kind == Kind::bandHigh ? 1
-                                                                                   : 2);
-            return;
+    if (HeaderFields::holds(field)) {
+        header_->focusField(field);
+    } else if (QuestionEditor::holds(field)) {
+        showQuestion(field.question);
+        questionEditor_->focusField(field);
+    } else if (BandEditor::holds(field)) {
+        showResults();
+        bandEditor_->focusField(field);
     }
-    if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 QList<QWidget*> MainWindow::focusChain() const {

@@ -18,8 +18,8 @@
 #include <QMainWindow>
 #include <optional>
 
-#include "document.h"
-#include "tryit.h"
+#include "tools/writer/document.h"
+#include "tools/writer/window/tryit.h"
 
 class QMenu;
 class QAction;

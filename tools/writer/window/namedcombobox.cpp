@@ -1,4 +1,4 @@
-#include "namedcombobox.h"
+#include "tools/writer/window/namedcombobox.h"
 
 #include <QAccessibleWidget>
 

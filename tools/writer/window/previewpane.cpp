@@ -1,11 +1,11 @@
-#include "previewpane.h"
+#include "tools/writer/window/previewpane.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "filesystem.h"
-#include "form1.h"
+#include "volumes/filesystem.h"
+#include "window/form1.h"
 
 namespace writer {
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "questionnaire.h"
-#include "render.h"
+#include "engine/questionnaire.h"
+#include "window/render.h"
 
 class QLabel;
 

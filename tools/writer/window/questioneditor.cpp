@@ -1,13 +1,13 @@
-#include "questioneditor.h"
+#include "tools/writer/window/questioneditor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "cutmark.h"
-#include "document.h"
-#include "rowlist.h"
-#include "rowmodel.h"
-#include "textbox.h"
+#include "tools/writer/document.h"
+#include "tools/writer/window/cutmark.h"
+#include "tools/writer/window/rowlist.h"
+#include "tools/writer/window/rowmodel.h"
+#include "tools/writer/window/textbox.h"
 
 namespace writer {
 
@@ -89,6 +89,20 @@ QString QuestionEditor::textMark() const {
 
 QList<QWidget*> QuestionEditor::focusChain() const {
     return QList<QWidget*>{text_} + answers_->focusChain();
+}
+
+bool QuestionEditor::holds(const Field& field) {
+    using Kind = Field::Kind;
+    return field.kind == Kind::question || field.kind == Kind::answerText ||
+           field.kind == Kind::answerPoints;
+}
+
+void QuestionEditor::focusField(const Field& field) {
+    if (field.kind == Field::Kind::question) {
+        text_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    answers_->field(field.index, field.kind == Field::Kind::answerPoints);
 }
 
 }  // namespace writer

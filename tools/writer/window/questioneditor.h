@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "draftfield.h"
-#include "render.h"
-#include "textbox.h"
+#include "tools/writer/draftfield.h"
+#include "tools/writer/window/textbox.h"
+#include "window/render.h"
 
 class QLabel;
 
@@ -30,6 +30,10 @@ class QuestionEditor : public QWidget {
     void setQuestion(int question);
     // Shows the draft again after a change of this field (nothing: of anything).
     void refresh(std::optional<Field> field = std::nullopt);
+    // Whether a field is one of a question's (its text, an answer's text or points), and the
+    // focus put in it, of the question on show.
+    static bool holds(const Field& field);
+    void focusField(const Field& field);
     // Marks every text of the question the player cuts, in the preview's words.
     void showCuts(const quillane::PageCuts& cuts);
 

@@ -1,4 +1,4 @@
-#include "questionlist.h"
+#include "tools/writer/window/questionlist.h"
 
 namespace writer {
 

@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "draft.h"
+#include "tools/writer/draft.h"
 
 namespace writer {
 

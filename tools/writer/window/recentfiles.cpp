@@ -1,4 +1,4 @@
-#include "recentfiles.h"
+#include "tools/writer/window/recentfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "writersettings.h"
+#include "tools/writer/window/writersettings.h"
 
 namespace writer {
 namespace {

@@ -1,4 +1,4 @@
-#include "rowlist.h"
+#include "tools/writer/window/rowlist.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "cutmark.h"
-#include "fielddelegate.h"
-#include "rowmodel.h"
+#include "tools/writer/window/cutmark.h"
+#include "tools/writer/window/fielddelegate.h"
+#include "tools/writer/window/rowmodel.h"
 
 namespace writer {
 namespace {

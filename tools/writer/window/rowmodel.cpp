@@ -1,10 +1,10 @@
-#include "rowmodel.h"
+#include "tools/writer/window/rowmodel.h"
 
 #include <QBrush>
 #include <QColor>
 
-#include "document.h"
-#include "fields.h"
+#include "tools/snr/fields.h"
+#include "tools/writer/document.h"
 
 namespace writer {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "draftfield.h"
+#include "tools/writer/draftfield.h"
 
 namespace writer {
 

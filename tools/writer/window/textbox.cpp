@@ -1,4 +1,4 @@
-#include "textbox.h"
+#include "tools/writer/window/textbox.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

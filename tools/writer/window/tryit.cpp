@@ -1,4 +1,4 @@
-#include "tryit.h"
+#include "tools/writer/window/tryit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QProcess>
 
-#include "document.h"
+#include "tools/writer/document.h"
 
 namespace writer {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <variant>
 
-#include "result.h"
+#include "engine/result.h"
 
 namespace writer {
 

@@ -11,21 +11,21 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "dialogs.h"
-#include "mainwindow.h"
-#include "recentfiles.h"
-#include "runtime.h"
-#include "systempage.h"
+#include "desktop/runtime.h"
+#include "engine/systempage.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/recentfiles.h"
 
 namespace writer {
 namespace {
 
-bool isSource(const QString& path) {
-    return QFileInfo(path).suffix().compare(QStringLiteral("toml"), Qt::CaseInsensitive) == 0;
-}
-
-bool isQuestionnaireFile(const QString& path) {
-    return QFileInfo(path).suffix().compare(QStringLiteral("snr"), Qt::CaseInsensitive) == 0;
+// Whether a file is named as a source or a questionnaire file, for a drop to be taken; what it
+// holds decides what it is (see Document::open).
+bool namedAsOurs(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QStringLiteral("toml"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QStringLiteral("snr"), Qt::CaseInsensitive) == 0;
 }
 
 // The path with the suffix given when it has none.
@@ -37,7 +37,7 @@ QString withSuffix(const QString& path, const QString& suffix) {
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QString path = data->urls().front().toLocalFile();
-    return isSource(path) || isQuestionnaireFile(path) ? path : QString();
+    return namedAsOurs(path) ? path : QString();
 }
 
 // The page a questionnaire file's texts are to be read in, asked with what each page makes of
@@ -88,8 +88,7 @@ bool MainWindow::openFile() {
 bool MainWindow::openPath(const QString& path) {
     // A source names its code page; a questionnaire file's texts are in one the person knows
     // when they see them, most likely the system's.
-    const std::optional<int> page =
-        isSource(path) ? 0 : chooseCodePage(path, quillane::systemCodePage(), this);
+    const std::optional<int> page = chooseCodePage(path, quillane::systemCodePage(), this);
     if (!page || !openIn(path, *page)) return false;
     showQuestion(0);
     return true;
@@ -99,7 +98,7 @@ bool MainWindow::reopenInCodePage() {
     // Saving the changes names a source as the document's file: the questionnaire file is still
     // the one to read again.
     const QString path = document_.filePath();
-    if (!isQuestionnaireFile(path) || !maySetChangesAside()) return false;
+    if (document_.fileKind() != snr::Kind::questionnaire || !maySetChangesAside()) return false;
     const std::optional<int> page = chooseCodePage(path, document_.draft().codePage, this);
     return page && openIn(path, *page);
 }
@@ -110,7 +109,7 @@ void MainWindow::addReopenItem(QMenu& file) {
     reopen->setStatusTip(tr("Read the questionnaire file again, its texts in another code page"));
     // Only a questionnaire file's texts are bytes to read again; a source holds its characters.
     const auto offer = [this, reopen] {
-        reopen->setEnabled(isQuestionnaireFile(document_.filePath()));
+        reopen->setEnabled(document_.fileKind() == snr::Kind::questionnaire);
     };
     connect(&document_, &Document::fileStateChanged, reopen, offer);
     offer();
@@ -130,7 +129,7 @@ bool MainWindow::save() {
     const QString path = document_.filePath();
     // A questionnaire file that was opened is exported, not saved over: its source needs a
     // name of its own.
-    if (path.isEmpty() || !isSource(path)) return saveAs();
+    if (document_.fileKind() != snr::Kind::source) return saveAs();
     return saveTo(path);
 }
 

@@ -6,11 +6,11 @@
 #include <QSettings>
 #include <QSplitter>
 
-#include "bandeditor.h"
-#include "mainwindow.h"
-#include "outcomechart.h"
-#include "previewpane.h"
-#include "writersettings.h"
+#include "tools/writer/outcomechart.h"
+#include "tools/writer/window/bandeditor.h"
+#include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/previewpane.h"
+#include "tools/writer/window/writersettings.h"
 
 namespace writer {
 namespace {

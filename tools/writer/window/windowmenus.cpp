@@ -13,13 +13,13 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "dialogs.h"
-#include "helpfile.h"
-#include "mainwindow.h"
-#include "outcomechart.h"
-#include "questionlist.h"
-#include "recentfiles.h"
-#include "runtime.h"
+#include "desktop/runtime.h"
+#include "tools/writer/outcomechart.h"
+#include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/helpfile.h"
+#include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/questionlist.h"
+#include "tools/writer/window/recentfiles.h"
 
 namespace writer {
 namespace {

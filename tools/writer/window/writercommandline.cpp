@@ -1,9 +1,9 @@
-#include "writercommandline.h"
+#include "tools/writer/window/writercommandline.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "questionnaire.h"
+#include "engine/questionnaire.h"
 
 namespace writer {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "identity.h"
+#include "desktop/identity.h"
 
 namespace writer {
 
-// The names the desktop knows the writer by, beside the player's (window/identity.h): its
+// The names the desktop knows the writer by, beside the player's (player/playeridentity.h): its
 // desktop entry is org.quillane.Writer.desktop, and on X11 the window's class is the
 // application name, which the entry names as its StartupWMClass.
 inline const QString kApplicationName = QStringLiteral("Quillane Writer");

@@ -1,4 +1,4 @@
-#include "filesystem.h"
+#include "volumes/filesystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +89,9 @@ class SystemFileSystem final : public FileSystem {
     QList<ListedFile> listFiles(const QString& folder) const override;
     QString currentFolder() const override {
         return current_;
+    }
+    Result<std::string, FileError> fileBytes(const std::filesystem::path& path) const override {
+        return readFileBytes(path);
     }
 
   private:

@@ -6,6 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include "engine/filebytes.h"
+#include "engine/result.h"
 
 namespace quillane {
 
@@ -18,7 +22,7 @@ struct ListedFile {
 
 // The file-system services the file chooser panel needs, kept behind one small interface so
 // tests can put a fake in its place (for instance a volume that cannot be read). It lists
-// volumes, folders and files; it never opens a file.
+// volumes, folders and files, and reads the file a person chose.
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -43,6 +47,8 @@ class FileSystem {
     virtual QList<ListedFile> listFiles(const QString& folder) const = 0;
     // The folder of the process when the program started.
     virtual QString currentFolder() const = 0;
+    // The whole of a file (see readFileBytes).
+    virtual Result<std::string, FileError> fileBytes(const std::filesystem::path& path) const = 0;
 };
 
 // Whether path is folder or lies below it, names matched as the system matches them: in any

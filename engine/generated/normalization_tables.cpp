@@ -1,6 +1,6 @@
 // Unicode 15.0.0 canonical decompositions, compositions and combining classes.
 // Made by scripts/unicode-normalization; do not edit by hand.
-#include "normalization_tables.h"
+#include "engine/normalization_tables.h"
 
 namespace quillane::tables {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "filesystem.h"
-#include "volumedoor.h"
+#include "volumes/filesystem.h"
+#include "volumes/volumedoor.h"
 
 namespace quillane {
 

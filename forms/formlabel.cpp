@@ -1,10 +1,10 @@
-#include "formlabel.h"
+#include "forms/formlabel.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "twips.h"
+#include "forms/twips.h"
 
 namespace quillane {
 

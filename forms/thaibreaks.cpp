@@ -1,4 +1,4 @@
-#include "thaibreaks.h"
+#include "forms/thaibreaks.h"
 
 #include <algorithm>
 

@@ -1,15 +1,16 @@
 // Where a caption's lines may break between two letters: the breaks a layout is given, and the
 // ones Windows finds in Thai, which Qt on Windows cannot find itself.
 
+#include "forms/thaibreaks.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
-#include "captionlayout.h"
-#include "fonts.h"
-#include "thaibreaks.h"
+#include "forms/captionlayout.h"
+#include "forms/fonts.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

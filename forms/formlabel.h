@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "captionlayout.h"
+#include "forms/captionlayout.h"
 
 class QPainter;
 

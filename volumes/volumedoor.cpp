@@ -1,4 +1,4 @@
-#include "volumedoor.h"
+#include "volumes/volumedoor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include "volumes/enginepath.h"
 
 namespace quillane {
 
@@ -201,6 +203,12 @@ std::optional<QString> VolumeDoor::driveAmong(const QString& path, const QString
 
 std::optional<bool> VolumeDoor::readable(const QString& folder) {
     return ask<bool>(folder, [folder](const FileSystem& fs) { return fs.readable(folder); });
+}
+
+std::optional<Result<std::string, FileError>> VolumeDoor::fileBytes(
+    const std::filesystem::path& path) {
+    return ask<Result<std::string, FileError>>(
+        folderOf(path), [path](const FileSystem& fs) { return fs.fileBytes(path); });
 }
 
 std::optional<QStringList> VolumeDoor::folders(const QString& folder) {

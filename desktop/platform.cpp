@@ -1,4 +1,4 @@
-#include "platform.h"
+#include "desktop/platform.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,8 +14,8 @@ QByteArray platformName(const QByteArray& entry) {
 
 }  // namespace
 
-Platform choosePlatform(CommandLine::Mode mode, const QByteArray& asked, bool x11, bool wayland) {
-    if (mode == CommandLine::Mode::Render) return {"offscreen", {}};
+Platform choosePlatform(bool needsScreen, const QByteArray& asked, bool x11, bool wayland) {
+    if (!needsScreen) return {"offscreen", {}};
     QList<QByteArray> names;
     for (const QByteArray& entry : asked.split(';')) {
         if (const QByteArray name = platformName(entry); !name.isEmpty()) names << name;
@@ -45,14 +45,14 @@ Platform choosePlatform(CommandLine::Mode mode, const QByteArray& asked, bool x1
     return {{}, QStringLiteral("no display to show the window on: ") + why};
 }
 
-Platform platformForThisProcess(CommandLine::Mode mode) {
+Platform platformForThisProcess(bool needsScreen) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     const auto named = [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); };
-    return choosePlatform(mode, qgetenv("QT_QPA_PLATFORM"), named("DISPLAY"),
+    return choosePlatform(needsScreen, qgetenv("QT_QPA_PLATFORM"), named("DISPLAY"),
                           named("WAYLAND_DISPLAY"));
 #else
-    // The system's own platform always has its screen: only the preview's platform is chosen.
-    return choosePlatform(mode, qgetenv("QT_QPA_PLATFORM"), true, true);
+    // The system's own platform always has its screen: only the offscreen one is chosen.
+    return choosePlatform(needsScreen, qgetenv("QT_QPA_PLATFORM"), true, true);
 #endif
 }
 

@@ -1,7 +1,7 @@
 // The ANSI code page Windows itself gives every locale glibc lists, and the other scripts
 // and territories Windows has of their languages; of each language, the page most of its
 // locales have. Made by scripts/locale-pages; do not edit by hand.
-#include "locale_pages.h"
+#include "engine/locale_pages.h"
 
 namespace quillane {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "filesystem.h"
+#include "volumes/filesystem.h"
 
 namespace quillane {
 
@@ -55,6 +55,8 @@ class VolumeDoor {
     // The files of a folder matching pattern (see nameMatches; matched here, on the window's
     // thread); an unreadable folder has none.
     std::optional<QList<ListedFile>> readableFiles(const QString& folder, const QString& pattern);
+    // The bytes of the file at path, read under the same limit as any look at its folder.
+    std::optional<Result<std::string, FileError>> fileBytes(const std::filesystem::path& path);
     // Asked of no volume: the process's folder when the program started.
     QString currentFolder() const;
 

@@ -1,4 +1,4 @@
-#include "runtime.h"
+#include "desktop/runtime.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

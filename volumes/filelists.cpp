@@ -1,4 +1,4 @@
-#include "filelists.h"
+#include "volumes/filelists.h"
 
 #include <QDir>
 #include <QEvent>
@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "filesystem.h"
+#include "volumes/filesystem.h"
 
 namespace quillane {
 

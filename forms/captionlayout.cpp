@@ -1,11 +1,11 @@
-#include "captionlayout.h"
+#include "forms/captionlayout.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <algorithm>
 
-#include "thaibreaks.h"
+#include "forms/thaibreaks.h"
 
 namespace quillane {
 

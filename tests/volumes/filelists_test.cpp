@@ -1,6 +1,8 @@
 // The drive, folder and file lists of the file chooser panel: what they list, when they raise
 // their events, and that a folder that cannot be read leaves them where they were.
 
+#include "volumes/filelists.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,10 +17,9 @@
 #include <fstream>
 #include <memory>
 
-#include "fakefilesystem.h"
-#include "filelists.h"
-#include "filesystem.h"
-#include "volumedoor.h"
+#include "tests/support/fakefilesystem.h"
+#include "volumes/filesystem.h"
+#include "volumes/volumedoor.h"
 
 namespace quillane {
 namespace {

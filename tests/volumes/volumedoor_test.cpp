@@ -2,6 +2,8 @@
 // refuses at once, that the window paints while it waits but runs nothing else inside the wait,
 // and that a worker left on a volume that never answers cannot touch what is gone.
 
+#include "volumes/volumedoor.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -16,9 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "fakefilesystem.h"
-#include "gate.h"
-#include "volumedoor.h"
+#include "tests/support/fakefilesystem.h"
+#include "tests/support/gate.h"
 
 namespace quillane {
 namespace {

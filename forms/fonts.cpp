@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "forms/fonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -1,0 +1,26 @@
+#include "desktop/picture.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace quillane {
+
+Result<qint64, QString> savePicture(const QImage& image, const QString& path) {
+    using Outcome = Result<qint64, QString>;
+    QFile file(path);
+    const auto failure = [&] {
+        const QString why = file.error() == QFileDevice::NoError
+                                ? QString()
+                                : QStringLiteral(" (") + file.errorString() + u')';
+        return Outcome::failure(path + QStringLiteral(": cannot write the picture") + why);
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failure();
+    if (!image.save(&file, "PNG") || !file.flush()) {
+        const Outcome failed = failure();
+        file.remove();  // no half a picture
+        return failed;
+    }
+    return Outcome::success(file.size());
+}
+
+}  // namespace quillane

@@ -1,0 +1,38 @@
+#include "desktop/startup.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "desktop/picture.h"
+#include "desktop/platform.h"
+
+namespace quillane {
+
+int fail(const QString& why) {
+    const QString program = QCoreApplication::applicationName().toLower().replace(u' ', u'-');
+    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(why));
+    return 1;
+}
+
+int printAndExit(const QString& text, int status) {
+    std::fputs(qPrintable(text), status == 0 ? stdout : stderr);
+    return status;
+}
+
+QString startPlatform(bool needsScreen) {
+    const Platform platform = platformForThisProcess(needsScreen);
+    if (platform.noDisplay.isEmpty() && !platform.name.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.name);
+    return platform.noDisplay;
+}
+
+void saveWhenDrawn(QWidget& window, const QString& png) {
+    QTimer::singleShot(800, &window, [&window, png] {
+        const auto saved = savePicture(window.grab().toImage(), png);
+        QApplication::exit(saved.ok() ? 0 : fail(saved.error));
+    });
+}
+
+}  // namespace quillane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace quillane {
+
+// What every program of ours does as it starts, before and around its window.
+
+// The command line read by read, before the application object exists: reading the arguments
+// needs one for the program's name, but help, version and a preview need no display, so the
+// window's application is made only afterwards.
+template <class Read>
+auto readCommandLineBeforeStart(int argc, char* argv[], Read read) {
+    const QCoreApplication reader(argc, argv);
+    return read(QCoreApplication::arguments());
+}
+
+// Tells why in one line on standard error after the program's name ("quillane-writer: ..."),
+// as a failure is told, and gives the status of a failure, 1.
+int fail(const QString& why);
+
+// Prints what a command line asks to print (help, version, a usage error): on standard output
+// for status 0, else on standard error; gives status.
+int printAndExit(const QString& text, int status);
+
+// Chooses the platform for a program that needs a screen or not (see platform.h) and sets it
+// for the application to come; the reason when the window would have nothing to show on.
+QString startPlatform(bool needsScreen);
+
+// Saves a picture of window once the event loop has drawn it, then ends the program: with 0, or
+// with the failure told.
+void saveWhenDrawn(QWidget& window, const QString& png);
+
+}  // namespace quillane
