@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/codepage.h"
-#include "fuzz/check.h"
+#include "fuzz/fuzzcheck.h"
 
 using namespace quillane;
 using quillane::fuzz::check;

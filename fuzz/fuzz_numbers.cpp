@@ -11,7 +11,7 @@
 
 #include "engine/numbers.h"
 #include "engine/reader.h"
-#include "fuzz/check.h"
+#include "fuzz/fuzzcheck.h"
 
 using namespace quillane;
 

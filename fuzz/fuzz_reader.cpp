@@ -14,7 +14,7 @@
 #include "engine/reader.h"
 #include "engine/scoring.h"
 #include "engine/writer.h"
-#include "fuzz/check.h"
+#include "fuzz/fuzzcheck.h"
 
 using namespace quillane;
 

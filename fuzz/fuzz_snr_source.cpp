@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/reader.h"
-#include "fuzz/check.h"
+#include "fuzz/fuzzcheck.h"
 #include "tools/snr/source.h"
 #include "tools/snr/unpack.h"
 

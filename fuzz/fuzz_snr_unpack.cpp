@@ -9,7 +9,7 @@
 
 #include "engine/codepage.h"
 #include "engine/reader.h"
-#include "fuzz/check.h"
+#include "fuzz/fuzzcheck.h"
 #include "tools/snr/source.h"
 #include "tools/snr/unpack.h"
 

@@ -24,7 +24,7 @@ set(windows_dlls
     api-ms-win-core-winrt-string-l1-1-0.dll authz.dll comdlg32.dll d2d1.dll d3d11.dll d3d9.dll
     dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll mpr.dll msvcrt.dll
     netapi32.dll ole32.dll oleaut32.dll shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll
-    uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll)
+    usp10.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll)
 string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
 list(TRANSFORM dlls REPLACE "^DLL Name: " "")
 list(TRANSFORM dlls STRIP)

@@ -82,7 +82,9 @@ TEST(VolumeDoor, AnswersWhatAnswersAndRefusesWhatIsStuckAtOnce) {
         const VolumeLimit limit(row.longLimit ? kPatient : std::chrono::seconds(1));
         const auto asked = std::chrono::steady_clock::now();
         EXPECT_EQ(door.readable(row.folder), row.answer);
-        if (row.longLimit) EXPECT_LT(std::chrono::steady_clock::now() - asked, kPatient);
+        if (row.longLimit) {
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, kPatient);
+        }
     }
     // Once the shares answer, each stuck worker finishes in its own time: a question about a
     // share is refused until its own worker is done, so each is asked until it answers.

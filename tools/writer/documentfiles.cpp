@@ -72,24 +72,25 @@ struct Opened {
     Draft draft;
     snr::Kind kind;
 };
+using ReadFile = quillane::Result<Opened, QString>;
 
 // The draft of a source or a questionnaire file, its texts read in `codePage` (0: the
 // system's) when it is a questionnaire file.
-quillane::Result<Opened, QString> readDraft(const QString& path, int codePage) {
-    using Outcome = quillane::Result<Opened, QString>;
+ReadFile readDraft(const QString& path, int codePage) {
     if (codePage != 0 && !quillane::isCodePage(codePage))
-        return Outcome::failure(path + QStringLiteral(" was not opened: %1 is not a code page (%2)")
-                                           .arg(codePage)
-                                           .arg(QString::fromStdString(quillane::codePageList())));
+        return ReadFile::failure(path +
+                                 QStringLiteral(" was not opened: %1 is not a code page (%2)")
+                                     .arg(codePage)
+                                     .arg(QString::fromStdString(quillane::codePageList())));
     const auto bytes = quillane::readFileBytes(fsPath(path));
-    if (!bytes.ok()) return Outcome::failure(about(path, bytes.error.reason));
+    if (!bytes.ok()) return ReadFile::failure(about(path, bytes.error.reason));
     const snr::Kind kind = snr::kindOf(*bytes.value, fsPath(path).string());
     Read read =
         kind == snr::Kind::source
             ? readSourceFile(path, *bytes.value)
             : readQuestionnaireFile(path, *bytes.value, quillane::codePageOrSystem(codePage));
-    if (!read.ok()) return Outcome::failure(read.error);
-    return Outcome::success({std::move(*read.value), kind});
+    if (!read.ok()) return ReadFile::failure(read.error);
+    return ReadFile::success({std::move(*read.value), kind});
 }
 
 }  // namespace
