@@ -110,7 +110,7 @@ const Encoder& encoderOf(const tables::Page& page) {
 int encode(const tables::Page& page, char32_t u) {
     if (u < 0x80) return static_cast<int>(u);
     if (isByteCharacter(u)) {
-        const int byte = static_cast<int>(u < 0xA0 ? u : u - kFirstHighByteCharacter);
+        const int byte = byteOf(u);
         const char16_t alone = page.single[byte - 0x80];
         return alone == 0 || alone == u ? byte : -1;
     }
@@ -134,7 +134,30 @@ class Output {
     // byte written just before when u's first byte would join it into a character.
     char32_t put(char32_t u) {
         const int code = encode(page_, u);
-        if (code < 0) return u;
+        return code < 0 ? u : putCode(u, code);
+    }
+
+    // Writes a run of characters that only canonical equivalence can change: as it stands where
+    // the page has each of its characters, so that any text read from a page is written back
+    // as the same bytes; otherwise composed, each letter the page lacks written in pieces that
+    // are the same text (a letter and a combining mark). Gives the character to blame or 0.
+    char32_t putRun(std::u32string_view run) {
+        // Each character is looked up once: most runs are a letter the page has.
+        codes_.clear();
+        for (const char32_t u : run) {
+            const int code = encode(page_, u);
+            if (code < 0) return putComposed(run);
+            codes_.push_back(code);
+        }
+        for (std::size_t i = 0; i < run.size(); ++i)
+            if (const char32_t bad = putCode(run[i], codes_[i])) return bad;
+        return 0;
+    }
+
+    std::string take() { return std::move(bytes_); }
+
+  private:
+    char32_t putCode(char32_t u, int code) {
         const int first = code > 0xFF ? code >> 8 : code;
         if (loneLead_ && joins(static_cast<unsigned char>(bytes_.back()), first)) return loneLead_;
         loneLead_ = isByteCharacter(u) && isLeadByte(page_, code) ? u : 0;
@@ -143,16 +166,10 @@ class Output {
         return 0;
     }
 
-    // Writes a run of characters that only canonical equivalence can change: as it stands where
-    // the page has each of its characters, so that any text read from a page is written back
-    // as the same bytes; otherwise composed, each letter the page lacks written in pieces that
-    // are the same text (a letter and a combining mark). Gives the character to blame or 0.
-    char32_t putRun(std::u32string_view run) {
-        if (std::all_of(run.begin(), run.end(), [&](char32_t u) { return canWrite(u); }))
-            return putAll(run);
+    char32_t putComposed(std::u32string_view run) {
         for (const char32_t u : composed(run)) {
-            if (canWrite(u)) {
-                if (const char32_t bad = put(u)) return bad;
+            if (const int code = encode(page_, u); code >= 0) {
+                if (const char32_t bad = putCode(u, code)) return bad;
                 continue;
             }
             const auto spellings = canonicalSpellings(u);
@@ -165,9 +182,6 @@ class Output {
         return 0;
     }
 
-    std::string take() { return std::move(bytes_); }
-
-  private:
     char32_t putAll(std::u32string_view text) {
         for (const char32_t u : text)
             if (const char32_t bad = put(u)) return bad;
@@ -186,6 +200,7 @@ class Output {
     const tables::Page& page_;
     std::string bytes_;
     char32_t loneLead_ = 0;
+    std::vector<int> codes_;
 };
 
 // Writes a UTF-8 text in a page, a run of characters that composition keeps together at a time.
@@ -235,6 +250,10 @@ std::string codePageList() {
 
 char32_t byteCharacter(unsigned char byte) {
     return byte < 0xA0 ? char32_t{byte} : kFirstHighByteCharacter + byte;
+}
+
+unsigned char byteOf(char32_t u) {
+    return static_cast<unsigned char>(u < 0xA0 ? u : u - kFirstHighByteCharacter);
 }
 
 bool isByteCharacter(char32_t u) {

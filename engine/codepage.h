@@ -37,6 +37,8 @@ inline constexpr int kDefaultCodePage = 1252;
 // characters no code page has. Writing turns these back into the same byte.
 char32_t byteCharacter(unsigned char byte);
 bool isByteCharacter(char32_t u);
+// The byte a character of byteCharacter stands for.
+unsigned char byteOf(char32_t u);
 
 enum class Decoding {
     // Every pair of bytes that has a character reads as it.

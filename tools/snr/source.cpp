@@ -333,7 +333,7 @@ class SourceReader {
     // A character that stands for a byte the page gives a character of its own, or a lead
     // byte that the next byte would join into a character.
     std::string byteNotInPage(char32_t c) const {
-        const auto byte = static_cast<unsigned char>(c < 0x100 ? c : c - 0xF0000);
+        const unsigned char byte = quillane::byteOf(c);
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", byte);
         const std::string alone = quillane::toUtf8(std::string(1, static_cast<char>(byte)), page_);
