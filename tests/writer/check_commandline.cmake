@@ -1,23 +1,29 @@
 # Runs the writer from its command line as a person would and checks what it prints and the
-# status it exits with: help and version, command lines it cannot use, and a picture of the
-# window with a source open, drawn offscreen.
-# Run by CTest with -D WRITER=<program> -D SOURCE=<an example's .toml> -D WORK=<scratch folder>
-#   [-D EMULATOR=<what runs it, in a cross build>] -P check_commandline.cmake
+# status it exits with: help and version, command lines it cannot use, a picture of the window
+# with a source open, drawn offscreen, and PDFs of the form and the key, written with no display
+# and read back by poppler's pdftotext (the build machine's, also in a cross build).
+# Run by CTest with -D WRITER=<program> -D SOURCE=<an example's .toml> -D EXAMPLES=<the examples'
+#   folder> -D WORK=<scratch folder> [-D EMULATOR=<what runs it, in a cross build>]
+#   -P check_commandline.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expect_run.cmake)
+# A session's folder for runtime files, as a desktop gives every program (Qt warns without one).
+set(runtime ${WORK}/runtime)
+file(MAKE_DIRECTORY ${runtime})
+file(CHMOD ${runtime} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 function(expect why status out_pattern err_pattern)
   expect_run("${why}" "${status}" "${out_pattern}" "${err_pattern}"
              ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-             QT_QPA_PLATFORM=offscreen ${EMULATOR} ${WRITER} ${ARGN})
+             QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${runtime} ${EMULATOR} ${WRITER} ${ARGN})
 endfunction()
 
 expect("--version" 0 "^Quillane Writer 0\\.93\n$" "^$" --version)
 expect("-v" 0 "^Quillane Writer 0\\.93\n$" "^$" -v)
 expect("--help" 0
-       "^Usage: [^\n]*quillane-writer(\\.exe)? \\[options\\] \\[FILE\\].*--screenshot.*--question"
+       "^Usage: [^\n]*quillane-writer(\\.exe)? \\[options\\] \\[FILE\\].*--screenshot.*--question.*--pdf <out.pdf>.*--key"
        "^$" --help)
 expect("an unknown option" 2 "^$" "^quillane-writer: Unknown option 'no-such-option'.*Usage:"
        --no-such-option)
@@ -30,3 +36,87 @@ expect("--screenshot" 0 "^$" "" --question 3 --screenshot ${png} ${SOURCE})
 if(NOT EXISTS ${png})
   message(SEND_ERROR "--screenshot wrote no picture")
 endif()
+
+# PDFs. Each example gives back its texts, in its own script: the title, a question and one of
+# its answers, and in the key that answer's points (on a page written from the right they stand
+# before the answer, so there only the texts are checked) and a band's text. pdftotext marks
+# where a text runs from the right (U+202A to U+202E), and only letters are compared: blanks
+# and line breaks are the layout's. Windows has fonts for Japanese that Wine lacks, so a cross
+# build leaves Japanese to Linux.
+find_program(PDFTOTEXT pdftotext REQUIRED)
+function(expect_pdf_texts why pdf)
+  execute_process(COMMAND ${PDFTOTEXT} -layout -enc UTF-8 ${pdf} - OUTPUT_VARIABLE text
+                  RESULT_VARIABLE got)
+  string(ASCII 12 page_break)
+  string(REGEX REPLACE "[ \t\r\n${page_break}]" "" text "${text}")
+  foreach(mark "‪" "‫" "‬" "‭" "‮")
+    string(REPLACE "${mark}" "" text "${text}")
+  endforeach()
+  set(from 0)
+  foreach(wanted IN LISTS ARGN)
+    string(REGEX REPLACE "[ \t\r\n]" "" wanted "${wanted}")
+    string(SUBSTRING "${text}" ${from} -1 rest)
+    string(FIND "${rest}" "${wanted}" at)
+    if(NOT got EQUAL 0 OR at EQUAL -1)
+      message(SEND_ERROR "${why}: \"${wanted}\" is not in the PDF's text after what came "
+                         "before it:\n${text}")
+      return()
+    endif()
+    string(LENGTH "${wanted}" length)
+    math(EXPR from "${from} + ${at} + ${length}")
+  endforeach()
+endfunction()
+
+# name|title|question|answer|its points|band
+set(pdf_examples
+    "sleep-ru|Ваш сон|Сколько часов вы обычно спите в будние дни?|Меньше 5|0|Вы спите хорошо. Так держать!"
+    "habits-he|הרגלי יום יום|כמה כוסות מים אתה שותה ביום?|פחות משתיים||ההרגלים שלך מצוינים. המשך כך!")
+if(NOT EMULATOR)
+  list(APPEND pdf_examples
+       "morning-ja|朝の習慣チェック|起きてから最初にすることは何ですか？|カーテンを開ける|3|すばらしい朝の習慣です。")
+endif()
+foreach(entry IN LISTS pdf_examples)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(SUBLIST fields 1 3 texts)
+  list(GET fields 4 points)
+  list(GET fields 5 band)
+  expect("--pdf of ${name}" 0 "^$" "^$" --pdf ${WORK}/${name}-form.pdf ${EXAMPLES}/${name}.toml)
+  expect_pdf_texts("the form of ${name}" ${WORK}/${name}-form.pdf ${texts})
+  expect("--pdf --key of ${name}" 0 "^$" "^$" --pdf ${WORK}/${name}-key.pdf --key
+         ${EXAMPLES}/${name}.toml)
+  expect_pdf_texts("the key of ${name}" ${WORK}/${name}-key.pdf ${texts} ${points} ${band})
+endforeach()
+
+# Files that cannot be read or written: status 1 and the reason, naming the file; nothing written.
+expect("--pdf of a missing file" 1 "^$" "^quillane-writer: [^\n]*no-such\\.toml[^\n]*\n$"
+       --pdf ${WORK}/missing.pdf ${WORK}/no-such.toml)
+if(EXISTS ${WORK}/missing.pdf)
+  message(SEND_ERROR "--pdf of a missing file wrote a PDF")
+endif()
+file(MAKE_DIRECTORY ${WORK}/folder.pdf)
+expect("--pdf to a folder" 1 "^$" "^quillane-writer: [^\n]*folder\\.pdf[^\n]*\n$"
+       --pdf ${WORK}/folder.pdf ${SOURCE})
+expect("--pdf into a folder that does not exist" 1 "^$"
+       "^quillane-writer: [^\n]*none[^\n]*does not exist\n$" --pdf ${WORK}/none/out.pdf ${SOURCE})
+# A file that may not be written (as root every file may be, so there it is only the folder's
+# rows above).
+execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT user STREQUAL "0")
+  file(MAKE_DIRECTORY ${WORK}/locked)
+  file(WRITE ${WORK}/locked/out.pdf "kept")
+  file(CHMOD ${WORK}/locked PERMISSIONS OWNER_READ OWNER_EXECUTE)
+  expect("--pdf to a read-only folder" 1 "^$" "^quillane-writer: [^\n]*out\\.pdf[^\n]*\n$"
+         --pdf ${WORK}/locked/out.pdf ${SOURCE})
+  file(CHMOD ${WORK}/locked PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(READ ${WORK}/locked/out.pdf kept)
+  if(NOT kept STREQUAL "kept")
+    message(SEND_ERROR "--pdf to a read-only folder changed the file there")
+  endif()
+endif()
+
+# Command lines it cannot use: status 2.
+expect("--key without --pdf" 2 "^$" "--key needs --pdf.*Usage:" --key ${SOURCE})
+expect("--pdf without a file" 2 "^$" "--pdf needs a FILE to write.*Usage:" --pdf ${WORK}/x.pdf)
+expect("--pdf with --screenshot" 2 "^$" "--pdf opens no window.*Usage:"
+       --pdf ${WORK}/x.pdf --screenshot ${WORK}/x.png ${SOURCE})

@@ -8,7 +8,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -16,9 +18,11 @@
 #include "desktop/runtime.h"
 #include "tests/writer/windowfixtures.h"
 #include "tools/writer/outcomechart.h"
+#include "tools/writer/papercontent.h"
 #include "tools/writer/window/bandeditor.h"
 #include "tools/writer/window/dialogs.h"
 #include "tools/writer/window/headerfields.h"
+#include "tools/writer/window/paperdialog.h"
 #include "tools/writer/window/questioneditor.h"
 #include "tools/writer/window/recentfiles.h"
 #include "tools/writer/window/rowlist.h"
@@ -101,6 +105,41 @@ TEST_F(WindowTest, ExportIsRefusedWithTheErrorsThatStopIt) {
     EXPECT_FALSE(w.tryIt());
     EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(
         QStringLiteral("Question 5, Answer 3")));
+}
+
+// The File menu's Print (its platform key) and Export PDF open the paper dialog; the preview
+// shows the document chosen; a name not given writes nothing, and the PDF gets its suffix.
+TEST_F(WindowTest, PaperGoesOutAsTheDocumentChosen) {
+    MainWindow& w = openWindow();
+    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    QStringList items;
+    for (QAction* menu : w.menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (!item->text().isEmpty()) items << item->text() + u' ' + item->shortcut().toString();
+    EXPECT_TRUE(items.contains(QStringLiteral("&Print\u2026 ") +
+                               QKeySequence(QKeySequence::Print).toString()))
+        << items.join(u'|');
+    EXPECT_TRUE(items.contains(QStringLiteral("Export P&DF\u2026 "))) << items.join(u'|');
+
+    PaperDialog dialog(paperContent(w.document().questionnaire(), w.document().draft().codePage),
+                       PaperPurpose::pdf, QStringLiteral("sleep"), &w);
+    dialog.show();
+    dialog.preview().updatePreview();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.kind(), PaperKind::form);
+    EXPECT_GE(dialog.preview().pageCount(), 1);
+
+    Dialogs::setNextPath(QString());
+    EXPECT_FALSE(dialog.exportPdf());
+    EXPECT_EQ(Dialogs::asked(), QStringList{QStringLiteral("save Export PDF")});
+    dialog.setKind(PaperKind::key);
+    const QString path = QString::fromStdString(folder.path("sleep-key").string());
+    Dialogs::setNextPath(path);
+    EXPECT_TRUE(dialog.exportPdf());
+    QFile pdf(path + QStringLiteral(".pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_TRUE(quillane::Runtime::messages().isEmpty());
 }
 
 // Types a draft into the window's fields, from a new questionnaire.

@@ -126,17 +126,23 @@ std::string bandSentence(const ChartBand& band, const ChartData& data) {
 
 std::string highlights(const ChartData& data) {
     std::string out;
-    if (!data.uncovered.empty())
-        out += data.uncovered.size() == 1 ? "Total " + listed(data.uncovered) + " matches no band. "
-                                          : "Totals " + listed(data.uncovered) + " match no band. ";
-    for (const ChartOverlap& o : data.overlaps)
-        out += "Bands " + std::to_string(o.first) + " and " + std::to_string(o.second) +
-               " both match " + (o.totals.size() == 1 ? "total " : "totals ") + listed(o.totals) +
-               ". ";
+    if (!data.uncovered.empty()) out += uncoveredSentence(data.uncovered) + ' ';
+    for (const ChartOverlap& o : data.overlaps) out += overlapSentence(o) + ' ';
     return out;
 }
 
 }  // namespace
+
+std::string uncoveredSentence(const std::vector<int>& totals) {
+    return totals.size() == 1 ? "Total " + listed(totals) + " matches no band."
+                              : "Totals " + listed(totals) + " match no band.";
+}
+
+std::string overlapSentence(const ChartOverlap& overlap) {
+    return "Bands " + std::to_string(overlap.first) + " and " + std::to_string(overlap.second) +
+           " both match " + (overlap.totals.size() == 1 ? "total " : "totals ") +
+           listed(overlap.totals) + ".";
+}
 
 TableRow tableRow(const ChartBar& bar) {
     return {std::to_string(bar.total), grouped(bar.combinations), bandsNamed(bar.bands)};

@@ -74,6 +74,11 @@ TableRow tableRow(const ChartBar& bar);
 // The same in one sentence: "Total 17: 2,310 answer sets, band 3".
 std::string barSentence(const ChartBar& bar);
 
+// The chart's words for what needs the writer's eye: "Totals 3, 5 match no band." and "Bands 1
+// and 2 both match totals 10 to 12."
+std::string uncoveredSentence(const std::vector<int>& totals);
+std::string overlapSentence(const ChartOverlap& overlap);
+
 // What the chart shows, in sentences, for a reader who cannot see it: the reachable totals,
 // each band's range and share, and every highlight.
 std::string describeChart(const ChartData& data);

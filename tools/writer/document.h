@@ -138,6 +138,10 @@ class Document : public QObject {
     Judge judge_;
 };
 
+// Writes bytes to the file at path, replacing it only once they are all written; a failure
+// leaves the file as it was and says why in a sentence that names it.
+quillane::Result<std::monostate, QString> writeFile(const QString& path, std::string_view bytes);
+
 // The questionnaire the file at path holds, its texts still bytes of a page not yet known, for a
 // look at them before it is opened; nothing when the file cannot be read or holds no
 // questionnaire file (opening it then says why, or reads the source it holds).

@@ -40,6 +40,8 @@ std::optional<snr::Kind> heldAt(const fs::path& path) {
     return snr::contentKind(*bytes.value);
 }
 
+}  // namespace
+
 Outcome writeFile(const QString& path, std::string_view bytes) {
     std::string target = fsPath(path).string();
     // writeOutput takes "-" for standard output; here it is a file of that name.
@@ -49,6 +51,8 @@ Outcome writeFile(const QString& path, std::string_view bytes) {
     if (!written.ok()) return Outcome::failure(about(path, written.error));
     return Outcome::success({});
 }
+
+namespace {
 
 Read readSourceFile(const QString& path, const std::string& bytes) {
     const std::string name = fsPath(path).filename().string();

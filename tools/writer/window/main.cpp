@@ -4,10 +4,12 @@
 // display and a missing one is told in a line.
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "desktop/identity.h"
 #include "desktop/startup.h"
+#include "tools/writer/paper.h"
 #include "tools/writer/window/mainwindow.h"
 #include "tools/writer/window/writercommandline.h"
 #include "tools/writer/window/writeridentity.h"
@@ -19,6 +21,24 @@ void showAtStart(writer::MainWindow& window, const writer::WriterCommandLine& li
     if (line.results) window.showResults();
 }
 
+// A PDF needs no window. On Windows the system's own platform always starts, and its font
+// database is the one that falls back to the system's fonts as the window does; elsewhere the
+// PDF is drawn offscreen, which finds the same fonts, so no display is needed.
+#ifdef Q_OS_WIN
+constexpr bool kPdfNeedsScreen = true;
+#else
+constexpr bool kPdfNeedsScreen = false;
+#endif
+
+int writePdf(int argc, char* argv[], const writer::WriterCommandLine& line) {
+    const QString noScreen = quillane::startPlatform(kPdfNeedsScreen);
+    if (!noScreen.isEmpty()) return quillane::fail(noScreen);
+    QGuiApplication app(argc, argv);
+    const auto written = writer::pdfOfFile(
+        line.file, line.pdf, line.key ? writer::PaperKind::key : writer::PaperKind::form);
+    return written.ok() ? 0 : quillane::fail(written.error);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -26,6 +46,7 @@ int main(int argc, char* argv[]) {
     const writer::WriterCommandLine line =
         quillane::readCommandLineBeforeStart(argc, argv, writer::readWriterCommandLine);
     if (line.print) return quillane::printAndExit(line.text, line.status);
+    if (!line.pdf.isEmpty()) return writePdf(argc, argv, line);
     const QString noScreen = quillane::startPlatform(true);
     if (!noScreen.isEmpty()) return quillane::fail(noScreen);
 

@@ -36,6 +36,7 @@ class PreviewPane;
 class QuestionEditor;
 class QuestionList;
 class RecentFiles;
+enum class PaperPurpose;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -74,6 +75,10 @@ class MainWindow : public QMainWindow {
     bool saveAs();
     bool exportFile();
     bool saveChart();
+    // The form or the scoring key on paper, in a dialog with its preview: printed, or saved as
+    // a PDF. Whether it went out.
+    bool printPaper();
+    bool exportPdf();
     bool tryIt();
     // Whether the changes may go: nothing changed, or the person saved or discarded them.
     bool maySetChangesAside();
@@ -108,6 +113,7 @@ class MainWindow : public QMainWindow {
     void addReopenItem(QMenu& file);
     QString displayName() const;
     QString stem() const;
+    bool openPaper(PaperPurpose purpose);
 
     Document document_;
     PlayerLauncher launcher_;

@@ -15,9 +15,11 @@
 
 #include "desktop/runtime.h"
 #include "tools/writer/outcomechart.h"
+#include "tools/writer/papercontent.h"
 #include "tools/writer/window/dialogs.h"
 #include "tools/writer/window/helpfile.h"
 #include "tools/writer/window/mainwindow.h"
+#include "tools/writer/window/paperdialog.h"
 #include "tools/writer/window/questionlist.h"
 #include "tools/writer/window/recentfiles.h"
 
@@ -135,6 +137,9 @@ void MainWindow::createFileMenu() {
                     &MainWindow::exportFile);
     file->addAction(tr("Save &Chart as PNG\u2026"), this, &MainWindow::saveChart);
     file->addSeparator();
+    file->addAction(tr("&Print\u2026"), QKeySequence::Print, this, [this] { printPaper(); });
+    file->addAction(tr("Export P&DF\u2026"), this, [this] { exportPdf(); });
+    file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     quit->setMenuRole(QAction::QuitRole);
 }
@@ -173,6 +178,20 @@ bool MainWindow::tryIt() {
     const auto tried = launcher_.tryIt(document_, stem(), std::max(0, questionList_->currentRow()));
     if (!tried.ok()) report(tried.error);
     return tried.ok();
+}
+
+bool MainWindow::printPaper() {
+    return openPaper(PaperPurpose::print);
+}
+
+bool MainWindow::exportPdf() {
+    return openPaper(PaperPurpose::pdf);
+}
+
+bool MainWindow::openPaper(PaperPurpose purpose) {
+    PaperDialog dialog(paperContent(document_.questionnaire(), document_.draft().codePage), purpose,
+                       stem(), this);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool MainWindow::saveChart() {

@@ -29,6 +29,14 @@ struct Options {
         QStringLiteral("number")};
     QCommandLineOption results{QStringLiteral("results"),
                                QStringLiteral("Show the result bands and the chart at start.")};
+    QCommandLineOption pdf{
+        QStringLiteral("pdf"),
+        QStringLiteral("Write the form for respondents of FILE to <out.pdf> and exit, with no "
+                       "window."),
+        QStringLiteral("out.pdf")};
+    QCommandLineOption key{
+        QStringLiteral("key"),
+        QStringLiteral("With --pdf: write the scoring key instead of the form.")};
 };
 
 void describe(QCommandLineParser& parser, const Options& options) {
@@ -42,9 +50,11 @@ void describe(QCommandLineParser& parser, const Options& options) {
     parser.addOption(options.screenshot);
     parser.addOption(options.question);
     parser.addOption(options.results);
+    parser.addOption(options.pdf);
+    parser.addOption(options.key);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A source (.toml) or questionnaire file (.snr) "
-                                                "to open at start."),
+                                                "to open at start, or to write as a PDF."),
                                  QStringLiteral("[FILE]"));
 }
 
@@ -72,6 +82,17 @@ WriterCommandLine readWriterCommandLine(const QStringList& arguments) {
     line.file = names.value(0);
     line.screenshot = parser.value(options.screenshot);
     line.results = parser.isSet(options.results);
+    line.pdf = parser.value(options.pdf);
+    line.key = parser.isSet(options.key);
+    if (line.key && line.pdf.isEmpty()) return usageError(QStringLiteral("--key needs --pdf"));
+    if (parser.isSet(options.pdf)) {
+        if (line.pdf.isEmpty()) return usageError(QStringLiteral("--pdf needs a file name"));
+        if (line.file.isEmpty()) return usageError(QStringLiteral("--pdf needs a FILE to write"));
+        if (!line.screenshot.isEmpty() || line.results || parser.isSet(options.question))
+            return usageError(
+                QStringLiteral("--pdf opens no window: it takes no --screenshot, "
+                               "--question or --results"));
+    }
     if (parser.isSet(options.question)) {
         bool number = false;
         line.question = parser.value(options.question).toInt(&number);

@@ -17,6 +17,9 @@ struct WriterCommandLine {
     QString screenshot;
     int question = 1;
     bool results = false;
+    // A PDF of the file's form (or, with key, its scoring key) written to pdf, with no window.
+    QString pdf;
+    bool key = false;
 };
 
 // Reads the arguments, the program's own name first. Needs the application object for the

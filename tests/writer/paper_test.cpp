@@ -1,0 +1,290 @@
+// The form and the scoring key as PDFs, read back as a person's PDF reader reads them: the text
+// poppler's pdftotext extracts, page by page, and the fonts pdffonts finds embedded.
+#include "tools/writer/paper.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "engine/scoring.h"
+#include "tests/support/testdata.h"
+#include "tests/writer/fixtures.h"
+#include "tools/snr/fields.h"
+
+namespace writer {
+namespace {
+
+using quillane::test::TempFolder;
+
+// What a program prints, as UTF-8.
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0)
+        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF of the content, written to the folder.
+QString pdfOf(const PaperContent& content, PaperKind kind, const TempFolder& folder) {
+    const QString path = test::pathIn(folder, kind == PaperKind::key ? "key.pdf" : "form.pdf");
+    const auto written = exportPdf(content, kind, path, paperLayout(QLocale(QLocale::German)));
+    EXPECT_TRUE(written.ok()) << written.error.toStdString();
+    EXPECT_TRUE(written.ok() && *written.value);
+    return path;
+}
+
+// Blanks, line breaks and the marks that say which way a text runs are where the layout put
+// them, and so are the stops and commas of a text written from the right, which pdftotext moves
+// about as its reading of the line's directions gives: only letters and digits are compared.
+// Text copied from a PDF gives the characters its font maps a glyph from, and a font may map one
+// glyph from two characters that are the same letter (日 and the radical ⽇): the same letter by
+// Unicode's compatibility folding (NFKC) is taken as the same.
+QString comparable(QString text) {
+    text.remove(QRegularExpression(
+        QStringLiteral("[\\s\\p{P}\\x{200B}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+QString squeezed(const std::string& text) {
+    return comparable(QString::fromStdString(text));
+}
+
+// The pages' texts as pdftotext lays them out, line by line as they stand on the page, each
+// made comparable.
+QStringList pagesOf(const QString& pdf) {
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QStringList pages = text.split(u'\f');
+    if (!pages.isEmpty() && comparable(pages.back()).isEmpty()) pages.removeLast();
+    for (QString& page : pages) page = comparable(page);
+    return pages;
+}
+
+// The texts of one line of a page: in this order from the left, or, on a page written from the
+// right, in the order pdftotext finds them there (it puts a line's number before or after its
+// text, as its reading of the line's directions gives).
+struct Line {
+    std::vector<std::string> texts;
+    bool anyOrder = false;
+};
+
+// Where the words of wanted are found in text in order from `from` (what else is on a line, such
+// as a table's cells, can come between the lines of a text that wraps); the end of the last,
+// or -1.
+qsizetype wordsAt(const QString& text, const std::string& wanted, qsizetype from) {
+    for (const QString& word :
+         QString::fromStdString(wanted).split(QRegularExpression(QStringLiteral("\\s+")))) {
+        const QString part = comparable(word);
+        if (part.isEmpty()) continue;
+        const qsizetype at = text.indexOf(part, from);
+        if (at < 0) return -1;
+        from = at + part.size();
+    }
+    return from;
+}
+
+// Every line found in text in this order; the first text missing otherwise.
+std::string missingInOrder(const QString& text, const std::vector<Line>& lines) {
+    qsizetype from = 0;
+    for (const Line& line : lines) {
+        qsizetype end = from;
+        for (const std::string& wanted : line.texts) {
+            const qsizetype after = wordsAt(text, wanted, line.anyOrder ? from : end);
+            if (after < 0) return wanted;
+            end = std::max(end, after);
+        }
+        from = end;
+    }
+    return {};
+}
+
+std::vector<Line> inOrder(const std::vector<std::string>& texts) {
+    std::vector<Line> lines;
+    for (const std::string& text : texts) lines.push_back({{text}});
+    return lines;
+}
+
+// What the document must hold, line by line: the title, then each question with its answers
+// (and, in the key, each answer's points on its line, then the band texts).
+std::vector<Line> expectedLines(const PaperContent& content, PaperKind kind,
+                                bool rightToLeft = false) {
+    std::vector<Line> lines{{{content.title}}};
+    for (const PaperQuestion& q : content.questions) {
+        lines.push_back({{std::to_string(q.number) + ".", q.text}, rightToLeft});
+        for (const PaperAnswer& a : q.answers) {
+            if (kind == PaperKind::key)
+                lines.push_back({{a.text, snr::showNumber(a.points)}, rightToLeft});
+            else
+                lines.push_back({{a.text}});
+        }
+    }
+    if (kind == PaperKind::key)
+        for (const PaperBand& band : content.bands) lines.push_back({{band.text}});
+    return lines;
+}
+
+PaperContent contentOf(const std::string& example) {
+    Document document;
+    const auto opened =
+        document.open(QStringLiteral(QUILLANE_EXAMPLES_DIR "/") + QString::fromStdString(example));
+    EXPECT_TRUE(opened.ok()) << opened.error.toStdString();
+    return paperContent(document.questionnaire(), document.draft().codePage);
+}
+
+TEST(Paper, EveryTextOfEveryScriptReadsBackInOrderWithItsFontsEmbedded) {
+    struct Case {
+        const char* example;
+        const char* sample;  // a text of the example, to be sure it is the script meant
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"sleep.toml", "Sleep", false},
+        {"morning-ja.toml", "\u671d", false},                        // 朝
+        {"habits-he.toml", "\u05d4\u05e8\u05d2\u05dc\u05d9", true},  // הרגלי
+        {"sleep-ru.toml", "\u0441\u043e\u043d", false},              // сон
+        {"rest-vi.toml", "\u1ea1", false},                           // ạ
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        const PaperContent content = contentOf(c.example);
+        for (const PaperKind kind : {PaperKind::form, PaperKind::key}) {
+            SCOPED_TRACE(kind == PaperKind::key ? "key" : "form");
+            TempFolder folder;
+            const QString pdf = pdfOf(content, kind, folder);
+            const QString text = pagesOf(pdf).join(QString());
+            EXPECT_TRUE(text.contains(squeezed(c.sample)));
+            EXPECT_EQ(missingInOrder(text, expectedLines(content, kind, c.rightToLeft)), "");
+            // Every font is embedded: pdffonts lists each with "yes" in its emb column.
+            const QStringList fonts =
+                run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+            EXPECT_FALSE(fonts.isEmpty());
+            for (const QString& font : fonts)
+                EXPECT_TRUE(font.contains(QRegularExpression(
+                    QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))))
+                    << font.toStdString();
+        }
+    }
+}
+
+// The largest questionnaire a file can hold: its first question has 32,766 answers.
+TEST(Paper, TheLargestQuestionnaireGivesEveryAnswerBackWithItsNumberOnEachPage) {
+    std::vector<int> counts(quillane::kQuestions, 3);
+    counts[0] = 32766;
+    const quillane::Questionnaire q =
+        quillane::test::makeQuestionnaire("Largest", counts, {"   0  99all"});
+    const PaperContent content = paperContent(q, 1252);
+    ASSERT_EQ(content.questions[0].answers.size(), 32766U);
+    TempFolder folder;
+    std::size_t told = 0;
+    const QString path = test::pathIn(folder, "largest.pdf");
+    const auto written =
+        exportPdf(content, PaperKind::form, path, paperLayout(QLocale(QLocale::German)),
+                  [&](std::size_t done, std::size_t all) {
+                      EXPECT_LE(done, all);
+                      EXPECT_GE(done, told);
+                      told = done;
+                      return true;
+                  });
+    ASSERT_TRUE(written.ok() && *written.value) << written.error.toStdString();
+    EXPECT_EQ(told, content.answerCount());
+    const QStringList pages = pagesOf(path);
+    ASSERT_GT(pages.size(), 100);
+    EXPECT_EQ(missingInOrder(pages.join(QString()), expectedLines(content, PaperKind::form)), "");
+    // Each page the first question runs on past its first starts with its number, continued.
+    const QString continued = squeezed("1. Question number 1 (continued)");
+    const auto second = std::find_if(pages.begin(), pages.end(), [](const QString& page) {
+        return page.contains(squeezed("Question number 2"));
+    });
+    ASSERT_NE(second, pages.end());
+    for (auto page = pages.begin() + 1; page != second; ++page)
+        EXPECT_TRUE(page->contains(continued)) << "page " << page - pages.begin() + 1;
+    EXPECT_FALSE(pages[0].contains(continued));
+}
+
+// A question that fits on a page is never split: one that would start near a page's foot
+// starts on the next page.
+TEST(Paper, AQuestionThatFitsOnAPageIsNeverSplit) {
+    // Thirty answers a question: about two questions a page, so most questions meet a page's
+    // foot.
+    const quillane::Questionnaire q = quillane::test::makeQuestionnaire(
+        "Thirty answers", std::vector<int>(quillane::kQuestions, 30), {"   0  99all"});
+    const PaperContent content = paperContent(q, 1252);
+    for (const PaperKind kind : {PaperKind::form, PaperKind::key}) {
+        TempFolder folder;
+        const QStringList pages = pagesOf(pdfOf(content, kind, folder));
+        EXPECT_GT(pages.size(), 3);
+        for (const PaperQuestion& question : content.questions) {
+            const std::string name = "Question number " + std::to_string(question.number);
+            const auto page = std::find_if(pages.begin(), pages.end(), [&](const QString& p) {
+                return p.contains(squeezed(name));
+            });
+            ASSERT_NE(page, pages.end()) << name;
+            EXPECT_EQ(missingInOrder(*page, inOrder({name, question.answers.front().text,
+                                                     question.answers.back().text})),
+                      "")
+                << name;
+        }
+    }
+}
+
+TEST(Paper, AStoppedExportLeavesTheFileAsItWas) {
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.file("kept.pdf", "old").string());
+    const auto written = exportPdf(contentOf("sleep.toml"), PaperKind::form, path, paperLayout(),
+                                   [](std::size_t, std::size_t) { return false; });
+    ASSERT_TRUE(written.ok());
+    EXPECT_FALSE(*written.value);
+    EXPECT_EQ(test::contents(folder.path("kept.pdf")), "old");
+}
+
+TEST(Paper, TheKeySaysHowTheTotalIsMadeAndMarksTheBandsAsTheResultsPageDoes) {
+    // Half points, a gap at 5 and 6 and two bands that share 10 to 12.
+    quillane::Questionnaire q = quillane::test::uniformQuestionnaire(
+        {"Never", "Sometimes", "Often"}, " 0.5 1", {"   0   4low", "   7  12mid", "  10  11top"});
+    // An answer the player never offers: the ninth.
+    for (int k = 3; k < 9; ++k) q.ans[0].addItem("Extra " + std::to_string(k + 1));
+    const PaperContent content = paperContent(q, 1252);
+    EXPECT_TRUE(content.fractionalPoints);
+    EXPECT_EQ(content.uncovered, "Totals 5 to 6 match no band.");
+    ASSERT_EQ(content.shared.size(), 1U);
+    EXPECT_EQ(content.shared[0], "Bands 2 and 3 both match totals 10 to 11.");
+    TempFolder folder;
+    const QString text = pagesOf(pdfOf(content, PaperKind::key, folder)).join(QString());
+    EXPECT_EQ(
+        missingInOrder(text, inOrder({"round the sum to a whole number, a half going to the even "
+                                      "neighbour: 2.5 gives 2, 3.5 gives 4.",
+                                      "Extra 8", "0", "Extra 9", "not scored", "Low", "High", "low",
+                                      "mid", "top", content.uncovered, content.shared[0]})),
+        "");
+    // Whole points need no rounding rule; the form shows no points and no bands.
+    const PaperContent whole = contentOf("sleep.toml");
+    EXPECT_FALSE(whole.fractionalPoints);
+    EXPECT_EQ(totalRule(whole).find("round"), std::string::npos);
+    const QString form = pagesOf(pdfOf(whole, PaperKind::form, folder)).join(QString());
+    EXPECT_TRUE(form.contains(squeezed(kHowToAnswer)));
+    EXPECT_FALSE(form.contains(squeezed(whole.bands.front().text)));
+}
+
+TEST(Paper, ThePaperIsTheLocalesOwn) {
+    const struct {
+        QLocale locale;
+        QPageSize::PageSizeId size;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), QPageSize::Letter},
+        {QLocale(QLocale::French, QLocale::Canada), QPageSize::Letter},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QPageSize::A4},
+        {QLocale(QLocale::Japanese, QLocale::Japan), QPageSize::A4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paperLayout(c.locale).pageSize().id(), c.size) << c.locale.name().toStdString();
+}
+
+}  // namespace
+}  // namespace writer

@@ -1,0 +1,134 @@
+#include "tools/writer/window/paperdialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "desktop/runtime.h"
+#include "tools/writer/paper.h"
+#include "tools/writer/window/dialogs.h"
+
+namespace writer {
+namespace {
+
+// A progress dialog over a window that shows itself once the drawing takes a moment; told how
+// far the drawing is, it moves and says whether the person cancelled.
+class Progress {
+  public:
+    Progress(const QString& what, QWidget* parent)
+        : dialog_(what, QObject::tr("Cancel"), 0, kSteps, parent) {
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(400);
+    }
+    PaperProgress function() {
+        return [this](std::size_t done, std::size_t all) {
+            dialog_.setValue(all ? static_cast<int>(done * kSteps / all) : kSteps);
+            QApplication::processEvents();
+            return !dialog_.wasCanceled();
+        };
+    }
+
+  private:
+    static constexpr int kSteps = 1000;
+    QProgressDialog dialog_;
+};
+
+}  // namespace
+
+PaperDialog::PaperDialog(PaperContent content, PaperPurpose purpose, QString stem, QWidget* parent)
+    : QDialog(parent), content_(std::move(content)), stem_(std::move(stem)) {
+    setWindowTitle(purpose == PaperPurpose::print ? tr("Print") : tr("Export PDF"));
+    printer_.setPageLayout(paperLayout());
+    printer_.setDocName(QString::fromStdString(content_.title));
+
+    kind_ = new QComboBox(this);
+    kind_->addItem(tr("The form, for respondents"), static_cast<int>(PaperKind::form));
+    kind_->addItem(tr("The scoring key"), static_cast<int>(PaperKind::key));
+    auto* label = new QLabel(tr("&Document:"), this);
+    label->setBuddy(kind_);
+    auto* setup = new QPushButton(tr("Page &Setup\u2026"), this);
+
+    preview_ = new QPrintPreviewWidget(&printer_, this);
+    preview_->setAccessibleName(tr("Preview of the pages"));
+    preview_->fitToWidth();
+    // The preview shows pages as they are recorded: it is not drawn again until they all are.
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        preview_->setUpdatesEnabled(false);
+        draw(*printer);
+        preview_->setUpdatesEnabled(true);
+    });
+    connect(kind_, &QComboBox::currentIndexChanged, preview_, &QPrintPreviewWidget::updatePreview);
+    connect(setup, &QPushButton::clicked, this, [this] {
+        QPageSetupDialog dialog(&printer_, this);
+        if (dialog.exec() == QDialog::Accepted) preview_->updatePreview();
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* go = buttons->addButton(
+        purpose == PaperPurpose::print ? tr("&Print\u2026") : tr("&Export PDF\u2026"),
+        QDialogButtonBox::AcceptRole);
+    go->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(go, &QPushButton::clicked, this, [this, purpose] {
+        if (purpose == PaperPurpose::print ? print() : exportPdf()) accept();
+    });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(kind_);
+    top->addStretch();
+    top->addWidget(setup);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(preview_, 1);
+    layout->addWidget(buttons);
+    resize(720, 820);
+}
+
+PaperKind PaperDialog::kind() const {
+    return static_cast<PaperKind>(kind_->currentData().toInt());
+}
+
+void PaperDialog::setKind(PaperKind kind) {
+    kind_->setCurrentIndex(kind_->findData(static_cast<int>(kind)));
+}
+
+bool PaperDialog::draw(QPagedPaintDevice& device) {
+    Progress progress(tr("Drawing the pages\u2026"), this);
+    return printPaper(content_, kind(), device, progress.function());
+}
+
+bool PaperDialog::print() {
+    QPrintDialog dialog(&printer_, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return draw(printer_);
+}
+
+QString PaperDialog::suggestedName() const {
+    return stem_ +
+           (kind() == PaperKind::key ? QStringLiteral("-key.pdf") : QStringLiteral("-form.pdf"));
+}
+
+bool PaperDialog::exportPdf() {
+    QString path =
+        Dialogs::savePath(this, tr("Export PDF"), suggestedName(), tr("PDF documents (*.pdf)"));
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    Progress progress(tr("Writing %1\u2026").arg(QFileInfo(path).fileName()), this);
+    const auto written =
+        writer::exportPdf(content_, kind(), path, printer_.pageLayout(), progress.function());
+    if (!written.ok())
+        quillane::Runtime::msgBox(written.error, quillane::Buttons::Ok, windowTitle(), this);
+    return written.ok() && *written.value;
+}
+
+}  // namespace writer
