@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <map>
 
+#include "engine/codepage.h"
 #include "engine/scoring.h"
 #include "tests/support/testdata.h"
 #include "tests/writer/fixtures.h"
@@ -39,16 +41,19 @@ QString pdfOf(const PaperContent& content, PaperKind kind, const TempFolder& fol
     return path;
 }
 
-// Blanks, line breaks and the marks that say which way a text runs are where the layout put
-// them, and so are the stops and commas of a text written from the right, which pdftotext moves
-// about as its reading of the line's directions gives: only letters and digits are compared.
-// Text copied from a PDF gives the characters its font maps a glyph from, and a font may map one
-// glyph from two characters that are the same letter (日 and the radical ⽇): the same letter by
-// Unicode's compatibility folding (NFKC) is taken as the same.
-QString comparable(QString text) {
-    text.remove(QRegularExpression(
-        QStringLiteral("[\\s\\p{P}\\x{200B}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
-    return text.normalized(QString::NormalizationForm_KC);
+// What a PDF reader's text shows of a text, and what it may move about. Blanks, line breaks and
+// the marks that say which way a text runs are where the layout put them, and so are the stops
+// and commas of a text written from the right, which pdftotext moves as its reading of the
+// line's directions gives, and the marks set above or below a letter (Thai vowels and tones),
+// which it reads as text of a line of their own. So only letters and digits are compared. And
+// text copied from a PDF gives the characters its font maps a glyph from: a font may map one
+// glyph from two characters that are the same letter (日 and the radical ⽇), and Arabic is
+// drawn in the forms its letters take in a word: the same letter by Unicode's compatibility
+// folding (NFKC) is taken as the same.
+QString comparable(const QString& text) {
+    QString out = text.normalized(QString::NormalizationForm_KC);
+    out.remove(QRegularExpression(QStringLiteral("[\\s\\p{P}\\p{Cf}\\p{Mn}]")));
+    return out;
 }
 
 QString squeezed(const std::string& text) {
@@ -130,6 +135,20 @@ std::vector<Line> expectedLines(const PaperContent& content, PaperKind kind,
     return lines;
 }
 
+// The fonts pdffonts lists that are not embedded in the PDF ("no" in its emb column), or all it
+// lists when it lists none.
+QStringList unembeddedFonts(const QString& pdf) {
+    const QStringList fonts =
+        run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    if (fonts.isEmpty()) return {QStringLiteral("(no font at all)")};
+    QStringList out;
+    const QRegularExpression embedded(
+        QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+    for (const QString& font : fonts)
+        if (!font.contains(embedded)) out << font;
+    return out;
+}
+
 PaperContent contentOf(const std::string& example) {
     Document document;
     const auto opened =
@@ -161,15 +180,38 @@ TEST(Paper, EveryTextOfEveryScriptReadsBackInOrderWithItsFontsEmbedded) {
             const QString text = pagesOf(pdf).join(QString());
             EXPECT_TRUE(text.contains(squeezed(c.sample)));
             EXPECT_EQ(missingInOrder(text, expectedLines(content, kind, c.rightToLeft)), "");
-            // Every font is embedded: pdffonts lists each with "yes" in its emb column.
-            const QStringList fonts =
-                run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
-            EXPECT_FALSE(fonts.isEmpty());
-            for (const QString& font : fonts)
-                EXPECT_TRUE(font.contains(QRegularExpression(
-                    QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))))
-                    << font.toStdString();
+            EXPECT_EQ(unembeddedFonts(pdf), QStringList());
         }
+    }
+}
+
+// A text in each code page's script, stored in that page, comes back from the PDF: Thai and
+// Arabic shaped, Chinese and Korean in their fonts, every font embedded.
+TEST(Paper, EachCodePagesScriptComesBack) {
+    const std::map<int, std::string> samples = {
+        {874, "วันนี้คุณรู้สึกอย่างไรบ้าง"},        {932, "今朝の気分はどうですか"},
+        {936, "你今天感觉怎么样"},         {949, "오늘 기분이 어떠세요"},
+        {950, "你今天感覺怎麼樣"},         {1250, "Jak się dziś czujesz? Żółć"},
+        {1251, "Как вы себя чувствуете?"}, {1252, "Comment ça va aujourd’hui ?"},
+        {1253, "Πώς νιώθετε σήμερα;"},     {1254, "Bugün nasıl hissediyorsunuz?"},
+        {1255, "איך אתה מרגיש היום?"},     {1256, "كيف تشعر اليوم؟"},
+        {1257, "Kā jūs šodien jūtaties?"}, {1258, "Hôm nay bạn cảm thấy thế nào?"},
+    };
+    ASSERT_EQ(samples.size(), quillane::codePages().size());
+    for (const quillane::CodePage& page : quillane::codePages()) {
+        SCOPED_TRACE(page.number);
+        const std::string& sample = samples.at(page.number);
+        const auto stored = quillane::fromUtf8(sample, page.number);
+        ASSERT_TRUE(stored.ok());
+        quillane::Questionnaire q = quillane::test::sampleQuestionnaire();
+        q.title = *stored.value;
+        q.qu[0] = *stored.value;
+        const PaperContent content = paperContent(q, page.number);
+        ASSERT_EQ(squeezed(content.title), squeezed(sample));
+        TempFolder folder;
+        const QString pdf = pdfOf(content, PaperKind::form, folder);
+        EXPECT_EQ(missingInOrder(pagesOf(pdf).join(QString()), inOrder({sample, sample})), "");
+        EXPECT_EQ(unembeddedFonts(pdf), QStringList());
     }
 }
 
