@@ -35,7 +35,8 @@ foreach(program IN LISTS programs)
     list(APPEND expected ${BINDIR}/${program} ${DATADIR}/applications/org.quillane.Writer.desktop
          ${DATADIR}/metainfo/org.quillane.Writer.metainfo.xml ${MANDIR}/man1/${program}.1.gz
          ${DATADIR}/quillane/docs/writer.md ${DATADIR}/quillane/docs/writer-question.png
-         ${DATADIR}/quillane/docs/writer-results.png)
+         ${DATADIR}/quillane/docs/writer-results.png ${DATADIR}/quillane/docs/writer-form.png
+         ${DATADIR}/quillane/docs/writer-key.png)
     foreach(size 16 32 48 128 256)
       list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/org.quillane.Writer.png)
     endforeach()

@@ -189,7 +189,7 @@ class Drawing {
         width_ = device.width();
         const QFontMetricsF body(bodyFont(true), &device);
         em_ = body.height();
-        numberWidth_ = body.horizontalAdvance(QStringLiteral("00.")) + em_ * 0.5;
+        numberWidth_ = body.horizontalAdvance(QStringLiteral("00.")) + em_ * 0.8;
         boxSide_ = body.ascent() * 0.8;
         answerIndent_ = numberWidth_ + boxSide_ + em_ * 0.6;
         if (kind == PaperKind::key) {
@@ -346,7 +346,7 @@ class Drawing {
         }
         const QFontMetricsF metrics(bodyFont(), &device_);
         const double column = metrics.horizontalAdvance(QStringLiteral("-9999.99")) + em_;
-        const double textOffset = column * 3;
+        const double textOffset = column * 3 + em_;
         if (!content_.bands.empty())
             pages_.place(bandRow(QStringLiteral("Band"), QStringLiteral("Low"),
                                  QStringLiteral("High"), QStringLiteral("Result"), column,

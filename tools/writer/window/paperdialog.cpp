@@ -11,6 +11,7 @@
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "desktop/runtime.h"
@@ -91,7 +92,11 @@ PaperDialog::PaperDialog(PaperContent content, PaperPurpose purpose, QString ste
     layout->addLayout(top);
     layout->addWidget(preview_, 1);
     layout->addWidget(buttons);
-    resize(720, 820);
+    // A page and a half high where the screen has room, and never larger than the screen.
+    QSize size(720, 820);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.9);
+    resize(size);
 }
 
 PaperKind PaperDialog::kind() const {
