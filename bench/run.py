@@ -237,7 +237,7 @@ def measure_startup(args):
 def measure_writer(args):
     """The writer opening files beside the player, and its typing on offscreen and, when
     another platform is asked for, on that one too; each when wanted."""
-    found = {"writer_opening": None, "writer_typing": []}
+    found = {"writer_opening": None, "writer_typing": [], "writer_pdf": None}
     if wanted(args, "writer", "make_questionnaire", "open_player", "open_writer"):
         print("the writer opening files, beside the player ...", flush=True)
         found["writer_opening"] = writer.measure_opening(
@@ -246,6 +246,9 @@ def measure_writer(args):
         for platform in dict.fromkeys(("offscreen", args.platform)):
             print(f"the writer's typing ({platform}) ...", flush=True)
             found["writer_typing"].append(writer.measure_typing(args.build, platform))
+    if wanted(args, "writer", "make_questionnaire", "writer_pdf"):
+        print("the writer's PDF of the largest questionnaire ...", flush=True)
+        found["writer_pdf"] = writer.measure_pdf(args.build)
     return found
 
 
@@ -255,7 +258,9 @@ def report(args, found, source):
     print(table(rows(found["loading"], found["scoring"], found["analysis"], found["startup"],
                      found["startup_wine"]) +
                 (writer.opening_rows(found["writer_opening"]) if found["writer_opening"] else []) +
-                writer.typing_rows(found["writer_typing"])))
+                writer.typing_rows(found["writer_typing"]) +
+                (writer.pdf_rows(found["writer_pdf"], found["writer_opening"])
+                 if found["writer_pdf"] else [])))
     print()
     print(f"Machine: {before['cpus']} x {before['cpu']}, Linux {before['kernel']}; load average "
           f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after.")

@@ -3,8 +3,11 @@ the end of the first frame that shows a questionnaire file, and to the last befo
 idle, with its peak resident memory, on the same generated file (one question of N answers, ten
 small ones), runs alternating between the two; a writer run still going after the time limit is
 ended and counted as over it. Typing: the writer's time from a key in a band's text to the frame
-that shows it, on the analysis's worst case with the outcome chart on show. The programs are
-bench/open_player.cpp, bench/open_writer.cpp and bench/writer_typing.cpp; the files are made by
+that shows it, on the analysis's worst case with the outcome chart on show. PDF: the writer's
+form of the largest file as a PDF, whole, and the longest stretch in which its window would wait
+(between the start, each report of progress and the file written), beside the writer opening the
+same file. The programs are bench/open_player.cpp, bench/open_writer.cpp,
+bench/writer_typing.cpp and bench/writer_pdf.cpp; the files are made by
 bench/make_questionnaire.cpp.
 Usage: writer.py BUILD_DIR [RUNS [PLATFORM]]"""
 
@@ -17,7 +20,7 @@ import time
 
 SIZES = (100, 1000, 10000, 32766)
 FRAME_SECONDS = 1 / 60
-PROGRAMS = ("make_questionnaire", "open_player", "open_writer", "writer_typing")
+PROGRAMS = ("make_questionnaire", "open_player", "open_writer", "writer_typing", "writer_pdf")
 
 
 def environment(platform, folder):
@@ -122,6 +125,45 @@ def measure_typing(build, platform="offscreen", limit=600):
             "max_ms": max(k["key-ms"] for k in keys)}
 
 
+def measure_pdf(build, runs=5, answers=SIZES[-1]):
+    """The writer's PDF of the form of a file of that many answers: medians of the runs' total
+    milliseconds, longest step and peak memory, with the pages."""
+    with tempfile.TemporaryDirectory(prefix="quillane-bench-pdf-") as folder:
+        env = environment("offscreen", folder)
+        path = subprocess.run([f"{build}/bench/make_questionnaire", str(answers)], env=env,
+                              check=True, capture_output=True, text=True).stdout.strip()
+        samples = []
+        for _ in range(runs + 1):  # the first warms the disk and font caches
+            done = subprocess.run([f"{build}/bench/writer_pdf", path, f"{folder}/form.pdf"],
+                                  env=env, capture_output=True, text=True)
+            if done.returncode != 0:
+                raise RuntimeError(f"writer_pdf failed ({done.returncode}): {done.stderr!r}")
+            samples.append({name: float(value) for name, value in
+                            (line.split() for line in done.stdout.splitlines())})
+    samples = samples[1:]
+    median = {name: statistics.median(s[name] for s in samples) for name in samples[0]}
+    return {"answers": answers, "runs": runs, **median}
+
+
+def pdf_rows(pdf, opening):
+    """(what, measured, against, ratio, goal, met): the PDF's time beside the writer opening the
+    same file, the window's longest wait, and the peak memory beside the opening's."""
+    what = f"Writer PDF of {pdf['answers']:,} answers, {pdf['pages']:.0f} pages"
+    opened = next((s["writer"] for s in opening["sizes"] if s["answers"] == pdf["answers"]
+                   and not s["writer"]["over"]), None) if opening else None
+    total = pdf["total-ms"] / 1e3
+    peak = pdf["peak-kib"]
+    return [(f"{what} (median of {pdf['runs']})", ms(total),
+             f"{ms(opened['seconds'])} (writer opens it)" if opened else "",
+             f"{total / opened['seconds']:.2f}x" if opened else "", "(for reference)", None),
+            (f"{what}: longest wait of the window", f"{pdf['longest-step-ms']:.1f} ms", "", "",
+             "<= 50 ms", pdf["longest-step-ms"] <= 50),
+            (f"{what}: peak resident memory", mib(peak),
+             f"{mib(opened['peak_kib'])} (writer opens it)" if opened else "",
+             f"{peak / opened['peak_kib']:.2f}x" if opened else "", "<= 2x" if opened else "",
+             peak <= 2 * opened["peak_kib"] if opened else None)]
+
+
 def ms(seconds):
     return f"{seconds * 1e3:,.1f} ms"
 
@@ -211,8 +253,10 @@ if __name__ == "__main__":
     platform = sys.argv[3] if len(sys.argv) > 3 else "offscreen"
     opening = measure_opening(build, runs, platform)
     typing = [measure_typing(build, platform)]
+    pdf = measure_pdf(build)
     print(tables.grid(("Measure", "Quillane", "Player", "Ratio", "Goal", "Met"),
                       [r[:5] + ({True: "yes", False: "NO", None: ""}[r[5]],)
-                       for r in opening_rows(opening) + typing_rows(typing)]))
+                       for r in opening_rows(opening) + typing_rows(typing) +
+                       pdf_rows(pdf, opening)]))
     print()
     print(tables.grid(SIZE_HEAD, size_rows(opening)))

@@ -199,6 +199,7 @@ class Drawing {
     }
 
     bool draw() {
+        if (!tell(0)) return false;
         heading();
         for (const PaperQuestion& question : content_.questions)
             if (!drawQuestion(question)) return false;
