@@ -127,6 +127,7 @@ class Pages {
     // Draws the row here, on a new page when it does not fit and would fit there; a row longer
     // than a page goes on line by line.
     void place(const Row& row) {
+        if (row.text.lines() == 0) return;
         if (row.height() > room() && !atTop()) newPage();
         const double before = atTop() ? 0 : row.spaceBefore;
         if (before + row.text.height() <= room()) {
