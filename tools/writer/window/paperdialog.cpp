@@ -115,7 +115,13 @@ bool PaperDialog::draw(QPagedPaintDevice& device) {
 bool PaperDialog::print() {
     QPrintDialog dialog(&printer_, this);
     if (dialog.exec() != QDialog::Accepted) return false;
-    return draw(printer_);
+    Progress progress(tr("Printing\u2026"), this);
+    const PaperProgress tell = progress.function();
+    return printPaper(content_, kind(), printer_, [&](std::size_t done, std::size_t all) {
+        if (tell(done, all)) return true;
+        printer_.abort();  // a cancelled print sends the printer nothing
+        return false;
+    });
 }
 
 QString PaperDialog::suggestedName() const {
