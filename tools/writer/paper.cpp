@@ -64,7 +64,6 @@ QFont footerFont() {
 // A paragraph laid out in a width, its lines one under another from 0.
 struct Paragraph {
     std::shared_ptr<QTextLayout> layout;
-    double width = 0;
     double height() const { return layout->boundingRect().height(); }
     int lines() const { return layout->lineCount(); }
 };
@@ -88,7 +87,7 @@ Paragraph paragraph(const QString& text, const QFont& font, double width, QPaint
         y += line.height() + std::max(0.0, leading);
     }
     layout->endLayout();
-    return {std::move(layout), width};
+    return {std::move(layout)};
 }
 
 // One row of a document: a paragraph at x, and what else its first line carries (a box to tick,
