@@ -215,6 +215,43 @@ TEST(Paper, EachCodePagesScriptComesBack) {
     }
 }
 
+// Where the first question's number stands across its page, as a share of the page's width
+// (0 the left edge, 1 the right), from the words' boxes pdftotext finds.
+double firstNumberAcross(const QString& pdf) {
+    const QString boxes =
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const auto width = QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\"")).match(boxes);
+    double across = -1, top = 1e9;
+    // The number's box is the highest "1" on the page: the page's own number is at its foot.
+    auto words = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                   "xMax=\"([\\d.]+)\"[^>]*>\\.?1\\.?</word>"))
+                     .globalMatch(boxes);
+    while (words.hasNext()) {
+        const auto word = words.next();
+        if (word.captured(2).toDouble() >= top) continue;
+        top = word.captured(2).toDouble();
+        across = (word.captured(1).toDouble() + word.captured(3).toDouble()) / 2 /
+                 width.captured(1).toDouble();
+    }
+    return across;
+}
+
+// A questionnaire written from the right is printed mirrored: its numbers on the right.
+TEST(Paper, AQuestionnaireWrittenFromTheRightIsMirrored) {
+    for (const auto& [example, fromTheRight] :
+         {std::pair{"habits-he.toml", true}, std::pair{"sleep.toml", false}}) {
+        SCOPED_TRACE(example);
+        for (const PaperKind kind : {PaperKind::form, PaperKind::key}) {
+            TempFolder folder;
+            const double across = firstNumberAcross(pdfOf(contentOf(example), kind, folder));
+            ASSERT_GE(across, 0);
+            EXPECT_EQ(across > 0.5, fromTheRight) << across;
+        }
+    }
+}
+
 // The largest questionnaire a file can hold: its first question has 32,766 answers.
 TEST(Paper, TheLargestQuestionnaireGivesEveryAnswerBackWithItsNumberOnEachPage) {
     std::vector<int> counts(quillane::kQuestions, 3);
