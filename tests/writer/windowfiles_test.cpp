@@ -107,8 +107,8 @@ TEST_F(WindowTest, ExportIsRefusedWithTheErrorsThatStopIt) {
         QStringLiteral("Question 5, Answer 3")));
 }
 
-// The File menu's Print (its platform key) and Export PDF open the paper dialog; the preview
-// shows the document chosen; a name not given writes nothing, and the PDF gets its suffix.
+// The File menu has Print (on the platform's key) and Export PDF. The paper dialog previews the
+// form's pages; a file name not given writes nothing, and a name without a suffix gets ".pdf".
 TEST_F(WindowTest, PaperGoesOutAsTheDocumentChosen) {
     MainWindow& w = openWindow();
     ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
