@@ -182,18 +182,20 @@ class Drawing {
           device_(device),
           progress_(progress),
           pages_(device, painter, fromUtf8(content.title)),
-          all_(content.answerCount()) {
+          all_(content.answerCount()),
+          body_(bodyFont()),
+          bold_(bodyFont(true)) {
         const QString first =
             fromUtf8(content.title.empty() ? content.questions[0].text : content.title);
         direction_ = first.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         width_ = device.width();
-        const QFontMetricsF body(bodyFont(true), &device);
+        const QFontMetricsF body(bold_, &device);
         em_ = body.height();
         numberWidth_ = body.horizontalAdvance(QStringLiteral("00.")) + em_ * 0.8;
         boxSide_ = body.ascent() * 0.8;
         answerIndent_ = numberWidth_ + boxSide_ + em_ * 0.6;
         if (kind == PaperKind::key) {
-            QFontMetricsF metrics(bodyFont(), &device);
+            const QFontMetricsF metrics(body_, &device);
             pointsWidth_ = metrics.horizontalAdvance(QString::fromLatin1(kNotScored)) + em_;
         }
     }
@@ -242,14 +244,12 @@ class Drawing {
         QString number = QString::number(question.number) + u'.';
         QString text = fromUtf8(question.text);
         if (continued) text += QStringLiteral(" (continued)");
-        Row row =
-            textRow(text, bodyFont(true), numberWidth_, width_ - numberWidth_, em_, leading());
-        const QFont font = bodyFont(true);
-        row.extra = [this, number, font](QPainter& p, double top, const QTextLine& first) {
+        Row row = textRow(text, bold_, numberWidth_, width_ - numberWidth_, em_, leading());
+        row.extra = [this, number](QPainter& p, double top, const QTextLine& first) {
             // The number reads in the page's direction ("1." from the right is ".1"); the
             // points and bounds are numbers that read from the left everywhere.
             p.save();
-            p.setFont(font);
+            p.setFont(bold_);
             p.setLayoutDirection(direction_);
             p.drawText(QRectF(at(0, numberWidth_), top + first.y(), numberWidth_, first.height()),
                        leading() | Qt::AlignAbsolute | Qt::AlignVCenter, number);
@@ -260,8 +260,8 @@ class Drawing {
 
     Row answerRow(const PaperAnswer& answer) {
         const double textWidth = width_ - answerIndent_ - pointsWidth_;
-        Row row = textRow(fromUtf8(answer.text), bodyFont(), answerIndent_, textWidth, em_ * 0.2,
-                          leading());
+        Row row =
+            textRow(fromUtf8(answer.text), body_, answerIndent_, textWidth, em_ * 0.2, leading());
         if (kind_ == PaperKind::form) {
             row.extra = [this](QPainter& p, double top, const QTextLine& first) {
                 const double side = boxSide_;
@@ -279,7 +279,7 @@ class Drawing {
                                        ? QString::fromStdString(snr::showNumber(answer.points))
                                        : QString::fromLatin1(kNotScored);
             row.extra = [this, points](QPainter& p, double top, const QTextLine& first) {
-                p.setFont(bodyFont());
+                p.setFont(body_);
                 const Qt::Alignment trailing =
                     direction_ == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
                 p.drawText(QRectF(at(width_ - pointsWidth_, pointsWidth_), top + first.y(),
@@ -304,31 +304,22 @@ class Drawing {
             for (const Row& row : rows) pages_.place(row);
             return tell(built);
         }
-        // Longer than a page: on with the number repeated at the top of each page.
-        const auto placeAnswer = [&](const Row& row) {
+        // Longer than a page: on with the number repeated at the top of each page, the answers
+        // laid out as they go (those measured above are drawn as they are).
+        if (rows[0].height() + rows[1].height() > pages_.room() && !pages_.atTop())
+            pages_.newPage();
+        pages_.place(rows[0]);
+        const std::size_t answers = question.answers.size();
+        for (std::size_t k = 0; k < answers; ++k) {
+            const Row row = k + 1 < rows.size() ? rows[k + 1] : answerRow(question.answers[k]);
             if (row.height() > pages_.room()) {
                 pages_.newPage();
                 pages_.place(questionRow(question, true));
             }
             pages_.place(row);
-        };
-        const double start = rows[0].height() + rows[1].height();
-        if (start > pages_.room() && !pages_.atTop()) pages_.newPage();
-        pages_.place(rows[0]);
-        for (std::size_t i = 1; i < rows.size(); ++i) {
-            placeAnswer(rows[i]);
-            if (i % kProgressEvery == 0 && !tell(kProgressEvery)) return false;
+            if ((k + 1) % kProgressEvery == 0 && !tell(kProgressEvery)) return false;
         }
-        std::size_t told = (rows.size() - 1) / kProgressEvery * kProgressEvery;
-        rows.clear();
-        for (std::size_t k = built; k < question.answers.size(); ++k) {
-            placeAnswer(answerRow(question.answers[k]));
-            if ((k + 1) % kProgressEvery == 0) {
-                if (!tell(k + 1 - told)) return false;
-                told = k + 1;
-            }
-        }
-        return tell(question.answers.size() - told);
+        return tell(answers % kProgressEvery);
     }
 
     bool tell(std::size_t answers) {
@@ -338,17 +329,16 @@ class Drawing {
 
     // The bands as a table (band, low, high, text), then the Results page's marks.
     void bands() {
-        pages_.place(textRow(QStringLiteral("Result bands"), bodyFont(true), 0, width_, em_ * 1.5,
-                             leading()));
-        if (content_.bands.empty()) {
+        pages_.place(
+            textRow(QStringLiteral("Result bands"), bold_, 0, width_, em_ * 1.5, leading()));
+        const double column =
+            QFontMetricsF(body_, &device_).horizontalAdvance(QStringLiteral("-9999.99")) + em_;
+        const double textOffset = column * 3 + em_;
+        if (content_.bands.empty())
             pages_.place(textRow(QStringLiteral("There are no bands: every total shows an empty "
                                                 "result."),
-                                 bodyFont(), 0, width_, em_ * 0.3, leading()));
-        }
-        const QFontMetricsF metrics(bodyFont(), &device_);
-        const double column = metrics.horizontalAdvance(QStringLiteral("-9999.99")) + em_;
-        const double textOffset = column * 3 + em_;
-        if (!content_.bands.empty())
+                                 body_, 0, width_, em_ * 0.3, leading()));
+        else
             pages_.place(bandRow(QStringLiteral("Band"), QStringLiteral("Low"),
                                  QStringLiteral("High"), QStringLiteral("Result"), column,
                                  textOffset, true));
@@ -365,11 +355,11 @@ class Drawing {
 
     Row bandRow(const QString& number, const QString& low, const QString& high, const QString& text,
                 double column, double textOffset, bool header) {
-        Row row = textRow(text, bodyFont(header), textOffset, width_ - textOffset,
+        Row row = textRow(text, header ? bold_ : body_, textOffset, width_ - textOffset,
                           em_ * (header ? 0.5 : 0.25), leading());
         row.extra = [this, number, low, high, column, header](QPainter& p, double top,
                                                               const QTextLine& first) {
-            p.setFont(bodyFont(header));
+            p.setFont(header ? bold_ : body_);
             const QStringList cells{number, low, high};
             for (int c = 0; c < cells.size(); ++c)
                 p.drawText(QRectF(at(column * c, column - em_ * 0.5), top + first.y(),
@@ -383,8 +373,8 @@ class Drawing {
     // two bands share.
     Row markRow(const QString& sentence, bool shared) {
         const double side = em_ * 0.7;
-        Row row = textRow(sentence, bodyFont(), side + em_ * 0.5, width_ - side - em_ * 0.5,
-                          em_ * 0.5, leading());
+        Row row = textRow(sentence, body_, side + em_ * 0.5, width_ - side - em_ * 0.5, em_ * 0.5,
+                          leading());
         row.extra = [this, side, shared](QPainter& p, double top, const QTextLine& first) {
             const QRectF swatch(at(0, side), top + first.y() + first.ascent() - side, side, side);
             p.save();
@@ -413,6 +403,8 @@ class Drawing {
     double boxSide_ = 0;
     double answerIndent_ = 0;
     double pointsWidth_ = 0;
+    const QFont body_;  // answers, points and the bands' cells
+    const QFont bold_;  // questions, their numbers and headings
 };
 
 }  // namespace

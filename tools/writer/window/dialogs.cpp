@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QQueue>
 
@@ -93,6 +94,10 @@ const QStringList& Dialogs::asked() {
 
 void Dialogs::clear() {
     answers() = Answers{};
+}
+
+QString withSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + u'.' + suffix : path;
 }
 
 }  // namespace writer

@@ -43,4 +43,7 @@ class Dialogs {
     static void clear();
 };
 
+// The path with the suffix given when it has none, as a name typed into a file dialog is taken.
+QString withSuffix(const QString& path, const QString& suffix);
+
 }  // namespace writer

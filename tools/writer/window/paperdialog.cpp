@@ -133,7 +133,7 @@ bool PaperDialog::exportPdf() {
     QString path =
         Dialogs::savePath(this, tr("Export PDF"), suggestedName(), tr("PDF documents (*.pdf)"));
     if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    path = withSuffix(path, QStringLiteral("pdf"));
     Progress progress(tr("Writing %1\u2026").arg(QFileInfo(path).fileName()), this);
     const auto written =
         writer::exportPdf(content_, kind(), path, printer_.pageLayout(), progress.function());

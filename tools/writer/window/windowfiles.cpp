@@ -28,11 +28,6 @@ bool namedAsOurs(const QString& path) {
            suffix.compare(QStringLiteral("snr"), Qt::CaseInsensitive) == 0;
 }
 
-// The path with the suffix given when it has none.
-QString withSuffix(const QString& path, const QString& suffix) {
-    return QFileInfo(path).suffix().isEmpty() ? path + u'.' + suffix : path;
-}
-
 // The file a drop brings, when it brings one local source or questionnaire file.
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
