@@ -99,6 +99,47 @@ expect("--pdf to a folder" 1 "^$" "^quillane-writer: [^\n]*folder\\.pdf[^\n]*\n$
        --pdf ${WORK}/folder.pdf ${SOURCE})
 expect("--pdf into a folder that does not exist" 1 "^$"
        "^quillane-writer: [^\n]*none[^\n]*does not exist\n$" --pdf ${WORK}/none/out.pdf ${SOURCE})
+# Targets that would lose a file: the file the PDF is made from, by any name or link to it, and
+# a file that is not a PDF. Each is refused with status 1 and the reason naming it, and left
+# byte for byte as it was. target|FILE|what the message says
+configure_file(${SOURCE} ${WORK}/kept/source.toml COPYONLY)
+configure_file(${SOURCE} ${WORK}/kept/other.toml COPYONLY)
+file(CREATE_LINK ${WORK}/kept/source.toml ${WORK}/kept/hard.pdf)
+file(CREATE_LINK ${WORK}/kept/source.toml ${WORK}/kept/soft.pdf SYMBOLIC)
+file(WRITE ${WORK}/kept/notes.pdf "notes, not a PDF")
+set(lost_targets
+    "source.toml|source.toml|is the file the PDF is made from"
+    "../kept/./source.toml|source.toml|is the file the PDF is made from"
+    "hard.pdf|source.toml|is the file the PDF is made from"
+    "soft.pdf|source.toml|is the file the PDF is made from"
+    "other.toml|source.toml|is not a PDF"
+    "notes.pdf|source.toml|is not a PDF")
+foreach(row IN LISTS lost_targets)
+  string(REPLACE "|" ";" fields "${row}")
+  list(GET fields 0 target)
+  list(GET fields 1 from)
+  list(GET fields 2 reason)
+  foreach(kind form key)
+    set(key_option)
+    if(kind STREQUAL "key")
+      set(key_option --key)
+    endif()
+    file(SHA256 ${WORK}/kept/${target} before)
+    string(REGEX REPLACE "([.+])" "\\\\\\1" shown "${target}")
+    expect("--pdf ${key_option} over ${target}" 1 "^$"
+           "^quillane-writer: [^\n]*${shown} ${reason} and was left as it is[^\n]*\n$"
+           --pdf ${WORK}/kept/${target} ${key_option} ${WORK}/kept/${from})
+    file(SHA256 ${WORK}/kept/${target} after)
+    if(NOT before STREQUAL after)
+      message(SEND_ERROR "--pdf ${key_option} over ${target} changed it")
+    endif()
+  endforeach()
+endforeach()
+# An empty file holds nothing and may become the PDF, as a PDF may be replaced.
+file(WRITE ${WORK}/kept/empty.pdf "")
+expect("--pdf over an empty file" 0 "^$" "^$" --pdf ${WORK}/kept/empty.pdf ${WORK}/kept/source.toml)
+expect("--pdf over a PDF" 0 "^$" "^$" --pdf ${WORK}/kept/empty.pdf --key ${WORK}/kept/source.toml)
+
 # A file that may not be written (as root every file may be, so there it is only the folder's
 # rows above).
 execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)

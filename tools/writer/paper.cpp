@@ -1,13 +1,17 @@
 #include "tools/writer/paper.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "forms/fonts.h"
@@ -15,6 +19,7 @@
 #include "tools/snr/fields.h"
 #include "tools/writer/chartpainter.h"
 #include "tools/writer/document.h"
+#include "volumes/enginepath.h"
 
 namespace writer {
 namespace {
@@ -457,9 +462,29 @@ quillane::Result<bool, QString> exportPdf(const PaperContent& content, PaperKind
     return quillane::Result<bool, QString>::success(true);
 }
 
+std::optional<QString> pdfTargetRefusal(const QString& file, const QString& path) {
+    // The same file by identity: another spelling of its name, a link to it or a hard link.
+    std::error_code unused;
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if ((!canonical.isEmpty() && canonical == QFileInfo(path).canonicalFilePath()) ||
+        std::filesystem::equivalent(quillane::enginePath(file), quillane::enginePath(path), unused))
+        return path + QStringLiteral(
+                          " is the file the PDF is made from and was left as it is: "
+                          "name another file for the PDF");
+    QFile existing(path);
+    if (!existing.open(QIODevice::ReadOnly)) return std::nullopt;
+    // An empty file holds nothing to lose; any other file must already be a PDF.
+    const QByteArray start = existing.read(5);
+    if (start.isEmpty() || start == "%PDF-") return std::nullopt;
+    return path + QStringLiteral(
+                      " is not a PDF and was left as it is: name a new file or a PDF "
+                      "to replace");
+}
+
 quillane::Result<std::monostate, QString> pdfOfFile(const QString& file, const QString& path,
                                                     PaperKind kind) {
     using Outcome = quillane::Result<std::monostate, QString>;
+    if (const auto refused = pdfTargetRefusal(file, path)) return Outcome::failure(*refused);
     Document document;
     const auto opened = document.open(file);
     if (!opened.ok()) return Outcome::failure(opened.error);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <variant>
 
 #include "engine/result.h"
@@ -44,9 +45,15 @@ quillane::Result<bool, QString> exportPdf(const PaperContent& content, PaperKind
                                           const QString& path, const QPageLayout& layout,
                                           const PaperProgress& progress = {});
 
+// Why no PDF of the questionnaire in `file` may be written at path, if it may not: path is that
+// file itself, by whatever name or link, or an existing file that is not a PDF (an empty one may
+// be replaced). Either would lose a file a person kept.
+std::optional<QString> pdfTargetRefusal(const QString& file, const QString& path);
+
 // The PDF of the questionnaire in the source or questionnaire file at `file` (a questionnaire
 // file's texts read in the system's code page), written to path as exportPdf writes it; why
-// when the file cannot be read or the PDF cannot be written, each naming its file.
+// when the file cannot be read, when pdfTargetRefusal refuses path, or when the PDF cannot be
+// written, each naming its file.
 quillane::Result<std::monostate, QString> pdfOfFile(const QString& file, const QString& path,
                                                     PaperKind kind);
 
