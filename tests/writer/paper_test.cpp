@@ -44,15 +44,11 @@ QString pdfOf(const PaperContent& content, PaperKind kind, const TempFolder& fol
 // What a PDF reader's text shows of a text, and what it may move about. Blanks, line breaks and
 // the marks that say which way a text runs are where the layout put them, and so are the stops
 // and commas of a text written from the right, which pdftotext moves as its reading of the
-// line's directions gives, and the marks set above or below a letter (Thai vowels and tones),
-// which it reads as text of a line of their own. So only letters and digits are compared. And
-// text copied from a PDF gives the characters its font maps a glyph from: a font may map one
-// glyph from two characters that are the same letter (日 and the radical ⽇), and Arabic is
-// drawn in the forms its letters take in a word: the same letter by Unicode's compatibility
-// folding (NFKC) is taken as the same.
+// line's directions gives: those are left out. Letters and their marks are compared as they
+// are, in Unicode's composed form (NFC).
 QString comparable(const QString& text) {
-    QString out = text.normalized(QString::NormalizationForm_KC);
-    out.remove(QRegularExpression(QStringLiteral("[\\s\\p{P}\\p{Cf}\\p{Mn}]")));
+    QString out = text.normalized(QString::NormalizationForm_C);
+    out.remove(QRegularExpression(QStringLiteral("[\\s\\p{P}\\p{Cf}]")));
     return out;
 }
 
@@ -185,17 +181,132 @@ TEST(Paper, EveryTextOfEveryScriptReadsBackInOrderWithItsFontsEmbedded) {
     }
 }
 
-// A text in each code page's script, stored in that page, comes back from the PDF: Thai and
-// Arabic shaped, Chinese and Korean in their fonts, every font embedded.
+// The text pdftotext reads from a PDF, line by line as they stand, as it is: only the blanks and
+// line breaks of the layout and the marks it adds to say which way a line runs are left out, and
+// the rest is taken in Unicode's composed form (NFC), so a letter and its mark read alike whether
+// the mark came as a character of its own or not.
+QString readingText(const QString& pdf) {
+    QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]")));
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+QString exactly(const std::string& text) {
+    QString out = QString::fromStdString(text);
+    out.remove(QRegularExpression(QStringLiteral("\\s")));
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+// The first text not found exactly in `read` after the one before it, with what stands there;
+// empty when every text is there in order.
+std::string firstMissing(const QString& read, const std::vector<std::string>& texts) {
+    qsizetype from = 0;
+    for (const std::string& text : texts) {
+        const QString wanted = exactly(text);
+        const qsizetype at = read.indexOf(wanted, from);
+        if (at < 0) {
+            const qsizetype before = read.indexOf(wanted);
+            return text + "\n  read there: " + read.mid(from, wanted.size() + 40).toStdString() +
+                   (before < 0 ? "\n  and nowhere else"
+                               : "\n  but before: " + read.mid(before - 40, 200).toStdString());
+        }
+        from = at + wanted.size();
+    }
+    return {};
+}
+
+// Every character a code page reads as a letter or a mark (byte by byte, or pair by pair in a
+// double-byte page), a mark after the first letter of its script (alone it would stand on a
+// dotted circle), in words of a few letters, one script to a word.
+std::map<QChar::Script, QStringList> wordsOf(int page, bool doubleByte) {
+    std::vector<std::string> codes;
+    for (int first = 0x20; first <= 0xFF; ++first) {
+        if (!doubleByte)
+            codes.push_back(std::string(1, char(first)));
+        else
+            for (int second = 0x40; first >= 0x81 && second <= 0xFE; ++second)
+                codes.push_back({char(first), char(second)});
+    }
+    struct Character {
+        QString text;
+        QChar::Script script;
+        bool letter;
+    };
+    std::vector<Character> characters;
+    std::map<QChar::Script, QString> bases;
+    for (const std::string& code : codes) {
+        const QString c = QString::fromStdString(quillane::toUtf8(code, page));
+        const uint u = c.toUcs4().value(0);
+        if (c.toUcs4().size() != 1 || quillane::isByteCharacter(u)) continue;
+        const QChar::Category category = QChar::category(u);
+        const bool letter = category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other;
+        if (!letter && category > QChar::Mark_Enclosing) continue;
+        QChar::Script script = QChar::script(u);
+        if (script == QChar::Script_Inherited || script == QChar::Script_Common)
+            script = QChar::Script_Latin;
+        if (letter && !bases.count(script)) bases[script] = c;
+        characters.push_back({c, script, letter});
+    }
+    std::map<QChar::Script, QStringList> words;
+    for (const Character& c : characters) {
+        QStringList& list = words[c.script];
+        const QString unit = c.letter ? c.text : bases[c.script] + c.text;
+        if (list.isEmpty() || list.back().size() >= 8)
+            list.append(unit);
+        else
+            list.back() += unit;
+    }
+    return words;
+}
+
+// A questionnaire of words of one script, three to a text: the title and the questions first,
+// then the answers, and two bands.
+PaperContent contentOfWords(const QStringList& words) {
+    std::vector<std::string> texts;
+    for (qsizetype i = 0; i < words.size(); i += 3)
+        texts.push_back(words.mid(i, 3).join(u' ').toStdString());
+    PaperContent content;
+    std::size_t next = 0;
+    const auto take = [&] { return next < texts.size() ? texts[next++] : std::string("."); };
+    content.title = take();
+    for (int q = 0; q < quillane::kQuestions; ++q) content.questions[q] = {q + 1, take(), {}};
+    content.bands = {{1, 0, 10, take()}, {2, 11, 20, take()}};
+    for (int q = 0; next < texts.size(); q = (q + 1) % quillane::kQuestions)
+        content.questions[q].answers.push_back({take(), 1, true});
+    return content;
+}
+
+std::vector<std::string> textsOf(const PaperContent& content, PaperKind kind) {
+    std::vector<std::string> texts{content.title};
+    for (const PaperQuestion& q : content.questions) {
+        texts.push_back(q.text);
+        for (const PaperAnswer& a : q.answers) texts.push_back(a.text);
+    }
+    if (kind == PaperKind::key)
+        for (const PaperBand& band : content.bands) texts.push_back(band.text);
+    return texts;
+}
+
+// A text in each code page's script, stored in that page, comes back from the PDF exactly: Thai
+// and Arabic shaped, Latin ligatures, Chinese and Korean in their fonts, every font embedded.
 TEST(Paper, EachCodePagesScriptComesBack) {
     const std::map<int, std::string> samples = {
-        {874, "วันนี้คุณรู้สึกอย่างไรบ้าง"},        {932, "今朝の気分はどうですか"},
-        {936, "你今天感觉怎么样"},         {949, "오늘 기분이 어떠세요"},
-        {950, "你今天感覺怎麼樣"},         {1250, "Jak się dziś czujesz? Żółć"},
-        {1251, "Как вы себя чувствуете?"}, {1252, "Comment ça va aujourd’hui ?"},
-        {1253, "Πώς νιώθετε σήμερα;"},     {1254, "Bugün nasıl hissediyorsunuz?"},
-        {1255, "איך אתה מרגיש היום?"},     {1256, "كيف تشعر اليوم؟"},
-        {1257, "Kā jūs šodien jūtaties?"}, {1258, "Hôm nay bạn cảm thấy thế nào?"},
+        {874, "วันนี้คุณนอนกี่ชั่วโมง ปี่ ฝั่ง น้ำ"},
+        {932, "今朝の気分はどうですか 日 一 見 食 小"},
+        {936, "你今天感觉怎么样"},
+        {949, "오늘 기분이 어떠세요"},
+        {950, "你今天感覺怎麼樣"},
+        {1250, "Jak się dziś czujesz? Żółć Čeřovka"},
+        {1251, "Как вы себя чувствуете?"},
+        {1252, "Comment ça va aujourd’hui ? off coffee fixed affluent flow"},
+        {1253, "Πώς νιώθετε σήμερα;"},
+        {1254, "Bugün nasıl hissediyorsunuz?"},
+        {1255, "איך אתה מרגיש היום"},
+        {1256, "كيف تشعر اليوم لا سلام"},
+        {1257, "Kā jūs šodien jūtaties?"},
+        {1258, "Hôm nay bạn cảm thấy thế nào? Tiếng Việt"},
     };
     ASSERT_EQ(samples.size(), quillane::codePages().size());
     for (const quillane::CodePage& page : quillane::codePages()) {
@@ -207,11 +318,31 @@ TEST(Paper, EachCodePagesScriptComesBack) {
         q.title = *stored.value;
         q.qu[0] = *stored.value;
         const PaperContent content = paperContent(q, page.number);
-        ASSERT_EQ(squeezed(content.title), squeezed(sample));
+        ASSERT_EQ(exactly(content.title), exactly(sample));
         TempFolder folder;
         const QString pdf = pdfOf(content, PaperKind::form, folder);
-        EXPECT_EQ(missingInOrder(pagesOf(pdf).join(QString()), inOrder({sample, sample})), "");
+        EXPECT_EQ(firstMissing(readingText(pdf), {sample, sample}), "");
         EXPECT_EQ(unembeddedFonts(pdf), QStringList());
+    }
+}
+
+// What a reader copies, searches or hears from the PDF is the text drawn, letter for letter in
+// every script: not a ligature's single character ("ﬀ" for "ff"), a radical for an ideograph,
+// an Arabic letter's presentation form, nor a Thai mark lost where the font moved it.
+// Each script of a page is a questionnaire of its own, as a writer writes one: a reader takes a
+// page of Hebrew as running from the right, and one in English from the left.
+TEST(Paper, EveryLetterAndMarkOfEveryPageReadsBackExactly) {
+    for (const quillane::CodePage& page : quillane::codePages()) {
+        for (const auto& [script, words] : wordsOf(page.number, page.doubleByte)) {
+            SCOPED_TRACE(testing::Message() << page.number << ", script " << script);
+            const PaperContent content = contentOfWords(words);
+            for (const PaperKind kind : {PaperKind::form, PaperKind::key}) {
+                SCOPED_TRACE(kind == PaperKind::key ? "key" : "form");
+                TempFolder folder;
+                const QString pdf = pdfOf(content, kind, folder);
+                EXPECT_EQ(firstMissing(readingText(pdf), textsOf(content, kind)), "");
+            }
+        }
     }
 }
 

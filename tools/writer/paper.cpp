@@ -19,6 +19,8 @@
 #include "tools/snr/fields.h"
 #include "tools/writer/chartpainter.h"
 #include "tools/writer/document.h"
+#include "tools/writer/glyphtexts.h"
+#include "tools/writer/textlayer.h"
 #include "volumes/enginepath.h"
 
 namespace writer {
@@ -66,6 +68,26 @@ QFont footerFont() {
     return font;
 }
 
+// A single line of text in the painter's font and direction, placed in rect as QPainter's
+// drawText places it, drawn glyph by glyph so that what each glyph stands for is known.
+void drawTextIn(QPainter& painter, GlyphTexts& glyphs, const QRectF& rect, Qt::Alignment align,
+                const QString& text) {
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setTextDirection(painter.layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) return;
+    line.setLineWidth(rect.width());
+    layout.endLayout();
+    double top = rect.top();
+    if (align & Qt::AlignVCenter) top += (rect.height() - line.height()) / 2;
+    if (align & Qt::AlignBottom) top += rect.height() - line.height();
+    glyphs.drawLine(painter, layout, 0, QPointF(rect.left(), top));
+}
+
 // A paragraph laid out in a width, its lines one under another from 0.
 struct Paragraph {
     std::shared_ptr<QTextLayout> layout;
@@ -109,8 +131,8 @@ struct Row {
 // not fit.
 class Pages {
   public:
-    Pages(QPagedPaintDevice& device, QPainter& painter, QString footer)
-        : device_(device), painter_(painter), footer_(std::move(footer)) {
+    Pages(QPagedPaintDevice& device, QPainter& painter, GlyphTexts& glyphs, QString footer)
+        : device_(device), painter_(painter), glyphs_(glyphs), footer_(std::move(footer)) {
         const QFontMetricsF metrics(footerFont(), &device);
         footerHeight_ = metrics.height() * 2;
         height_ = device.height() - footerHeight_;
@@ -123,6 +145,7 @@ class Pages {
 
     void newPage() {
         device_.newPage();
+        glyphs_.newPage();
         ++page_;
         y_ = 0;
         drawFooter();
@@ -149,7 +172,7 @@ class Pages {
     void draw(const Row& row, double before, int first, int end) {
         const double top = y_ + before - row.text.layout->lineAt(first).y();
         for (int i = first; i < end; ++i)
-            row.text.layout->lineAt(i).draw(&painter_, QPointF(row.x, top));
+            glyphs_.drawLine(painter_, *row.text.layout, i, QPointF(row.x, top));
         if (first == 0 && row.extra) row.extra(painter_, top, row.text.layout->lineAt(0));
         const QTextLine last = row.text.layout->lineAt(end - 1);
         y_ = top + last.y() + last.height();
@@ -162,13 +185,14 @@ class Pages {
         const QString text = footer_.isEmpty()
                                  ? QString::number(page_)
                                  : QStringLiteral("%1 \u00b7 %2").arg(footer_).arg(page_);
-        painter_.drawText(QRectF(0, height_, device_.width(), footerHeight_),
-                          Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, text);
+        drawTextIn(painter_, glyphs_, QRectF(0, height_, device_.width(), footerHeight_),
+                   Qt::AlignHCenter | Qt::AlignBottom, text);
         painter_.restore();
     }
 
     QPagedPaintDevice& device_;
     QPainter& painter_;
+    GlyphTexts& glyphs_;
     QString footer_;
     double footerHeight_ = 0;
     double height_ = 0;
@@ -181,12 +205,13 @@ class Pages {
 class Drawing {
   public:
     Drawing(const PaperContent& content, PaperKind kind, QPagedPaintDevice& device,
-            QPainter& painter, const PaperProgress& progress)
+            QPainter& painter, GlyphTexts& glyphs, const PaperProgress& progress)
         : content_(content),
           kind_(kind),
           device_(device),
           progress_(progress),
-          pages_(device, painter, fromUtf8(content.title)),
+          glyphs_(glyphs),
+          pages_(device, painter, glyphs, fromUtf8(content.title)),
           all_(content.answerCount()),
           body_(bodyFont()),
           bold_(bodyFont(true)) {
@@ -256,7 +281,8 @@ class Drawing {
             p.save();
             p.setFont(bold_);
             p.setLayoutDirection(direction_);
-            p.drawText(QRectF(at(0, numberWidth_), top + first.y(), numberWidth_, first.height()),
+            drawTextIn(p, glyphs_,
+                       QRectF(at(0, numberWidth_), top + first.y(), numberWidth_, first.height()),
                        leading() | Qt::AlignAbsolute | Qt::AlignVCenter, number);
             p.restore();
         };
@@ -287,7 +313,8 @@ class Drawing {
                 p.setFont(body_);
                 const Qt::Alignment trailing =
                     direction_ == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
-                p.drawText(QRectF(at(width_ - pointsWidth_, pointsWidth_), top + first.y(),
+                drawTextIn(p, glyphs_,
+                           QRectF(at(width_ - pointsWidth_, pointsWidth_), top + first.y(),
                                   pointsWidth_, first.height()),
                            trailing | Qt::AlignVCenter, points);
             };
@@ -367,7 +394,8 @@ class Drawing {
             p.setFont(header ? bold_ : body_);
             const QStringList cells{number, low, high};
             for (int c = 0; c < cells.size(); ++c)
-                p.drawText(QRectF(at(column * c, column - em_ * 0.5), top + first.y(),
+                drawTextIn(p, glyphs_,
+                           QRectF(at(column * c, column - em_ * 0.5), top + first.y(),
                                   column - em_ * 0.5, first.height()),
                            (c == 0 ? leading() : Qt::AlignRight) | Qt::AlignVCenter, cells[c]);
         };
@@ -398,6 +426,7 @@ class Drawing {
     PaperKind kind_;
     QPagedPaintDevice& device_;
     const PaperProgress& progress_;
+    GlyphTexts& glyphs_;
     Pages pages_;
     std::size_t all_ = 0;
     std::size_t done_ = 0;
@@ -415,10 +444,11 @@ class Drawing {
 }  // namespace
 
 bool printPaper(const PaperContent& content, PaperKind kind, QPagedPaintDevice& device,
-                const PaperProgress& progress) {
+                const PaperProgress& progress, GlyphTexts* drawn) {
     QPainter painter(&device);
     if (!painter.isActive()) return false;
-    return Drawing(content, kind, device, painter, progress).draw();
+    GlyphTexts unkept;
+    return Drawing(content, kind, device, painter, drawn ? *drawn : unkept, progress).draw();
 }
 
 QPageLayout paperLayout(const QLocale& locale) {
@@ -439,6 +469,7 @@ std::optional<QByteArray> pdfBytes(const PaperContent& content, PaperKind kind,
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    GlyphTexts drawn;
     {
         QPdfWriter pdf(&buffer);
         pdf.setPageLayout(layout);
@@ -446,9 +477,9 @@ std::optional<QByteArray> pdfBytes(const PaperContent& content, PaperKind kind,
         pdf.setCreator(QStringLiteral("Quillane Writer"));
         pdf.setTitle(QString::fromStdString(content.title) +
                      (kind == PaperKind::key ? QStringLiteral(" (scoring key)") : QString()));
-        if (!printPaper(content, kind, pdf, progress)) return std::nullopt;
+        if (!printPaper(content, kind, pdf, progress, &drawn)) return std::nullopt;
     }
-    return bytes;
+    return withTextLayer(bytes, drawn);
 }
 
 quillane::Result<bool, QString> exportPdf(const PaperContent& content, PaperKind kind,

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/result.h"
+#include "tools/writer/glyphtexts.h"
 #include "tools/writer/papercontent.h"
 
 class QPagedPaintDevice;
@@ -27,15 +28,17 @@ namespace writer {
 using PaperProgress = std::function<bool(std::size_t done, std::size_t all)>;
 
 // Draws the document on device, which is on its first page and has its page layout set. Gives
-// false when progress stopped it, with what was drawn so far left on the device.
+// false when progress stopped it, with what was drawn so far left on the device. What each
+// glyph drawn stands for is kept in `drawn` when it is given.
 bool printPaper(const PaperContent& content, PaperKind kind, QPagedPaintDevice& device,
-                const PaperProgress& progress = {});
+                const PaperProgress& progress = {}, GlyphTexts* drawn = nullptr);
 
 // The paper of the locale (Letter in the Americas where it is the custom, A4 elsewhere) with
 // margins of 20 mm.
 QPageLayout paperLayout(const QLocale& locale = QLocale::system());
 
-// The document as a PDF, its fonts embedded; nothing when progress stopped it.
+// The document as a PDF, its fonts embedded and its text the texts drawn, in every script;
+// nothing when progress stopped it.
 std::optional<QByteArray> pdfBytes(const PaperContent& content, PaperKind kind,
                                    const QPageLayout& layout, const PaperProgress& progress = {});
 

@@ -1,0 +1,316 @@
+#include "tools/writer/textlayer.h"
+
+// qpdf's own smart pointers are std::shared_ptr (qpdf/PointerHolder.hh).
+#define POINTERHOLDER_TRANSITION 4
+#include <QChar>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace writer {
+
+namespace {
+
+// One glyph shown by the PDF: its font and its code (Qt's fonts take two bytes a glyph).
+struct Shown {
+    QPDFObjGen font;
+    unsigned code = 0;
+};
+
+// A text object (BT … ET) of a page: the glyphs one drawing showed.
+using Block = std::vector<Shown>;
+
+// Reads a page's text objects: Qt writes one for each drawing of glyphs, each glyph shown
+// with Tj in the font chosen with Tf.
+class BlockReader : public QPDFObjectHandle::ParserCallbacks {
+  public:
+    explicit BlockReader(QPDFObjectHandle fonts) : fonts_(std::move(fonts)) {}
+
+    void handleObject(QPDFObjectHandle object) override {
+        if (!object.isOperator()) {
+            operands_.push_back(object);
+            return;
+        }
+        const std::string op = object.getOperatorValue();
+        if (op == "BT") blocks.emplace_back();
+        if (op == "Tf" && !operands_.empty() && operands_.front().isName())
+            font_ = fonts_.isDictionary() ? fonts_.getKey(operands_.front().getName()).getObjGen()
+                                          : QPDFObjGen();
+        if (op == "Tj" && operands_.size() == 1 && operands_.front().isString() &&
+            !blocks.empty()) {
+            const std::string bytes = operands_.front().getStringValue();
+            for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+                blocks.back().push_back(
+                    {font_, (unsigned(std::uint8_t(bytes[i])) << 8) | std::uint8_t(bytes[i + 1])});
+        }
+        operands_.clear();
+    }
+    void handleEOF() override {}
+
+    std::vector<Block> blocks;
+
+  private:
+    QPDFObjectHandle fonts_;
+    std::vector<QPDFObjectHandle> operands_;
+    QPDFObjGen font_;
+};
+
+// The text each (font, code) stands for where it is shown, in the order shown; nothing for a
+// glyph shown again to make a font bold, which Qt marks as standing for no text.
+using ShownText = std::pair<Shown, std::optional<QString>>;
+
+// Glyphs [first, last] of a page (counted as they are shown) that together stand for `text`.
+struct Span {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    QString text;
+};
+
+struct PageLayer {
+    std::vector<ShownText> shown;
+    std::vector<Span> spans;  // a letter with marks the font drew as glyphs of their own
+};
+
+bool isMarks(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if (QChar::category(c) > QChar::Mark_Enclosing) return false;
+    return true;
+}
+
+// A text as it is put in the PDF. A reader orders the characters of a line by where they stand
+// and turns a line that runs from the right around as a whole, so the characters of one glyph
+// (or one span) that runs from the right are put in the order they stand, right to left.
+QString asPlaced(const QString& text, bool rightToLeft) {
+    if (!rightToLeft) return text;
+    QList<uint> characters = text.toUcs4();
+    std::reverse(characters.begin(), characters.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             characters.size());
+}
+
+// A span for each letter of a drawing shown with marks in glyphs of their own (a Thai tone mark
+// moved over a vowel, Hebrew points, Arabic vowel signs), which a reader would otherwise place
+// by where each mark stands rather than after its letter. `base` is the drawing's first glyph
+// among the page's.
+void addSpans(const GlyphTexts::Run& run, std::size_t base, std::vector<Span>& spans) {
+    const QStringList& texts = run.texts;
+    for (qsizetype k = 0; k < texts.size();) {
+        qsizetype end = k + 1;
+        while (end < texts.size() && isMarks(texts[end])) ++end;
+        QString together;
+        for (qsizetype i = k; i < end; ++i) together += texts[i];
+        // The last letter of a run from the right stands at its left end, where a reader that
+        // takes the line as running from the left would part it from its marks; a right-to-left
+        // mark after them keeps them in the run.
+        if (end - k > 1 && run.rightToLeft && end == texts.size()) together += QChar(0x200F);
+        if (end - k > 1)
+            spans.push_back({base + std::size_t(k), base + std::size_t(end - 1),
+                             asPlaced(together, run.rightToLeft)});
+        k = end;
+    }
+}
+
+// Pairs the drawings with the page's text objects: a drawing's glyphs are shown once, or twice
+// where Qt makes a font bold by drawing it again. A drawing Qt put down as outlines (a font it
+// may not embed) has no text object, and is passed over.
+bool pairPage(const GlyphTexts::Page& drawn, const std::vector<Block>& blocks, PageLayer& layer) {
+    std::size_t run = 0;
+    for (const Block& block : blocks) {
+        const auto fits = [&](const GlyphTexts::Run& r) {
+            const auto glyphs = std::size_t(r.texts.size());
+            return block.size() == glyphs || block.size() == 2 * glyphs;
+        };
+        while (run < drawn.size() && !fits(drawn[run])) ++run;
+        if (run == drawn.size()) return false;
+        const GlyphTexts::Run& texts = drawn[run];
+        addSpans(texts, layer.shown.size(), layer.spans);
+        for (std::size_t k = 0; k < block.size(); ++k) {
+            std::optional<QString> text;
+            if (k < std::size_t(texts.texts.size()))
+                text = asPlaced(texts.texts[qsizetype(k)], texts.rightToLeft);
+            layer.shown.emplace_back(block[k], text);
+        }
+        ++run;
+    }
+    return true;
+}
+
+std::string hexOf(const QString& text) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const QChar unit : text)
+        for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(unit.unicode() >> shift) & 0xF];
+    return hex;
+}
+
+std::string codeHex(unsigned code) {
+    return hexOf(QString(QChar(char16_t(code))));
+}
+
+// A ToUnicode map: each code to its text, in blocks of a hundred as the format allows.
+std::string toUnicodeMap(const std::map<unsigned, QString>& texts) {
+    std::string map =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    std::vector<std::pair<unsigned, QString>> entries;
+    for (const auto& [code, text] : texts)
+        if (!text.isEmpty()) entries.emplace_back(code, text);
+    for (std::size_t from = 0; from < entries.size(); from += 100) {
+        const std::size_t to = std::min(entries.size(), from + 100);
+        map += std::to_string(to - from) + " beginbfchar\n";
+        for (std::size_t i = from; i < to; ++i)
+            map += "<" + codeHex(entries[i].first) + "> <" + hexOf(entries[i].second) + ">\n";
+        map += "endbfchar\n";
+    }
+    return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+// Wraps the glyphs of each span (counted by their Tj among the page's) in marked content that
+// says what they stand for.
+class ActualTexts : public QPDFObjectHandle::TokenFilter {
+  public:
+    explicit ActualTexts(const std::vector<Span>& spans) {
+        for (const Span& span : spans) spans_.emplace(span.first, span);
+    }
+
+    void handleToken(const QPDFTokenizer::Token& token) override {
+        if (token.getType() == QPDFTokenizer::tt_string) {
+            flush();
+            held_ = token;
+            holding_ = true;
+            return;
+        }
+        if (holding_ && token.getType() == QPDFTokenizer::tt_space) {
+            between_.push_back(token);
+            return;
+        }
+        if (holding_ && token.getType() == QPDFTokenizer::tt_word && token.getValue() == "Tj") {
+            shown(token);
+            return;
+        }
+        flush();
+        writeToken(token);
+    }
+    void handleEOF() override { flush(); }
+
+  private:
+    void shown(const QPDFTokenizer::Token& tj) {
+        const auto span = spans_.find(shown_);
+        if (span != spans_.end()) {
+            write("/Span <</ActualText <FEFF" + hexOf(span->second.text) + ">>> BDC ");
+            open_ = span->second.last;
+        }
+        release();
+        writeToken(tj);
+        if (open_ == shown_) {
+            write(" EMC");
+            open_.reset();
+        }
+        ++shown_;
+    }
+    void release() {
+        writeToken(held_);
+        for (const auto& space : between_) writeToken(space);
+        between_.clear();
+        holding_ = false;
+    }
+    void flush() {
+        if (holding_) release();
+    }
+
+    std::map<std::size_t, Span> spans_;  // by their first glyph
+    std::optional<std::size_t> open_;    // the last glyph of the span begun
+    std::size_t shown_ = 0;
+    QPDFTokenizer::Token held_;
+    std::vector<QPDFTokenizer::Token> between_;
+    bool holding_ = false;
+};
+
+// The text each font's code is mapped to: the one it was drawn for most often.
+std::map<QPDFObjGen, std::map<unsigned, QString>> mostOften(const std::vector<PageLayer>& layer) {
+    std::map<QPDFObjGen, std::map<unsigned, std::map<QString, int>>> counts;
+    for (const PageLayer& page : layer)
+        for (const auto& [shown, text] : page.shown)
+            if (text) ++counts[shown.font][shown.code][*text];
+    std::map<QPDFObjGen, std::map<unsigned, QString>> chosen;
+    for (const auto& [font, codes] : counts)
+        for (const auto& [code, texts] : codes) {
+            auto best = texts.begin();
+            for (auto it = texts.begin(); it != texts.end(); ++it)
+                if (it->second > best->second) best = it;
+            chosen[font][code] = best->first;
+        }
+    return chosen;
+}
+
+QByteArray rewritten(const QByteArray& pdf, const GlyphTexts& drawn) {
+    QPDF document;
+    document.setSuppressWarnings(true);
+    document.processMemoryFile("paper.pdf", pdf.constData(), std::size_t(pdf.size()));
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(document).getAllPages();
+    if (pages.size() != drawn.pages().size()) return pdf;
+
+    std::vector<PageLayer> layer(pages.size());
+    std::map<QPDFObjGen, QPDFObjectHandle> fonts;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        QPDFObjectHandle pageFonts =
+            pages[p].getAttribute("/Resources", false).getKeyIfDict("/Font");
+        BlockReader reader(pageFonts);
+        pages[p].parseContents(&reader);
+        if (!pairPage(drawn.pages()[p], reader.blocks, layer[p])) return pdf;
+        if (pageFonts.isDictionary())
+            for (const auto& [name, font] : pageFonts.ditems()) fonts[font.getObjGen()] = font;
+    }
+
+    const auto chosen = mostOften(layer);
+    for (const auto& [id, codes] : chosen) {
+        const auto font = fonts.find(id);
+        if (font == fonts.end()) return pdf;
+        font->second.replaceKey("/ToUnicode",
+                                QPDFObjectHandle::newStream(&document, toUnicodeMap(codes)));
+    }
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        // Beside the spans, each glyph that stands for another text than its font's map gives.
+        std::vector<Span> spans = layer[p].spans;
+        std::set<std::size_t> inSpans;
+        for (const Span& span : spans)
+            for (std::size_t k = span.first; k <= span.last; ++k) inSpans.insert(k);
+        const auto& shown = layer[p].shown;
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            const auto& [glyph, text] = shown[k];
+            if (text && !inSpans.count(k) && chosen.at(glyph.font).at(glyph.code) != *text)
+                spans.push_back({k, k, *text});
+        }
+        if (!spans.empty()) pages[p].addContentTokenFilter(std::make_shared<ActualTexts>(spans));
+    }
+
+    QPDFWriter writer(document);
+    writer.setOutputMemory();
+    writer.write();
+    const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char*>(bytes->getBuffer()),
+                      qsizetype(bytes->getSize()));
+}
+
+}  // namespace
+
+QByteArray withTextLayer(const QByteArray& pdf, const GlyphTexts& drawn) {
+    try {
+        return rewritten(pdf, drawn);
+    } catch (const std::exception&) {
+        return pdf;
+    }
+}
+
+}  // namespace writer
