@@ -1,6 +1,7 @@
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 toolchain
 # (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64). The one statement of it: scripts/windows-qt
-# builds the Windows Qt with it, and scripts/ci-windows our programs, so both are built alike.
+# builds the Windows Qt with it, scripts/windows-qpdf the writer's qpdf, and scripts/ci-windows
+# our programs, so all are built alike.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
