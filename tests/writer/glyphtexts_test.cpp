@@ -11,7 +11,7 @@ struct Case {
     const char* name;
     std::u32string characters;
     QList<quint32> direct;  // each character's own glyph in the font
-    QList<ComposedGlyph> composed;
+    ComposedGlyphs composed;
     QList<quint32> glyphs;  // what shaping drew, in logical order
     QStringList texts;      // what each glyph stands for
 };

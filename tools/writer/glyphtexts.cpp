@@ -28,10 +28,12 @@ QString textOf(const QList<char32_t>& characters, qsizetype from, qsizetype to) 
 class Aligner {
   public:
     Aligner(const QList<quint32>& glyphs, const QList<char32_t>& characters,
-            const QList<quint32>& direct, const QList<ComposedGlyph>& composed)
-        : glyphs_(glyphs), characters_(characters), direct_(direct), texts_(glyphs.size()) {
-        for (const ComposedGlyph& glyph : composed) composed_.insert(glyph.glyph, glyph.folded);
-    }
+            const QList<quint32>& direct, const ComposedGlyphs& composed)
+        : glyphs_(glyphs),
+          characters_(characters),
+          direct_(direct),
+          composed_(composed),
+          texts_(glyphs.size()) {}
 
     QStringList align() {
         qsizetype next = 0;        // the first character not yet given to a glyph
@@ -86,7 +88,7 @@ class Aligner {
     const QList<quint32>& glyphs_;
     const QList<char32_t>& characters_;
     const QList<quint32>& direct_;
-    QMultiHash<quint32, QString> composed_;
+    const ComposedGlyphs& composed_;
     QStringList texts_;
 };
 
@@ -99,18 +101,18 @@ constexpr std::pair<char32_t, char32_t> kComposedRanges[] = {
     {0xF900, 0xFAFF}, {0xFB00, 0xFDFF}, {0xFE70, 0xFEFF}};
 
 // The glyphs a font gives to those characters, each with what it stands for, folded.
-QList<ComposedGlyph> composedGlyphs(const QRawFont& font) {
+ComposedGlyphs composedGlyphs(const QRawFont& font) {
     QString all;
     for (const auto& [first, last] : kComposedRanges)
         for (char32_t c = first; c <= last; ++c) all += QString::fromUcs4(&c, 1);
     const QList<quint32> glyphs = font.glyphIndexesForString(all);
-    QList<ComposedGlyph> composed;
+    ComposedGlyphs composed;
     qsizetype k = 0;
     for (const auto& [first, last] : kComposedRanges)
         for (char32_t c = first; c <= last && k < glyphs.size(); ++c, ++k)
             if (glyphs[k] != 0)
-                composed.append({glyphs[k], QString::fromUcs4(&c, 1).normalized(
-                                                QString::NormalizationForm_KC)});
+                composed.insert(glyphs[k],
+                                QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KC));
     return composed;
 }
 
@@ -166,7 +168,7 @@ std::vector<QList<char32_t>> charactersOfRuns(const QString& text, const QTextLi
 
 }  // namespace
 
-const QList<ComposedGlyph>& GlyphTexts::composedGlyphsOf(const QRawFont& font) {
+const ComposedGlyphs& GlyphTexts::composedGlyphsOf(const QRawFont& font) {
     for (const auto& [known, glyphs] : fonts_)
         if (known == font) return glyphs;
     fonts_.emplace_back(font, composedGlyphs(font));
@@ -174,7 +176,7 @@ const QList<ComposedGlyph>& GlyphTexts::composedGlyphsOf(const QRawFont& font) {
 }
 
 QStringList alignGlyphs(const QList<quint32>& glyphs, const QList<char32_t>& characters,
-                        const QList<quint32>& direct, const QList<ComposedGlyph>& composed) {
+                        const QList<quint32>& direct, const ComposedGlyphs& composed) {
     return Aligner(glyphs, characters, direct, composed).align();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMultiHash>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
@@ -13,12 +14,10 @@ class QTextLayout;
 
 namespace writer {
 
-// A glyph a font gives to a character that shaping may pick for others (a ligature, a joined
-// form, a letter with its marks), with that character folded to compatibility form (NFKC).
-struct ComposedGlyph {
-    quint32 glyph = 0;
-    QString folded;
-};
+// The glyphs a font gives to characters that shaping may pick for others (a ligature, a joined
+// form, a letter with its marks), each with those characters folded to compatibility form
+// (NFKC).
+using ComposedGlyphs = QMultiHash<quint32, QString>;
 
 // What each glyph drawn on paper stands for. A glyph is not always one character: a ligature
 // stands for two ("ff"), an Arabic letter's joined form for its letter, a Thai tone mark moved
@@ -44,11 +43,11 @@ class GlyphTexts {
     const std::vector<Page>& pages() const { return pages_; }
 
   private:
-    const QList<ComposedGlyph>& composedGlyphsOf(const QRawFont& font);
+    const ComposedGlyphs& composedGlyphsOf(const QRawFont& font);
 
     std::vector<Page> pages_{1};
     // The composed glyphs of each font drawn with, found once.
-    std::vector<std::pair<QRawFont, QList<ComposedGlyph>>> fonts_;
+    std::vector<std::pair<QRawFont, ComposedGlyphs>> fonts_;
 };
 
 // The texts of the glyphs of one drawing, from the characters it was made of. `glyphs` are its
@@ -58,6 +57,6 @@ class GlyphTexts {
 // glyph found for none (a mark the font moved, a form it made) takes the characters left over
 // between those found, in order. Exposed for its tests.
 QStringList alignGlyphs(const QList<quint32>& glyphs, const QList<char32_t>& characters,
-                        const QList<quint32>& direct, const QList<ComposedGlyph>& composed);
+                        const QList<quint32>& direct, const ComposedGlyphs& composed);
 
 }  // namespace writer

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -30,37 +31,43 @@ struct Shown {
 using Block = std::vector<Shown>;
 
 // Reads a page's text objects: Qt writes one for each drawing of glyphs, each glyph shown
-// with Tj in the font chosen with Tf.
-class BlockReader : public QPDFObjectHandle::ParserCallbacks {
+// with Tj in the font chosen with Tf. Read token by token, as the pages can be many.
+class BlockReader : public QPDFObjectHandle::TokenFilter {
   public:
     explicit BlockReader(QPDFObjectHandle fonts) : fonts_(std::move(fonts)) {}
 
-    void handleObject(QPDFObjectHandle object) override {
-        if (!object.isOperator()) {
-            operands_.push_back(object);
-            return;
+    void handleToken(const QPDFTokenizer::Token& token) override {
+        switch (token.getType()) {
+            case QPDFTokenizer::tt_name:
+                name_ = token.getValue();
+                break;
+            case QPDFTokenizer::tt_string:
+                string_ = token.getValue();
+                break;
+            case QPDFTokenizer::tt_word:
+                operate(token.getValue());
+                break;
+            default:
+                break;
         }
-        const std::string op = object.getOperatorValue();
-        if (op == "BT") blocks.emplace_back();
-        if (op == "Tf" && !operands_.empty() && operands_.front().isName())
-            font_ = fonts_.isDictionary() ? fonts_.getKey(operands_.front().getName()).getObjGen()
-                                          : QPDFObjGen();
-        if (op == "Tj" && operands_.size() == 1 && operands_.front().isString() &&
-            !blocks.empty()) {
-            const std::string bytes = operands_.front().getStringValue();
-            for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-                blocks.back().push_back(
-                    {font_, (unsigned(std::uint8_t(bytes[i])) << 8) | std::uint8_t(bytes[i + 1])});
-        }
-        operands_.clear();
     }
-    void handleEOF() override {}
 
     std::vector<Block> blocks;
 
   private:
+    void operate(const std::string& op) {
+        if (op == "BT") blocks.emplace_back();
+        if (op == "Tf")
+            font_ = fonts_.isDictionary() ? fonts_.getKey(name_).getObjGen() : QPDFObjGen();
+        if (op == "Tj" && !blocks.empty())
+            for (std::size_t i = 0; i + 1 < string_.size(); i += 2)
+                blocks.back().push_back({font_, (unsigned(std::uint8_t(string_[i])) << 8) |
+                                                    std::uint8_t(string_[i + 1])});
+    }
+
     QPDFObjectHandle fonts_;
-    std::vector<QPDFObjectHandle> operands_;
+    std::string name_;
+    std::string string_;
     QPDFObjGen font_;
 };
 
@@ -267,7 +274,8 @@ QByteArray rewritten(const QByteArray& pdf, const GlyphTexts& drawn) {
         QPDFObjectHandle pageFonts =
             pages[p].getAttribute("/Resources", false).getKeyIfDict("/Font");
         BlockReader reader(pageFonts);
-        pages[p].parseContents(&reader);
+        Pl_Discard discard;
+        pages[p].filterContents(&reader, &discard);
         if (!pairPage(drawn.pages()[p], reader.blocks, layer[p])) return pdf;
         if (pageFonts.isDictionary())
             for (const auto& [name, font] : pageFonts.ditems()) fonts[font.getObjGen()] = font;
