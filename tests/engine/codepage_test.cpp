@@ -337,6 +337,8 @@ TEST(CodePage, ABytesWithoutACharacterReadsAsOneOfItsOwn) {
     // where every byte must come back: there it is a character of its own.
     EXPECT_EQ(toUtf8("\xED\x40", 932), "\u7E8A");
     EXPECT_EQ(toUtf8("\xED\x40", 932, Decoding::exact), "\U000FED40");
+    EXPECT_EQ(toUtf8("\x87\x96\x9F\x40", 932), "\u22A5\u6A97");
+    EXPECT_EQ(toUtf8("\x87\x96\x9F\x40", 932, Decoding::exact), "\U000F8796\u6A97");
     EXPECT_EQ(*fromUtf8("\u7E8A", 932).value, "\xFA\x5C");
 }
 
