@@ -36,6 +36,7 @@ std::span<const tables::Page> tablePages() {
 }
 
 constexpr char32_t kFirstHighByteCharacter = 0xF0000;
+constexpr char32_t kFirstPairCharacter = 0xF0000;
 
 // The tables of a page; a number that is no page reads as the default page.
 const tables::Page& tableOf(int number) {
@@ -71,7 +72,7 @@ Step step(const tables::Page& page, std::string_view text, std::size_t pos, Deco
             column >= 0 && column < tables::kTrails ? page.rows[row - 1][column] : char16_t{0};
         const bool keepBytes =
             decoding == Decoding::exact && isSecondary(page, byte * 256u + trail);
-        if (u && !keepBytes) return {u, 2};
+        if (u) return {keepBytes ? pairCharacter(byte, trail) : char32_t{u}, 2};
     }
     return {byteCharacter(byte), 1};
 }
@@ -104,11 +105,20 @@ const Encoder& encoderOf(const tables::Page& page) {
     return encoders[i];
 }
 
+bool isLeadByte(const tables::Page& page, int byte) {
+    return byte >= 0x80 && page.leadRow && page.leadRow[byte - 0x80] != 0;
+}
+
 // The bytes of u in the page (one or two; a pair as lead * 256 + trail), or -1. A character
 // that stands for a lone byte is written as that byte only where the byte reads as it (an
-// undefined code, a lead byte), so that it never comes back as a letter.
+// undefined code, a lead byte), so that it never comes back as a letter; one that stands for a
+// pair only where the page keeps that pair.
 int encode(const tables::Page& page, char32_t u) {
     if (u < 0x80) return static_cast<int>(u);
+    if (isPairCharacter(u)) {
+        const unsigned pair = u - kFirstPairCharacter;
+        return isLeadByte(page, int(pair >> 8)) && isSecondary(page, pair) ? int(pair) : -1;
+    }
     if (isByteCharacter(u)) {
         const int byte = byteOf(u);
         const char16_t alone = page.single[byte - 0x80];
@@ -117,10 +127,6 @@ int encode(const tables::Page& page, char32_t u) {
     const Encoder& encoder = encoderOf(page);
     const auto found = encoder.find(u);
     return found == encoder.end() ? -1 : found->second;
-}
-
-bool isLeadByte(const tables::Page& page, int byte) {
-    return byte >= 0x80 && page.leadRow && page.leadRow[byte - 0x80] != 0;
 }
 
 // A text being written in a page.
@@ -188,13 +194,12 @@ class Output {
         return 0;
     }
 
-    // Whether a lead byte and the byte after it read as one character (a pair Windows writes
-    // as another pair reads back as its bytes where every byte must come back, so it does not).
+    // Whether a lead byte and the byte after it read as one character, as the player reads
+    // them (a pair the page keeps as bytes included).
     bool joins(unsigned char lead, int next) const {
         const int column = next - tables::kFirstTrail;
         if (column < 0 || column >= tables::kTrails) return false;
-        return page_.rows[page_.leadRow[lead - 0x80] - 1][column] != 0 &&
-               !isSecondary(page_, lead * 256u + static_cast<unsigned>(next));
+        return page_.rows[page_.leadRow[lead - 0x80] - 1][column] != 0;
     }
 
     const tables::Page& page_;
@@ -259,6 +264,17 @@ unsigned char byteOf(char32_t u) {
 bool isByteCharacter(char32_t u) {
     return (u >= 0x80 && u < 0xA0) ||
            (u >= kFirstHighByteCharacter + 0xA0 && u <= kFirstHighByteCharacter + 0xFF);
+}
+
+char32_t pairCharacter(unsigned char lead, unsigned char trail) {
+    return kFirstPairCharacter + lead * 256u + trail;
+}
+
+bool isPairCharacter(char32_t u) {
+    const char32_t pair = u - kFirstPairCharacter;
+    const char32_t lead = pair >> 8, trail = pair & 0xFF;
+    return u >= kFirstPairCharacter && lead >= 0x81 && lead <= 0xFE &&
+           trail >= tables::kFirstTrail && trail <= 0xFE;
 }
 
 std::string toUtf8(std::string_view text, int page, Decoding decoding) {

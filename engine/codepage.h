@@ -40,11 +40,18 @@ bool isByteCharacter(char32_t u);
 // The byte a character of byteCharacter stands for.
 unsigned char byteOf(char32_t u);
 
+// A pair whose character the page writes as another pair (the 408 duplicates 932 and 950 keep
+// as bytes) is one character where every byte must come back, as the player reads it, but one
+// of its own: U+F0000 + lead * 256 + trail (0x8796 as U+F8796), private-use characters no code
+// page has. Writing turns it back into the same pair, in the page that keeps that pair.
+char32_t pairCharacter(unsigned char lead, unsigned char trail);
+bool isPairCharacter(char32_t u);
+
 enum class Decoding {
     // Every pair of bytes that has a character reads as it.
     shown,
-    // A pair whose character is written as another pair (a few duplicates in 932 and 950)
-    // reads as its bytes instead, so that writing the UTF-8 back gives exactly the bytes read.
+    // A pair whose character is written as another pair reads as its pairCharacter instead, so
+    // that writing the UTF-8 back gives exactly the bytes read; the rest reads as shown.
     exact,
 };
 
@@ -58,8 +65,9 @@ std::string toUtf8(std::string_view text, int page, Decoding decoding = Decoding
 // pieces it has that are the same text ("ệ" as "ê" and a combining dot below in 1258; "e" and a
 // combining acute in 1252 as "é"). A character that stands for a lone byte (byteCharacter) is
 // written as that byte only where the page gives the byte no character of its own, and not
-// before a byte it would join into a pair. For every text t: fromUtf8(toUtf8(t, page,
-// Decoding::exact), page) == t.
+// before a byte it would join into a pair (one the page keeps included). A character that
+// stands for a pair (pairCharacter) is written as that pair only where the page keeps it. For
+// every text t: fromUtf8(toUtf8(t, page, Decoding::exact), page) == t.
 Result<std::string, char32_t> fromUtf8(std::string_view utf8, int page);
 
 // The pages that can write u: the single-byte pages, then the double-byte ones, each in the

@@ -11,6 +11,7 @@
 
 #include "engine/codepage_tables.h"
 #include "engine/normalization.h"
+#include "tests/support/testdata.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -333,14 +334,50 @@ TEST(CodePage, ABytesWithoutACharacterReadsAsOneOfItsOwn) {
     EXPECT_EQ(toUtf8("\x81", 932), "\u0081");  // a lead byte that ends the text
     EXPECT_EQ(toUtf8("\x93 ", 932), "\u0093 ");
     // A pair whose character Windows writes as another pair reads as that character, except
-    // where every byte must come back.
+    // where every byte must come back: there it is a character of its own.
     EXPECT_EQ(toUtf8("\xED\x40", 932), "\u7E8A");
-    EXPECT_EQ(toUtf8("\xED\x40", 932, Decoding::exact), "\U000F00ED@");
+    EXPECT_EQ(toUtf8("\xED\x40", 932, Decoding::exact), "\U000FED40");
+    EXPECT_EQ(toUtf8("\x87\x96\x9F\x40", 932), "\u22A5\u6A97");
+    EXPECT_EQ(toUtf8("\x87\x96\x9F\x40", 932, Decoding::exact), "\U000F8796\u6A97");
     EXPECT_EQ(*fromUtf8("\u7E8A", 932).value, "\xFA\x5C");
 }
 
+// Each of the 408 pairs that 932 and 950 keep as bytes is one character, as the player reads it,
+// also where every byte must come back: a character of its own there, with what follows it read
+// as the player shows it. Written as a lone lead byte followed by its trail byte, it is refused:
+// the player would read the two as the pair.
+TEST(CodePage, APairKeptAsBytesIsOneCharacterAsThePlayerReadsIt) {
+    const std::pair<int, std::string> pages[] = {{932, "\x93\xFA"}, {950, "\xA4\xA4"}};
+    std::size_t kept = 0;
+    for (const auto& [page, word] : pages) {
+        for (const std::string& pair : test::keptPairs(page)) {
+            ++kept;
+            const auto lead = static_cast<unsigned char>(pair[0]);
+            const auto trail = static_cast<unsigned char>(pair[1]);
+            char name[32];
+            std::snprintf(name, sizeof name, "%d: 0x%02X%02X", page, lead, trail);
+            const std::string shownAfter = toUtf8(word, page);
+            ASSERT_EQ(toUtf8(pair + word, page), toUtf8(pair, page) + shownAfter) << name;
+
+            const std::string exact = utf8(std::u32string(1, pairCharacter(lead, trail)));
+            EXPECT_EQ(toUtf8(pair + word, page, Decoding::exact), exact + shownAfter) << name;
+            const auto back = fromUtf8(exact + shownAfter, page);
+            ASSERT_TRUE(back.ok()) << name;
+            EXPECT_EQ(*back.value, pair + word) << name;
+
+            const std::string apart = utf8(std::u32string(1, byteCharacter(lead))) +
+                                      toUtf8(pair.substr(1) + word, page, Decoding::exact);
+            const auto refused = fromUtf8(apart, page);
+            EXPECT_FALSE(refused.ok()) << name;
+            EXPECT_EQ(refused.error, byteCharacter(lead)) << name;
+        }
+    }
+    EXPECT_EQ(kept, 408u);
+}
+
 // A character that stands for a byte is that byte only where the byte is no character: never
-// a letter that reads back as something else.
+// a letter that reads back as something else. One that stands for a pair is that pair only
+// where the page keeps it as bytes.
 TEST(CodePage, ACharacterOfAByteIsWrittenOnlyWhereTheByteIsNoCharacter) {
     const struct {
         const char* name;
@@ -356,13 +393,17 @@ TEST(CodePage, ACharacterOfAByteIsWrittenOnlyWhereTheByteIsNoCharacter) {
         {"a lead byte at the end", 932, "a\u0081", "a\x81"},
         {"a lead byte before a blank", 932, "\u0093 ", "\x93 "},
         {"a lead byte the next byte would join", 932, "\u0081@", std::nullopt},
-        {"a lead byte before a pair written otherwise", 932, "\U000F00ED@", "\xED@"},
+        {"a lead byte the next byte would join into a pair kept as bytes", 932, "\U000F00ED@",
+         std::nullopt},
+        {"pairs kept as bytes", 932, "\U000FED40\U000F8796", "\xED@\x87\x96"},
+        {"a pair the page writes as itself", 932, "\U000F81DB", std::nullopt},
+        {"a pair another page keeps", 936, "\U000FED40", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto out = fromUtf8(c.utf8, c.page);
         if (!c.bytes) {
             ASSERT_FALSE(out.ok()) << c.name;
-            EXPECT_TRUE(isByteCharacter(out.error)) << c.name;
+            EXPECT_TRUE(isByteCharacter(out.error) || isPairCharacter(out.error)) << c.name;
             continue;
         }
         ASSERT_TRUE(out.ok()) << c.name;
@@ -375,7 +416,7 @@ TEST(CodePage, AcceptedTextReadsBackAsTheSameBytes) {
     const std::u32string alphabet =
         U"aeo \u00E9\u00C5\u0301\u0302\u0323\u0309\u0300\u1EC7\u01A1\u0430\u0439\u0306\u03B1"
         U"\u05E9\u05C1\u0627\u0653\u0E01\u0E31\u304B\u3099\u1100\u1161\u11A8\u4E00\u20AC"
-        U"\u0080\u0081\u0093\U000F00A0\U000F00AA\U000F00ED@\u7E8A";
+        U"\u0080\u0081\u0093\U000F00A0\U000F00AA\U000F00ED@\u7E8A\U000FED40\U000FA2CC";
     std::mt19937 random(20261214);
     for (const CodePage& page : codePages()) {
         // The letters the page writes on their own, and every mark.

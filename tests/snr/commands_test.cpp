@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "engine/codepage.h"
 #include "tests/snr/fixtures.h"
 
 namespace snr {
@@ -229,6 +230,48 @@ TEST(Commands, UnpackThenPackGivesTheSameFile) {
     const fs::path rebuilt = dir.path("rebuilt.snr");
     ASSERT_EQ(snr({"pack", source.string(), "-o", rebuilt.string()}).status, 0);
     EXPECT_EQ(contents(rebuilt), contents(original));
+}
+
+// Each pair that 932 and 950 keep as bytes is one character in dump and unpack, as the player
+// reads it: a character of its own (in the source, its escape) with what follows as the player
+// shows it; and unpack then pack gives back the same file.
+TEST(Commands, PairsKeptAsBytesAreDumpedAndUnpackedAsThePlayerReadsThem) {
+    const TempFolder dir;
+    const std::pair<int, std::string> pages[] = {{932, "\x93\xFA"}, {950, "\xA4\xA4"}};
+    for (const auto& [page, word] : pages) {
+        const std::string codePage = std::to_string(page);
+        const std::string shownAfter = quillane::toUtf8(word, page);
+        std::vector<std::string> answers, dumped, unpacked;
+        for (const std::string& pair : test::keptPairs(page)) {
+            const auto lead = static_cast<unsigned char>(pair[0]);
+            const auto trail = static_cast<unsigned char>(pair[1]);
+            answers.push_back(pair + word);
+            std::string own;
+            quillane::appendUtf8(own, quillane::pairCharacter(lead, trail));
+            dumped.push_back(own + shownAfter);
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\U000F%02X%02X", lead, trail);
+            unpacked.push_back("    \"" + std::string(escape) + shownAfter + "\",\n");
+        }
+        SCOPED_TRACE(codePage + ", " + std::to_string(answers.size()) + " pairs");
+        const fs::path file =
+            dir.file(codePage + ".snr",
+                     test::fileBytes(test::uniformQuestionnaire(answers, "", {"00000001x"})));
+
+        const Outcome dump = snr({"dump", "--codepage", codePage, file.string()});
+        ASSERT_EQ(dump.status, 0) << dump.err;
+        EXPECT_EQ(nlohmann::json::parse(dump.out)["questions"][0]["answers"], dumped);
+
+        const Outcome unpack = snr({"unpack", "--codepage", codePage, file.string()});
+        ASSERT_EQ(unpack.status, 0) << unpack.err;
+        for (const std::string& line : unpacked)
+            EXPECT_NE(unpack.out.find(line), std::string::npos) << line;
+        const fs::path source = dir.file(codePage + ".toml", unpack.out);
+        const fs::path rebuilt = dir.path(codePage + "-again.snr");
+        const Outcome pack = snr({"pack", source.string(), "-o", rebuilt.string()});
+        ASSERT_EQ(pack.status, 0) << pack.err;
+        EXPECT_EQ(contents(rebuilt), contents(file));
+    }
 }
 
 // The header of an unpacked source shows points in the forms pack takes.

@@ -16,6 +16,7 @@
 namespace snr::test {
 
 using quillane::test::fileBytes;
+using quillane::test::keptPairs;
 using quillane::test::TempFolder;
 using quillane::test::uniformQuestionnaire;
 

@@ -96,6 +96,19 @@ TEST(Source, ProblemsNameTheirPlaceAndLine) {
          "src.toml:4: error: question 1 text: U+0081 stands for the byte 0x81 only where a code "
          "page gives that byte no character; in code page 932 it would join the next byte into a "
          "character"},
+        {"a lead byte that the next byte would join into a pair kept as bytes",
+         "codepage = 932\n" + source("text = \"\\u0087\\u0096\"\nanswers = []"),
+         "src.toml:4: error: question 1 text: U+0087 stands for the byte 0x87 only where a code "
+         "page gives that byte no character; in code page 932 it would join the next byte into a "
+         "character"},
+        {"a pair kept as bytes in another page", source("text = \"\\U000F8796\"\nanswers = []"),
+         "src.toml:3: error: question 1 text: U+F8796 stands for the pair 0x87 0x96 only in a "
+         "code page that writes its character as another pair; add codepage = 932 (Japanese) to "
+         "write it"},
+        {"a pair no page keeps as bytes",
+         "codepage = 932\n" + source("text = \"\\U000F81DB\"\nanswers = []"),
+         "src.toml:4: error: question 1 text: U+F81DB stands for the pair 0x81 0xDB only in a "
+         "code page that writes its character as another pair; none does"},
         {"a character only the double-byte pages have", source("text = \"\u3042\"\nanswers = []"),
          "\"\u3042\" (U+3042) is not in code page 1252; add codepage = 932 (Japanese), 936 "
          "(Simplified Chinese) or 949 (Korean) to write it"},

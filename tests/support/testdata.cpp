@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/codepage.h"
 #include "engine/scrambler.h"
 #include "engine/writer.h"
 
@@ -75,6 +76,21 @@ std::string sampleFile() {
 
 std::string quotedField(std::string_view plain) {
     return '"' + scramble(plain) + '"';
+}
+
+std::vector<std::string> keptPairs(int codePage) {
+    std::vector<std::string> kept;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string shown = toUtf8(pair, codePage);
+            std::size_t end = 0;
+            if (isByteCharacter(nextUtf8(shown, end)) || end != shown.size()) continue;
+            const auto written = fromUtf8(shown, codePage);
+            if (written.ok() && *written.value != pair) kept.push_back(pair);
+        }
+    }
+    return kept;
 }
 
 TempFolder::TempFolder() {

@@ -40,6 +40,10 @@ std::string sampleFile();
 // One quoted, scrambled text field as a file holds it (without its separator).
 std::string quotedField(std::string_view plain);
 
+// The pairs a double-byte page keeps as bytes, two bytes each, found by trying every pair: those
+// that read as one character which the page writes as another pair.
+std::vector<std::string> keptPairs(int codePage);
+
 // A folder of its own in the temporary folder, removed with everything in it along with the
 // object, so tests running side by side never share a file.
 class TempFolder {

@@ -107,7 +107,8 @@ and band lines that the friendly form cannot express (letters, blanks, short lin
 raw: scores = "..." beside plain answer texts, and line = "..." for a band. The texts are read
 in the code page --codepage names, else the system's, and the source says codepage = N; a byte
 that begins no character of the page is written as an escape ("\u0081", "\U000F00A0") that
-packs back to the same byte. An output that is the questionnaire file itself is refused.)");
+packs back to the same byte, and so is a pair whose character the page writes as another pair
+("\U000F8796" for 87 96 in 932). An output that is the questionnaire file itself is refused.)");
     addFile(c, a, "questionnaire file (.snr)");
     addCodePage(c, a);
     c->add_option("-o,--output", a.output, "source to write (default and -: standard output)");
@@ -120,7 +121,8 @@ void addDump(CLI::App& app, Run& run) {
 Prints {"title": s, "questions": [{"text": s, "scores": s, "answers": [s, ...]}, ... 11],
 "bands": [s, ... 30], "codepage": n}, score strings and bands as the raw descrambled text.
 Texts are UTF-8, read in the code page n; a byte that begins no character of the page becomes
-a character of its own (U+0080 to U+009F, U+F00A0 to U+F00FF), so nothing is lost. A file the
+a character of its own (U+0080 to U+009F, U+F00A0 to U+F00FF), as does a pair whose character
+the page writes as another pair (U+F0000 plus the pair), so nothing is lost. A file the
 player cannot load prints nothing and exits 1 with the reason on standard error.)");
     addFile(c, a, "questionnaire file (.snr) or source (.toml)");
     addCodePage(c, a);

@@ -10,8 +10,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Every byte of a dumped text is kept (a byte no character begins reads as a character of its
-// own), so what a script reads back is exactly what the file holds.
+// Every byte of a dumped text is kept (a byte no character begins, and a pair the page writes
+// otherwise, reads as a character of its own), so what a script reads back is exactly what the
+// file holds.
 std::string text(std::string_view plain, int page) {
     return quillane::toUtf8(plain, page, quillane::Decoding::exact);
 }

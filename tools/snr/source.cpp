@@ -312,11 +312,17 @@ class SourceReader {
     // then the single-byte pages, then the double-byte ones.
     std::string notInPage(char32_t c) const {
         if (quillane::isByteCharacter(c)) return byteNotInPage(c);
+        if (quillane::isPairCharacter(c)) return pairNotInPage(c);
         std::string shown;
         quillane::appendUtf8(shown, c);
         const std::string what = "\"" + shown + "\" (" + codePoint(c) + ")";
-        std::vector<int> pages = quillane::pagesWith(c);
+        const std::vector<int> pages = quillane::pagesWith(c);
         if (pages.empty()) return what + " is in no code page a questionnaire can be written in";
+        return what + " is not in code page " + std::to_string(page_) + "; " + addPage(pages);
+    }
+
+    // "add codepage = ... to write it", the system's page first.
+    static std::string addPage(std::vector<int> pages) {
         const auto system = std::find(pages.begin(), pages.end(), quillane::systemCodePage());
         if (system != pages.end()) std::rotate(pages.begin(), system, system + 1);
         std::string choices;
@@ -326,8 +332,18 @@ class SourceReader {
                                                 : ", ") +
                        std::to_string(pages[i]) + " (" + std::string(quillane::scriptOf(pages[i])) +
                        ")";
-        return what + " is not in code page " + std::to_string(page_) +
-               "; add codepage = " + choices + " to write it";
+        return "add codepage = " + choices + " to write it";
+    }
+
+    // A character that stands for a pair that the page does not keep as bytes.
+    static std::string pairNotInPage(char32_t c) {
+        char pair[16];
+        std::snprintf(pair, sizeof pair, "0x%02X 0x%02X", unsigned(c >> 8 & 0xFF),
+                      unsigned(c & 0xFF));
+        const std::vector<int> pages = quillane::pagesWith(c);
+        const std::string why = codePoint(c) + " stands for the pair " + pair +
+                                " only in a code page that writes its character as another pair";
+        return why + (pages.empty() ? "; none does" : "; " + addPage(pages));
     }
 
     // A character that stands for a byte the page gives a character of its own, or a lead

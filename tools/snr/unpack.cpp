@@ -17,7 +17,8 @@ std::string tomlString(std::string_view utf8) {
         char escaped[16] = {};
         if (u == '"' || u == '\\')
             std::snprintf(escaped, sizeof escaped, "\\%c", static_cast<char>(u));
-        else if (u < 0x20 || u == 0x7F || quillane::isByteCharacter(u))
+        else if (u < 0x20 || u == 0x7F || quillane::isByteCharacter(u) ||
+                 quillane::isPairCharacter(u))
             std::snprintf(escaped, sizeof escaped, u > 0xFFFF ? "\\U%08X" : "\\u%04X",
                           static_cast<unsigned>(u));
         if (escaped[0])

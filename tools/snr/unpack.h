@@ -21,8 +21,8 @@ std::string writeSource(const quillane::Questionnaire& q, int codePage);
 // The pieces of a source that every writer of one shares. A TOML basic string for a UTF-8 text
 // as toUtf8 reads it exactly: letters of every script stay as they are; quotes, backslashes and
 // control characters are escaped as TOML requires, and so are the C1 controls and the characters
-// that stand for a byte that begins no character of the page, so nothing invisible lands in the
-// source and every byte packs back as it was.
+// that stand for a byte that begins no character of the page or for a pair the page keeps as
+// bytes, so nothing invisible lands in the source and every byte packs back as it was.
 std::string tomlString(std::string_view utf8);
 
 // The points of each answer when writing them back gives exactly this score string; nothing when
