@@ -64,6 +64,16 @@ QList<QKeySequence> saveAsKeys() {
     return keys;
 }
 
+// Redo is Ctrl+Y on Windows and Ctrl+Shift+Z on Linux's desktops; people move between the two,
+// and the guide promises both, so both redo wherever the platform names only one.
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!keys.contains(key)) keys << key;
+    return keys;
+}
+
 // Shows the question step places after the current one; past the first or the last nothing
 // happens, as the player's own arrows do nothing there.
 void stepQuestion(MainWindow& window, int step) {
@@ -149,7 +159,7 @@ void MainWindow::createEditMenu() {
     QAction* undo = document_.undoStack().createUndoAction(this, tr("&Undo"));
     undo->setShortcuts(QKeySequence::Undo);
     QAction* redo = document_.undoStack().createRedoAction(this, tr("&Redo"));
-    redo->setShortcuts(QKeySequence::Redo);
+    redo->setShortcuts(redoKeys());
     edit->addAction(undo);
     edit->addAction(redo);
     new MenuKeys(this, {undo, redo});
