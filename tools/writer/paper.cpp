@@ -458,10 +458,10 @@ quillane::Result<bool, QString> exportPdf(const PaperContent& content, PaperKind
 }
 
 quillane::Result<std::monostate, QString> pdfOfFile(const QString& file, const QString& path,
-                                                    PaperKind kind) {
+                                                    PaperKind kind, int codePage) {
     using Outcome = quillane::Result<std::monostate, QString>;
     Document document;
-    const auto opened = document.open(file);
+    const auto opened = document.open(file, codePage);
     if (!opened.ok()) return Outcome::failure(opened.error);
     const PaperContent content = paperContent(document.questionnaire(), document.draft().codePage);
     const auto written = exportPdf(content, kind, path, paperLayout());
