@@ -22,6 +22,7 @@
 #include "tools/writer/window/helpfile.h"
 #include "tools/writer/window/questioneditor.h"
 #include "tools/writer/window/questionlist.h"
+#include "tools/writer/window/redokeys.h"
 
 namespace writer::test {
 namespace {
@@ -167,8 +168,29 @@ TEST_F(WindowTest, TryItOpensThePlayerAtTheQuestionOnShowInTheDraftsPage) {
     }
 }
 
-// Redo is both Ctrl+Y and Ctrl+Shift+Z, whatever the platform names, from a one-line field, a
-// text box and a field that would keep the key.
+// Redo is both Ctrl+Y and Ctrl+Shift+Z whatever the platform names, its own first key first (the
+// one the menu shows).
+TEST(RedoKeys, AreBothCtrlYAndCtrlShiftZWhateverThePlatformNames) {
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QKeySequence altShiftBackspace(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace);
+    const struct {
+        const char* platform;
+        QList<QKeySequence> names;
+        QList<QKeySequence> keys;
+    } cases[] = {
+        {"Linux's desktops", {ctrlShiftZ}, {ctrlShiftZ, ctrlY}},
+        {"Windows", {ctrlY, ctrlShiftZ, altShiftBackspace}, {ctrlY, ctrlShiftZ, altShiftBackspace}},
+        {"one with Ctrl+Y alone", {ctrlY}, {ctrlY, ctrlShiftZ}},
+        {"one with none", {}, {ctrlY, ctrlShiftZ}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        EXPECT_EQ(redoKeys(c.names), c.keys);
+    }
+}
+
+// Both keys redo from a one-line field, a text box and a field that would keep the key.
 TEST_F(WindowTest, BothRedoKeysRedoFromEveryKindOfField) {
     MainWindow& w = openWindow();
     ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
@@ -194,6 +216,10 @@ TEST_F(WindowTest, BothRedoKeysRedoFromEveryKindOfField) {
             EXPECT_EQ(w.document().draft().title, title.toStdString());
         }
     }
+    // Nothing is left to redo, so the item reads "Redo" alone.
+    QAction* redo = menuAction(w, QStringLiteral("Edit"), QStringLiteral("Redo"));
+    ASSERT_TRUE(redo);
+    EXPECT_EQ(redo->shortcuts(), redoKeys());
 }
 
 // What lies around a program's folder, each path from that folder.

@@ -22,6 +22,7 @@
 #include "tools/writer/window/paperdialog.h"
 #include "tools/writer/window/questionlist.h"
 #include "tools/writer/window/recentfiles.h"
+#include "tools/writer/window/redokeys.h"
 
 namespace writer {
 namespace {
@@ -61,16 +62,6 @@ class MenuKeys final : public QObject {
 QList<QKeySequence> saveAsKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
     if (keys.isEmpty()) keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    return keys;
-}
-
-// Redo is Ctrl+Y on Windows and Ctrl+Shift+Z on Linux's desktops; people move between the two,
-// and the guide promises both, so both redo wherever the platform names only one.
-QList<QKeySequence> redoKeys() {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
-        if (!keys.contains(key)) keys << key;
     return keys;
 }
 
