@@ -53,7 +53,9 @@ void FieldTable::rest(int row) {
         commitData(open);
         closeEditor(open, QAbstractItemDelegate::NoHint);
     }
-    const QModelIndex index = model() ? model()->index(row, 0) : QModelIndex();
+    // The column the person was in, if any.
+    const int column = std::max(0, currentIndex().column());
+    const QModelIndex index = model() ? model()->index(row, column) : QModelIndex();
     resting_ = true;
     if (index.isValid()) scrollTo(index);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);

@@ -25,8 +25,8 @@ class FieldTable : public QTableView {
     using QTableView::edit;
     // Opens this cell for typing, scrolled into view, the focus in it; gives its field.
     QWidget* openField(int row, int column);
-    // Closes the open field and makes this row current (none for -1), its first cell shown
-    // chosen but not open, the focus in the table.
+    // Closes the open field and makes this row current (none for -1), in the column the person
+    // was in, shown chosen but not open, the focus in the table.
     void rest(int row);
 
   protected:
