@@ -14,10 +14,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/expect_run.cmake)
 set(runtime ${WORK}/runtime)
 file(MAKE_DIRECTORY ${runtime})
 file(CHMOD ${runtime} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# LOCALE is the locale of the writer's characters, and with it the system's code page.
+set(LOCALE C.UTF-8)
 function(expect why status out_pattern err_pattern)
   expect_run("${why}" "${status}" "${out_pattern}" "${err_pattern}"
-             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-             QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${runtime} ${EMULATOR} ${WRITER} ${ARGN})
+             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LC_ALL
+             LANG=C.UTF-8 LC_CTYPE=${LOCALE} QT_QPA_PLATFORM=offscreen
+             XDG_RUNTIME_DIR=${runtime} ${EMULATOR} ${WRITER} ${ARGN})
 endfunction()
 
 expect("--version" 0 "^Quillane Writer 0\\.93\n$" "^$" --version)
@@ -30,11 +33,47 @@ expect("an unknown option" 2 "^$" "^quillane-writer: Unknown option 'no-such-opt
 expect("two files" 2 "^$" "one file at most.*Usage:" a.toml b.toml)
 expect("a question beyond the eleventh" 2 "^$" "--question takes a number from 1 to 11"
        --question 12 ${SOURCE})
+expect("a code page that is none" 2 "^$" "--codepage takes one of the code pages 874, 932, "
+       --codepage 1234 ${SOURCE})
 
 set(png ${WORK}/window.png)
 expect("--screenshot" 0 "^$" "" --question 3 --screenshot ${png} ${SOURCE})
 if(NOT EXISTS ${png})
   message(SEND_ERROR "--screenshot wrote no picture")
+endif()
+
+# A questionnaire file named on the command line opens with nobody asked which page its texts
+# are in: in the one --codepage names, else in the system's. Either way the window shows what it
+# shows of the file's source, to the pixel. A Windows program takes its page from Windows, not
+# from the locale, so a cross build leaves the system's page to Linux.
+expect("--screenshot of a source" 0 "^$" "" --question 2 --screenshot ${WORK}/source.png
+       ${EXAMPLES}/rest-vi.toml)
+file(SHA256 ${WORK}/source.png source_picture)
+set(snr_pictures "--codepage 1258|C.UTF-8|--codepage,1258")
+if(NOT EMULATOR)
+  list(APPEND snr_pictures "the system's page|vi_VN.UTF-8|")
+endif()
+foreach(entry IN LISTS snr_pictures)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(GET fields 1 LOCALE)
+  list(SUBLIST fields 2 -1 options)
+  string(REPLACE "," ";" options "${options}")
+  set(picture ${WORK}/snr-${LOCALE}.png)
+  expect("--screenshot of a .snr in ${name}" 0 "^$" "" ${options} --question 2 --screenshot
+         ${picture} ${EXAMPLES}/rest-vi.snr)
+  file(SHA256 ${picture} snr_picture)
+  if(NOT snr_picture STREQUAL source_picture)
+    message(SEND_ERROR "--screenshot of a .snr in ${name} does not show what its source shows")
+  endif()
+endforeach()
+set(LOCALE C.UTF-8)
+# Nothing to show: the reason (after what Qt may say of the offscreen platform), status 1 and
+# no picture.
+expect("--screenshot of a missing file" 1 "^$" "(^|\n)quillane-writer: [^\n]*no-such\\.snr[^\n]*\n$"
+       --screenshot ${WORK}/missing.png ${WORK}/no-such.snr)
+if(EXISTS ${WORK}/missing.png)
+  message(SEND_ERROR "--screenshot of a missing file wrote a picture")
 endif()
 
 # PDFs. Each example gives back its texts, in its own script: the title, a question and one of

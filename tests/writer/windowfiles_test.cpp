@@ -200,7 +200,7 @@ TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
         return true;
     });
     ASSERT_TRUE(w.tryIt());
-    ASSERT_EQ(started.size(), 4);
+    ASSERT_EQ(started.size(), 6);
     EXPECT_EQ(contents(started.back().toStdString()), packed(source));
     // Without the player there is nothing to start, and the writer says where it looked.
     const QString nowhere = QString::fromStdString(folder.path("no-player").string());
@@ -208,7 +208,7 @@ TEST_F(WindowTest, AQuestionnaireTypedInExportsAsSnrPacksItsSource) {
     quillane::Runtime::setNextAnswer(quillane::kOk);
     EXPECT_FALSE(w.tryIt());
     EXPECT_TRUE(quillane::Runtime::messages().back().prompt.contains(nowhere));
-    EXPECT_EQ(started.size(), 4);
+    EXPECT_EQ(started.size(), 6);
 }
 
 TEST_F(WindowTest, SavedAndOpenedFilesAreRecentAndTheTitleNamesThem) {

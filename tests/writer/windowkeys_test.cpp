@@ -13,12 +13,16 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/codepage.h"
+#include "engine/reader.h"
+#include "engine/systempage.h"
 #include "tests/writer/windowfixtures.h"
 #include "tools/writer/window/dialogs.h"
 #include "tools/writer/window/headerfields.h"
 #include "tools/writer/window/helpfile.h"
 #include "tools/writer/window/questioneditor.h"
 #include "tools/writer/window/questionlist.h"
+#include "tools/writer/window/redokeys.h"
 
 namespace writer::test {
 namespace {
@@ -125,10 +129,15 @@ TEST_F(WindowTest, NextAndPreviousQuestionKeysWorkFromEveryField) {
 }
 
 // Try it (F5) starts the player on the exported file at the question being edited, counted from
-// 1 as the player counts.
-TEST_F(WindowTest, TryItOpensThePlayerAtTheQuestionOnShow) {
+// 1 as the player counts, with the page its texts are in: a questionnaire file does not say it,
+// and the player would read them in the system's. The page here is not the system's, and read in
+// it the file says what the draft says.
+TEST_F(WindowTest, TryItOpensThePlayerAtTheQuestionOnShowInTheDraftsPage) {
     MainWindow& w = openWindow();
-    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    ASSERT_TRUE(w.openPath(copyOfExample("rest-vi.toml")));
+    const int page = w.document().draft().codePage;
+    ASSERT_EQ(page, 1258);
+    ASSERT_NE(quillane::systemCodePage(), page) << "the test needs a page not the system's";
     QStringList started;
     w.launcher().setCandidates({QCoreApplication::applicationFilePath()});
     w.launcher().setStart([&](const QString& program, const QStringList& arguments) {
@@ -141,12 +150,76 @@ TEST_F(WindowTest, TryItOpensThePlayerAtTheQuestionOnShow) {
         w.showQuestion(question);
         w.questionEditor().textField()->setFocus();
         press(QKeySequence(Qt::Key_F5));
-        ASSERT_EQ(started.size(), 4);
+        ASSERT_EQ(started.size(), 6);
         EXPECT_EQ(started[0],
                   QFileInfo(QCoreApplication::applicationFilePath()).absoluteFilePath());
-        EXPECT_EQ(started.mid(1, 2), (QStringList{"--question", QString::number(question + 1)}));
-        EXPECT_TRUE(QFileInfo(started[3]).isFile()) << started[3];
+        EXPECT_EQ(started.mid(1, 4),
+                  (QStringList{"--codepage", "1258", "--question", QString::number(question + 1)}));
+        const quillane::LoadResult file =
+            quillane::readQuestionnaire(std::filesystem::path(started[5].toStdString()));
+        ASSERT_TRUE(file.ok()) << started[5];
+        // Vietnamese letters are stored in pieces (a letter and its mark): compared composed.
+        const auto composed = [](const std::string& text) {
+            return QString::fromStdString(text).normalized(QString::NormalizationForm_C);
+        };
+        const auto q = static_cast<size_t>(question);
+        EXPECT_EQ(composed(quillane::toUtf8(file.value->qu[q], started[2].toInt())),
+                  composed(w.document().draft().questions[q].text));
     }
+}
+
+// Redo is both Ctrl+Y and Ctrl+Shift+Z whatever the platform names, its own first key first (the
+// one the menu shows).
+TEST(RedoKeys, AreBothCtrlYAndCtrlShiftZWhateverThePlatformNames) {
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QKeySequence altShiftBackspace(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace);
+    const struct {
+        const char* platform;
+        QList<QKeySequence> names;
+        QList<QKeySequence> keys;
+    } cases[] = {
+        {"Linux's desktops", {ctrlShiftZ}, {ctrlShiftZ, ctrlY}},
+        {"Windows", {ctrlY, ctrlShiftZ, altShiftBackspace}, {ctrlY, ctrlShiftZ, altShiftBackspace}},
+        {"one with Ctrl+Y alone", {ctrlY}, {ctrlY, ctrlShiftZ}},
+        {"one with none", {}, {ctrlY, ctrlShiftZ}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        EXPECT_EQ(redoKeys(c.names), c.keys);
+    }
+}
+
+// Both keys redo from a one-line field, a text box and a field that would keep the key.
+TEST_F(WindowTest, BothRedoKeysRedoFromEveryKindOfField) {
+    MainWindow& w = openWindow();
+    ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
+    w.showQuestion(0);
+    const std::pair<const char*, std::function<QWidget*()>> fields[] = {
+        {"an answer", [&] { return w.questionEditor().answers().field(0, 0); }},
+        {"the question's text", [&] { return w.questionEditor().textField(); }},
+        {"a field that keeps every key", [&] { return greedyField(w); }},
+    };
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    int round = 0;
+    for (const QKeySequence& key : keys) {
+        for (const auto& [where, field] : fields) {
+            SCOPED_TRACE(key.toString().toStdString() + " in " + where);
+            const QString title = QStringLiteral("Title %1").arg(++round);
+            type(w.header().titleField(), title);
+            w.document().undoStack().undo();
+            ASSERT_NE(w.document().draft().title, title.toStdString());
+            QWidget* in = field();
+            in->setFocus();
+            press(key);
+            EXPECT_EQ(w.document().draft().title, title.toStdString());
+        }
+    }
+    // Nothing is left to redo, so the item reads "Redo" alone.
+    QAction* redo = menuAction(w, QStringLiteral("Edit"), QStringLiteral("Redo"));
+    ASSERT_TRUE(redo);
+    EXPECT_EQ(redo->shortcuts(), redoKeys());
 }
 
 // What lies around a program's folder, each path from that folder.

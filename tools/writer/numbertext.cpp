@@ -25,10 +25,17 @@ std::string withPoint(std::string_view text, char decimalPoint) {
     return out;
 }
 
+// The text without the blanks around it, which a person may type or paste with a number.
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 std::optional<double> readNumber(std::string_view text, char decimalPoint) {
-    const std::string number = withPoint(text, decimalPoint);
+    const std::string number = withPoint(trimmed(text), decimalPoint);
     if (!numberCharacters(number)) return std::nullopt;
     try {
         const toml::table read = toml::parse("v = " + number);

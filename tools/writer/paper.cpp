@@ -513,11 +513,11 @@ std::optional<QString> pdfTargetRefusal(const QString& file, const QString& path
 }
 
 quillane::Result<std::monostate, QString> pdfOfFile(const QString& file, const QString& path,
-                                                    PaperKind kind) {
+                                                    PaperKind kind, int codePage) {
     using Outcome = quillane::Result<std::monostate, QString>;
     if (const auto refused = pdfTargetRefusal(file, path)) return Outcome::failure(*refused);
     Document document;
-    const auto opened = document.open(file);
+    const auto opened = document.open(file, codePage);
     if (!opened.ok()) return Outcome::failure(opened.error);
     const PaperContent content = paperContent(document.questionnaire(), document.draft().codePage);
     const auto written = exportPdf(content, kind, path, paperLayout());

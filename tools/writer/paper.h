@@ -54,10 +54,10 @@ quillane::Result<bool, QString> exportPdf(const PaperContent& content, PaperKind
 std::optional<QString> pdfTargetRefusal(const QString& file, const QString& path);
 
 // The PDF of the questionnaire in the source or questionnaire file at `file` (a questionnaire
-// file's texts read in the system's code page), written to path as exportPdf writes it; why
-// when the file cannot be read, when pdfTargetRefusal refuses path, or when the PDF cannot be
-// written, each naming its file.
+// file's texts read in codePage, 0 for the system's), written to path as exportPdf writes it;
+// why when the file cannot be read, when pdfTargetRefusal refuses path, or when the PDF cannot
+// be written, each naming its file.
 quillane::Result<std::monostate, QString> pdfOfFile(const QString& file, const QString& path,
-                                                    PaperKind kind);
+                                                    PaperKind kind, int codePage = 0);
 
 }  // namespace writer

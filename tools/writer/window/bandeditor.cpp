@@ -19,19 +19,20 @@ BandEditor::BandEditor(Document& document, QWidget* parent) : QWidget(parent), d
     intro->setWordWrap(true);
     layout->addWidget(intro);
     model_ = new BandModel(document_, this);
-    bands_ = new RowList(tr("band"), model_, quillane::kBands, this);
+    bands_ = new RowList(tr("band"), model_, quillane::kBands,
+                         tr("A questionnaire holds at most %1 result bands.").arg(quillane::kBands),
+                         this);
     layout->addWidget(bands_, 1);
 
     // Each request puts the focus in the row it is about, in the same procedure, so that keys
-    // typed next go there.
+    // typed next go there; after a Remove no field is open (see QuestionEditor).
     connect(bands_, &RowList::insertRequested, this, [this](int at) {
         document_.insertBand(at);
         bands_->field(at, BandModel::low);
     });
     connect(bands_, &RowList::removeRequested, this, [this](int row) {
         document_.removeBand(row);
-        if (bands_->rowCount() > 0)
-            bands_->field(std::min(row, bands_->rowCount() - 1), BandModel::low);
+        bands_->rest(std::min(row, bands_->rowCount() - 1));
     });
     connect(bands_, &RowList::moveRequested, this, [this](int from, int to) {
         document_.moveBand(from, to);

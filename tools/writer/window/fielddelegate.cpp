@@ -21,6 +21,7 @@ void setText(QWidget* editor, const QString& text) {
         line->selectAll();
     } else if (auto* box = qobject_cast<TextBox*>(editor)) {
         box->setText(text);
+        box->selectAll();
     }
 }
 

@@ -16,7 +16,20 @@
 
 namespace {
 
-void showAtStart(writer::MainWindow& window, const writer::WriterCommandLine& line) {
+// Opens the file the command line names, in the page it names or the system's: a command line
+// cannot wait for the code page to be chosen, and File > Reopen in Code Page is there when the
+// texts come out wrong. A file that does not open is told in a box like any other; for a
+// picture, which nobody waits to read a box for, on standard error, and the program ends with 1
+// and no picture, as nothing could be shown.
+void openAtStart(writer::MainWindow& window, const writer::WriterCommandLine& line) {
+    if (!line.file.isEmpty()) {
+        const auto opened = window.openWithoutAsking(line.file, line.codePage);
+        if (!opened.ok() && !line.screenshot.isEmpty()) {
+            QApplication::exit(quillane::fail(opened.error));
+            return;
+        }
+        if (!opened.ok()) window.report(opened.error);
+    }
     window.showQuestion(line.question - 1);
     if (line.results) window.showResults();
 }
@@ -35,7 +48,8 @@ int writePdf(int argc, char* argv[], const writer::WriterCommandLine& line) {
     if (!noScreen.isEmpty()) return quillane::fail(noScreen);
     QGuiApplication app(argc, argv);
     const auto written = writer::pdfOfFile(
-        line.file, line.pdf, line.key ? writer::PaperKind::key : writer::PaperKind::form);
+        line.file, line.pdf, line.key ? writer::PaperKind::key : writer::PaperKind::form,
+        line.codePage);
     return written.ok() ? 0 : quillane::fail(written.error);
 }
 
@@ -54,12 +68,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(quillane::programIcon());
     writer::MainWindow window;
     window.show();
-    // The file is opened once the event loop runs: a file that does not open is then told in a
-    // box like any other, and the screenshot is still taken while that box waits.
-    QTimer::singleShot(0, &window, [&window, line] {
-        if (!line.file.isEmpty()) window.openPath(line.file);
-        showAtStart(window, line);
-    });
+    // The file is opened once the event loop runs, so that a box telling why it did not open
+    // has a window to stand over.
+    QTimer::singleShot(0, &window, [&window, line] { openAtStart(window, line); });
     if (!line.screenshot.isEmpty()) quillane::saveWhenDrawn(window, line.screenshot);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -66,6 +67,10 @@ void MainWindow::createParts() {
     dock->setWidget(findings_);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     connect(findings_, &FindingsList::fieldChosen, this, &MainWindow::goTo);
+    // Why Add did nothing stays in the status bar until the next message.
+    for (RowList* rows : {&questionEditor_->answers(), &bandEditor_->bands()})
+        connect(rows, &RowList::refused, this,
+                [this](const QString& why) { statusBar()->showMessage(why); });
 }
 
 QWidget* MainWindow::createQuestionsPage() {

@@ -69,6 +69,9 @@ class MainWindow : public QMainWindow {
     void newFile();
     bool openFile();
     bool openPath(const QString& path);
+    // Opens a file without asking anything, a questionnaire file's texts read in codePage (0:
+    // the system's), as a file named on the command line is; the reason when it did not open.
+    quillane::Result<std::monostate, QString> openWithoutAsking(const QString& path, int codePage);
     // Reads the questionnaire file open again with its texts in another code page.
     bool reopenInCodePage();
     bool save();
@@ -82,6 +85,8 @@ class MainWindow : public QMainWindow {
     bool tryIt();
     // Whether the changes may go: nothing changed, or the person saved or discarded them.
     bool maySetChangesAside();
+    // Tells a person what failed, in a message box.
+    void report(const QString& text);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,7 +112,6 @@ class MainWindow : public QMainWindow {
     void refreshPreview();
     void refreshFileState();
     void updateTabOrder();
-    void report(const QString& text);
     bool saveTo(const QString& path);
     bool openIn(const QString& path, int codePage);
     void addReopenItem(QMenu& file);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "engine/reader.h"
 #include "tools/writer/document.h"
 #include "tools/writer/window/cutmark.h"
 #include "tools/writer/window/rowlist.h"
@@ -28,7 +29,11 @@ QuestionEditor::QuestionEditor(Document& document, QWidget* parent)
     layout->addWidget(text_);
     layout->addWidget(textMark_);
     model_ = new AnswerModel(document_, this);
-    answers_ = new RowList(tr("answer"), model_, quillane::kShownAnswers, this);
+    // Answers past the eighth are allowed, as snr allows them: the player never shows them, which
+    // the findings say, but a person may write a new answer before removing an old one.
+    answers_ = new RowList(
+        tr("answer"), model_, quillane::kHighestAnswerCount,
+        tr("A question holds at most %L1 answers.").arg(quillane::kHighestAnswerCount), this);
     layout->addWidget(answers_, 1);
     connect(text_, &TextBox::textEdited, this,
             [this](const QString& text) { document_.setQuestionText(question_, text); });
@@ -37,7 +42,8 @@ QuestionEditor::QuestionEditor(Document& document, QWidget* parent)
 }
 
 // The buttons' requests change the document, then put the focus in the row they are about,
-// in the same procedure: keys typed next go there.
+// in the same procedure: keys typed next go there. After a Remove no field is open: the row
+// that took the removed one's place was never chosen for typing.
 void QuestionEditor::connectAnswers() {
     connect(answers_, &RowList::insertRequested, this, [this](int at) {
         document_.insertAnswer(question_, at);
@@ -45,7 +51,7 @@ void QuestionEditor::connectAnswers() {
     });
     connect(answers_, &RowList::removeRequested, this, [this](int row) {
         document_.removeAnswer(question_, row);
-        if (answers_->rowCount() > 0) answers_->field(std::min(row, answers_->rowCount() - 1), 0);
+        answers_->rest(std::min(row, answers_->rowCount() - 1));
     });
     connect(answers_, &RowList::moveRequested, this, [this](int from, int to) {
         document_.moveAnswer(question_, from, to);

@@ -23,8 +23,9 @@ QString capitalized(QString text) {
 }  // namespace
 
 FieldTable::FieldTable(QWidget* parent) : QTableView(parent) {
-    setEditTriggers(CurrentChanged | DoubleClicked | SelectedClicked | EditKeyPressed |
-                    AnyKeyPressed);
+    // Not AnyKeyPressed: a key typed while no field is open would open the current one and
+    // replace its text, which after a Remove is a row the person never chose.
+    setEditTriggers(CurrentChanged | DoubleClicked | SelectedClicked | EditKeyPressed);
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(true);
     setItemDelegate(new FieldDelegate(this));
@@ -45,6 +46,27 @@ QWidget* FieldTable::openField(int row, int column) {
     QWidget* field = indexWidget(index);
     if (field) field->setFocus(Qt::OtherFocusReason);
     return field;
+}
+
+void FieldTable::rest(int row) {
+    if (QWidget* open = indexWidget(currentIndex())) {
+        commitData(open);
+        closeEditor(open, QAbstractItemDelegate::NoHint);
+    }
+    // The column the person was in, if any.
+    const int column = std::max(0, currentIndex().column());
+    const QModelIndex index = model() ? model()->index(row, column) : QModelIndex();
+    resting_ = true;
+    if (index.isValid()) scrollTo(index);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    // Coming in with no current cell, the view would make the first one current, and open it.
+    setFocus(Qt::OtherFocusReason);
+    resting_ = false;
+}
+
+bool FieldTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (resting_ && trigger == CurrentChanged) return false;
+    return QTableView::edit(index, trigger, event);
 }
 
 // Whether the current cell is the last (forward) or first one, from which Tab leaves.
@@ -82,11 +104,15 @@ void FieldTable::focusInEvent(QFocusEvent* event) {
     openField(back ? rows - 1 : 0, back ? model()->columnCount() - 1 : 0);
 }
 
-RowList::RowList(const QString& noun, RowModel* model, int maxRows, QWidget* parent)
-    : QWidget(parent), noun_(noun), model_(model), maxRows_(maxRows) {
+RowList::RowList(const QString& noun, RowModel* model, int maxRows, const QString& full,
+                 QWidget* parent)
+    : QWidget(parent), noun_(noun), model_(model), maxRows_(maxRows), full_(full) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     table_ = new FieldTable(this);
+    // Return on a row that rests opens its first field again, as F2 does.
+    connect(table_, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { table_->openField(index.row(), index.column()); });
     table_->setModel(model_);
     table_->setAccessibleName(capitalized(tr("%1s").arg(noun_)));
     QHeaderView* header = table_->horizontalHeader();
@@ -142,18 +168,29 @@ void RowList::fitRows() {
 
 // A button whose key (Alt and its letter) acts at once, in the procedure that handles the key:
 // a button's own mnemonic clicks it a moment later, after keys typed next have gone to the
-// field that had the focus. The key acts only while the list shows, and does nothing (nor
-// types its letter) while the button cannot act.
+// field that had the focus. The key acts only while the list shows, and types not its letter
+// while the button cannot act.
 QPushButton* RowList::addButton(const QString& text, const QString& name, Qt::Key key) {
     auto* b = new QPushButton(text, this);
     b->setShortcut(QKeySequence());
     b->setAccessibleName(name);
     b->setAutoDefault(false);
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
-    connect(shortcut, &QShortcut::activated, b, [b] {
-        if (b->isEnabled()) b->click();
+    connect(shortcut, &QShortcut::activated, b, [this, b] {
+        if (b->isEnabled())
+            b->click();
+        else
+            refuse(b);
     });
     return b;
+}
+
+// An Add or a Remove that cannot act leaves the rows resting, as a Remove does: the person meant
+// to leave the field they were in, so what they type next must not change it.
+void RowList::refuse(const QPushButton* button) {
+    if (button != add_ && button != remove_) return;
+    if (button == add_) emit refused(full_);
+    table_->rest(currentRow());
 }
 
 void RowList::createButtons() {
@@ -206,11 +243,13 @@ QList<QWidget*> RowList::focusChain() const {
 
 void RowList::updateButtons() {
     const int current = currentRow();
-    add_->setEnabled(rowCount() < maxRows_);
+    const bool room = rowCount() < maxRows_;
+    add_->setEnabled(room);
     remove_->setEnabled(current >= 0);
     up_->setEnabled(current > 0);
     down_->setEnabled(current >= 0 && current + 1 < rowCount());
-    add_->setToolTip(capitalized(tr("add %1 after the current one").arg(noun_)));
+    add_->setToolTip(room ? capitalized(tr("add %1 after the current one").arg(noun_)) : full_);
+    add_->setAccessibleDescription(room ? QString() : full_);
 }
 
 }  // namespace writer

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "engine/scoring.h"
 #include "tools/snr/fields.h"
 #include "tools/writer/document.h"
 
@@ -13,12 +14,19 @@ QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A number field: the number as snr writes it, or the text kept in its place.
-QString numberText(double value, const std::optional<std::string>& typed) {
-    return typed ? fromUtf8(*typed) : fromUtf8(snr::showNumber(value));
-}
-
 }  // namespace
+
+// The number as snr writes it, or the text kept in its place; marked with why when it says no
+// number, or a number that does not fit the characters the file keeps for it.
+RowModel::Cell RowModel::numberCell(double value, const std::optional<std::string>& typed,
+                                    bool fits, const QString& range) {
+    if (typed) {
+        const QString text = fromUtf8(*typed);
+        return {text, tr("\u201c%1\u201d is not a number").arg(text)};
+    }
+    const QString text = fromUtf8(snr::showNumber(value));
+    return {text, fits ? QString() : tr("%1 does not fit: %2").arg(text, range)};
+}
 
 RowModel::RowModel(Document& document, std::vector<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), document_(document), columns_(std::move(columns)) {}
@@ -45,11 +53,11 @@ QVariant RowModel::data(const QModelIndex& index, int role) const {
         case Qt::EditRole:
             return c.text;
         case InvalidRole:
-            return c.invalid;
+            return !c.problem.isEmpty();
         case Qt::ForegroundRole:
-            return c.invalid ? QBrush(QColor(0xb0, 0x00, 0x20)) : QVariant();
+            return c.problem.isEmpty() ? QVariant() : QBrush(QColor(0xb0, 0x00, 0x20));
         case Qt::BackgroundRole:
-            return c.invalid ? QBrush(QColor(0xfd, 0xe7, 0xe9)) : QVariant();
+            return c.problem.isEmpty() ? QVariant() : QBrush(QColor(0xfd, 0xe7, 0xe9));
         case Qt::AccessibleTextRole:
             return column(index.column()).name.arg(index.row() + 1);
         case Qt::AccessibleDescriptionRole:
@@ -65,8 +73,7 @@ QVariant RowModel::data(const QModelIndex& index, int role) const {
 
 // What a screen reader says after the field's name: its text, and what is wrong with it.
 QString RowModel::description(const QModelIndex& index, const Cell& cell) const {
-    QString words = cell.text;
-    if (cell.invalid) words = tr("\u201c%1\u201d is not a number").arg(cell.text);
+    QString words = cell.problem.isEmpty() ? cell.text : cell.problem;
     if (index.column() == 0 && !mark(index.row()).isEmpty()) words += u'\n' + mark(index.row());
     return words;
 }
@@ -127,8 +134,10 @@ int AnswerModel::rowsInDocument() const {
 RowModel::Cell AnswerModel::cell(int row, int column) const {
     const Answer& a = document().draft().questions[static_cast<size_t>(question_)].answers.at(
         static_cast<size_t>(row));
-    if (column == 0) return {fromUtf8(a.text)};
-    return {numberText(a.points, a.typedPoints), a.typedPoints.has_value()};
+    if (column == 0) return {fromUtf8(a.text), {}};
+    return numberCell(a.points, a.typedPoints, quillane::pairText(a.points).has_value(),
+                      tr("points run from -9 to 99 in whole numbers, or from 0.1 to 0.9 in "
+                         "tenths"));
 }
 
 void AnswerModel::edit(int row, int column, const QString& text) {
@@ -165,9 +174,12 @@ int BandModel::rowsInDocument() const {
 
 RowModel::Cell BandModel::cell(int row, int column) const {
     const Band& b = document().draft().bands.at(static_cast<size_t>(row));
-    if (column == low) return {numberText(b.low, b.typedLow), b.typedLow.has_value()};
-    if (column == high) return {numberText(b.high, b.typedHigh), b.typedHigh.has_value()};
-    return {fromUtf8(b.text)};
+    if (column == text) return {fromUtf8(b.text), {}};
+    const double bound = column == low ? b.low : b.high;
+    return numberCell(bound, column == low ? b.typedLow : b.typedHigh,
+                      quillane::boundText(bound).has_value(),
+                      tr("a bound is a number of four characters at most, from -999 to 9999 or "
+                         "a fraction such as 12.5"));
 }
 
 void BandModel::edit(int row, int column, const QString& typed) {

@@ -13,10 +13,11 @@ class Document;
 
 // Rows of the draft as a table a view shows and edits: the answers of a question, the result
 // bands. Each cell is a field; its accessible name says which ("Answer 3 points"), a number
-// field that holds no number is marked invalid, and a text the player cuts carries the words
-// that say so. Edits go to the document as they are typed; refresh() shows the document again,
-// one cell when one field changed, or all rows. How the rows are laid out and focused is the
-// view's (RowList); what a cell holds and how an edit reaches the document, the subclass's.
+// field that holds no number, or a number its field cannot store, is marked invalid with the
+// words that say why, and a text the player cuts carries the words that say so. Edits go to the
+// document as they are typed; refresh() shows the document again, one cell when one field changed,
+// or all rows. How the rows are laid out and focused is the view's (RowList); what a cell holds and
+// how an edit reaches the document, the subclass's.
 class RowModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -26,7 +27,7 @@ class RowModel : public QAbstractTableModel {
         QString header;
         Kind kind = Kind::text;
     };
-    // True for a number field whose text is not a number.
+    // True for a number field whose text is not a number, or a number the field cannot store.
     static constexpr int InvalidRole = Qt::UserRole + 1;
 
     RowModel(Document& document, std::vector<Column> columns, QObject* parent = nullptr);
@@ -50,8 +51,12 @@ class RowModel : public QAbstractTableModel {
   protected:
     struct Cell {
         QString text;
-        bool invalid = false;
+        QString problem;  // why a number field is marked invalid; empty when it is not
     };
+    // A number field's cell: its number, or the text kept in its place; `fits` says whether the
+    // number fits the characters the file keeps for it, `range` what does.
+    static Cell numberCell(double value, const std::optional<std::string>& typed, bool fits,
+                           const QString& range);
     Document& document() const { return document_; }
     virtual int rowsInDocument() const = 0;
     virtual Cell cell(int row, int column) const = 0;

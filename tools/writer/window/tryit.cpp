@@ -59,7 +59,11 @@ quillane::Result<QString, QString> PlayerLauncher::tryIt(const Document& documen
     const QString file = folder_.filePath(QStringLiteral("%1-%2.snr").arg(name).arg(++tries_));
     const auto exported = document.exportTo(file);
     if (!exported.ok()) return Outcome::failure(exported.error);
-    const QStringList arguments{QStringLiteral("--question"), QString::number(question + 1), file};
+    // A questionnaire file does not say which page its texts are in, and the player reads them
+    // in the system's unless told: it is told the draft's.
+    const QStringList arguments{QStringLiteral("--codepage"),
+                                QString::number(document.draft().codePage),
+                                QStringLiteral("--question"), QString::number(question + 1), file};
     if (!start_(player, arguments))
         return Outcome::failure(QObject::tr("The player %1 did not start.").arg(player));
     return Outcome::success(file);

@@ -13,10 +13,10 @@ namespace writer {
 class Document;
 
 // Try it: the questionnaire being written, exported to a file of the writer's own temporary
-// folder, opened in the installed player at the question being edited. The folder lasts as long
-// as this object (the writer's run), so the player can still read the file; the player runs on
-// its own, started directly and never through a shell. Whether the questionnaire can be exported
-// is the document's to say.
+// folder, opened in the installed player at the question being edited, its texts read in the
+// draft's code page. The folder lasts as long as this object (the writer's run), so the player
+// can still read the file; the player runs on its own, started directly and never through a
+// shell. Whether the questionnaire can be exported is the document's to say.
 class PlayerLauncher {
   public:
     // Starts program with arguments; gives whether it started.

@@ -110,14 +110,17 @@ void MainWindow::addReopenItem(QMenu& file) {
     offer();
 }
 
+quillane::Result<std::monostate, QString> MainWindow::openWithoutAsking(const QString& path,
+                                                                        int codePage) {
+    auto opened = document_.open(path, codePage);
+    if (opened.ok()) recent_->add(path);
+    return opened;
+}
+
 bool MainWindow::openIn(const QString& path, int codePage) {
-    const auto opened = document_.open(path, codePage);
-    if (!opened.ok()) {
-        report(opened.error);
-        return false;
-    }
-    recent_->add(path);
-    return true;
+    const auto opened = openWithoutAsking(path, codePage);
+    if (!opened.ok()) report(opened.error);
+    return opened.ok();
 }
 
 bool MainWindow::save() {

@@ -22,6 +22,7 @@
 #include "tools/writer/window/paperdialog.h"
 #include "tools/writer/window/questionlist.h"
 #include "tools/writer/window/recentfiles.h"
+#include "tools/writer/window/redokeys.h"
 
 namespace writer {
 namespace {
@@ -149,7 +150,7 @@ void MainWindow::createEditMenu() {
     QAction* undo = document_.undoStack().createUndoAction(this, tr("&Undo"));
     undo->setShortcuts(QKeySequence::Undo);
     QAction* redo = document_.undoStack().createRedoAction(this, tr("&Redo"));
-    redo->setShortcuts(QKeySequence::Redo);
+    redo->setShortcuts(redoKeys());
     edit->addAction(undo);
     edit->addAction(redo);
     new MenuKeys(this, {undo, redo});

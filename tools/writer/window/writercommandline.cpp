@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "engine/codepage.h"
 #include "engine/questionnaire.h"
 
 namespace writer {
@@ -23,6 +24,12 @@ struct Options {
         QStringLiteral("screenshot"),
         QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
         QStringLiteral("png")};
+    QCommandLineOption codePage{
+        QStringLiteral("codepage"),
+        QStringLiteral("Read a questionnaire file's texts in code page <page> (%1) instead of the "
+                       "system's.")
+            .arg(QString::fromStdString(quillane::codePageList())),
+        QStringLiteral("page")};
     QCommandLineOption question{
         QStringLiteral("question"),
         QStringLiteral("Show question <number> (1 to %1) at start.").arg(quillane::kQuestions),
@@ -48,6 +55,7 @@ void describe(QCommandLineParser& parser, const Options& options) {
     // does not take.
     parser.addOption(options.help);
     parser.addOption(options.screenshot);
+    parser.addOption(options.codePage);
     parser.addOption(options.question);
     parser.addOption(options.results);
     parser.addOption(options.pdf);
@@ -92,6 +100,12 @@ WriterCommandLine readWriterCommandLine(const QStringList& arguments) {
             return usageError(
                 QStringLiteral("--pdf opens no window: it takes no --screenshot, "
                                "--question or --results"));
+    }
+    if (parser.isSet(options.codePage)) {
+        line.codePage = parser.value(options.codePage).toInt();
+        if (!quillane::isCodePage(line.codePage))
+            return usageError(QStringLiteral("--codepage takes one of the code pages %1")
+                                  .arg(QString::fromStdString(quillane::codePageList())));
     }
     if (parser.isSet(options.question)) {
         bool number = false;

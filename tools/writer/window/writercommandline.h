@@ -12,6 +12,9 @@ struct WriterCommandLine {
     QString text;
     int status = 0;  // 0 for help and version (standard output), 2 for a usage error
     QString file;    // a source or questionnaire file to open at start
+    // --codepage: the page a questionnaire file's texts are read in; 0 for the system's. A file
+    // named here is opened in it without asking, as a command line cannot wait for an answer.
+    int codePage = 0;
     // A PNG the window is saved to once drawn, before the program quits; with the question
     // (from 1) or the results page on show.
     QString screenshot;
