@@ -151,6 +151,29 @@ int assignLanes(std::vector<BandPlace>& places) {
     return std::max<int>(1, static_cast<int>(laneEnds.size()));
 }
 
+// A label cut short inside its range takes the room its lane has free either side of the range,
+// up to the next band or the plot's edge, centred on its range as far as that room allows.
+void widenCutLabels(ChartLayout& l, const QFontMetricsF& metrics) {
+    const auto extent = [&](const BandPlace& p) { return p.range.united(p.label); };
+    for (BandPlace& place : l.bands) {
+        if (place.text == place.full || place.label.left() < place.range.left() ||
+            place.label.right() > place.range.right())
+            continue;
+        double left = l.plot.left();
+        double right = l.plot.right();
+        for (const BandPlace& other : l.bands) {
+            if (&other == &place || other.lane != place.lane) continue;
+            const QRectF e = extent(other);
+            if (e.right() <= place.range.left() + 0.5) left = std::max(left, e.right());
+            if (e.left() >= place.range.right() - 0.5) right = std::min(right, e.left());
+        }
+        place.text = shortened(place.full, right - left, metrics);
+        const double width = labelWidth(place.text, metrics);
+        const double x = std::clamp(place.range.center().x() - width / 2, left, right - width);
+        place.label = {x, 0, width, 0};
+    }
+}
+
 void setLaneHeights(ChartLayout& l, double laneHeight) {
     for (BandPlace& place : l.bands) {
         const double top = l.bandArea.top() + place.lane * (laneHeight + kLaneGap);
@@ -282,6 +305,7 @@ ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMe
     placeHorizontally(l, data, size, metrics);
     for (const ChartBand& band : data.bands) l.bands.push_back(placeBand(l, data, band, metrics));
     const int lanes = assignLanes(l.bands);
+    widenCutLabels(l, metrics);
     l.headingText = data.logScale ? QStringLiteral("Answer sets reaching each total, log scale")
                                   : QStringLiteral("Answer sets reaching each total");
     l.heading = {h / 2, h / 2, size.width() - h, h};
