@@ -504,7 +504,15 @@ struct LabelRoom {
 TEST(OutcomeChart, LabelsTooLongForTheirRoomEndInAnEllipsisAndTheTooltipHoldsThemWhole) {
     const LabelRoom rows[] = {
         {"RoomForEveryLabel", {"   0   5Low", "   6  11High"}, {1600, 900}, false},
-        {"RangesNarrowerThanTheirLabels", {"   0   5Low", "   6  11High"}, {300, 400}, true},
+        {"RangesNarrowerThanTheirLabelsInALowChart",
+         {"   0   5Low", "   6  11High"},
+         {300, 250},
+         true},
+        // A chart with the height shows them whole, in lanes of their own.
+        {"RangesNarrowerThanTheirLabelsInATallChart",
+         {"   0   5Low", "   6  11High"},
+         {300, 400},
+         false},
         // Its lane is free beside the range: the label takes that room rather than being cut.
         {"RoomInTheLaneBesideTheRange", {"   0   2Low", "   8  11High"}, {330, 400}, false},
         {"ARangeNarrowerThanItsNameHasItBeside",
