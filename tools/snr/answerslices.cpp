@@ -173,8 +173,8 @@ std::optional<AnswerSlices> AnswerSlices::of(std::string_view toml, std::size_t 
     for (const FoundList& list : scan.lists) {
         sliced.rest_.append(toml.substr(copied, list.open + 1 - copied));
         const std::string_view elements = toml.substr(list.open + 1, list.close - list.open - 1);
-        sliced.rest_.append(static_cast<std::size_t>(std::count(elements.begin(), elements.end(), '\n')),
-                            '\n');
+        sliced.rest_.append(
+            static_cast<std::size_t>(std::count(elements.begin(), elements.end(), '\n')), '\n');
         copied = list.close;
         sliced.lists_.push_back({list.line, slicesOf(list, sliceAnswers)});
     }

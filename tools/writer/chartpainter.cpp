@@ -139,8 +139,7 @@ void paintBandLabels(QPainter& p, const ChartData& data, const ChartLayout& l,
     for (size_t b = 0; b < data.bands.size(); ++b) {
         const BandPlace& place = l.bands[b];
         const QColor colour = bandColour(data.bands[b].colour);
-        const bool onColour =
-            data.bands[b].combinations > 0 && place.range.intersects(place.label);
+        const bool onColour = data.bands[b].combinations > 0 && place.range.intersects(place.label);
         if (onColour) p.fillRect(place.label, colour);
         p.setPen(onColour ? readableOn(colour) : palette.color(QPalette::Text));
         p.drawText(place.label, Qt::AlignCenter, place.text);
