@@ -257,7 +257,8 @@ def report(args, found, source):
     print()
     print(table(rows(found["loading"], found["scoring"], found["analysis"], found["startup"],
                      found["startup_wine"]) +
-                (writer.opening_rows(found["writer_opening"]) if found["writer_opening"] else []) +
+                (writer.opening_rows(found["writer_opening"]) +
+                 writer.source_rows(found["writer_opening"]) if found["writer_opening"] else []) +
                 writer.typing_rows(found["writer_typing"]) +
                 (writer.pdf_rows(found["writer_pdf"], found["writer_opening"])
                  if found["writer_pdf"] else [])))

@@ -103,6 +103,14 @@ def measure_opening(build, runs=10, platform="offscreen", limit=60, sizes=SIZES)
             entry = alternate(programs, path, runs, env, limit)
             entry.update(answers=answers, bytes=os.path.getsize(path))
             result["sizes"].append(entry)
+        # The largest questionnaire's source, opened by the writer, beside the player opening
+        # its questionnaire file.
+        answers = sizes[-1]
+        path = subprocess.run([f"{build}/bench/make_questionnaire", str(answers), "source"],
+                              env=env, check=True, capture_output=True, text=True).stdout.strip()
+        print(f"  {answers:,} answers, the source ...", flush=True)
+        opened = alternate({"writer": programs["writer"]}, path, runs, env, limit)["writer"]
+        result["source"] = {"answers": answers, "bytes": os.path.getsize(path), "writer": opened}
     return result
 
 
@@ -202,6 +210,26 @@ def opening_rows(opening):
              memory_ratio <= 2)]
 
 
+def source_rows(opening):
+    """(what, measured, against, ratio, goal, met): the writer opening the largest
+    questionnaire's source beside the player opening its questionnaire file."""
+    source = opening.get("source")
+    if not source:
+        return []
+    w = source["writer"]
+    p = next(s["player"] for s in opening["sizes"] if s["answers"] == source["answers"])
+    what = f"Writer opens the source of {source['answers']:,} answers"
+    if w["over"]:
+        return [(f"{what}: peak resident memory", f"over {mib(w['peak_kib'])}",
+                 f"{mib(p['peak_kib'])} (player, .snr)", "", "<= 2x", False)]
+    ratio = w["peak_kib"] / p["peak_kib"]
+    return [(f"{what} (median of {w['runs']})", ms(w["seconds"]),
+             f"{ms(p['seconds'])} (player, .snr)", f"{w['seconds'] / p['seconds']:.2f}x",
+             "(for reference)", None),
+            (f"{what}: peak resident memory", mib(w["peak_kib"]),
+             f"{mib(p['peak_kib'])} (player, .snr)", f"{ratio:.2f}x", "<= 2x", ratio <= 2)]
+
+
 def typing_rows(typing):
     out = []
     for t in typing:
@@ -256,7 +284,8 @@ if __name__ == "__main__":
     pdf = measure_pdf(build)
     print(tables.grid(("Measure", "Quillane", "Player", "Ratio", "Goal", "Met"),
                       [r[:5] + ({True: "yes", False: "NO", None: ""}[r[5]],)
-                       for r in opening_rows(opening) + typing_rows(typing) +
+                       for r in opening_rows(opening) + source_rows(opening) +
+                       typing_rows(typing) +
                        pdf_rows(pdf, opening)]))
     print()
     print(tables.grid(SIZE_HEAD, size_rows(opening)))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "engine/reader.h"
 #include "engine/scrambler.h"
 #include "tests/snr/fixtures.h"
+#include "tools/snr/answerslices.h"
+#include "tools/snr/inputs.h"
 #include "tools/snr/unpack.h"
 
 namespace snr {
@@ -287,6 +290,75 @@ std::string readFile(const fs::path& path) {
 }
 
 // Source to file to source and back again, on the questionnaires a new user opens first.
+struct SlicedCase {
+    const char* name;
+    std::string toml;
+    bool sliced;  // whether the source's lists are taken out to be parsed a slice at a time
+};
+
+// A source whose answer lists are parsed a slice at a time (here a slice of one answer) reads as
+// the whole document does: the same questionnaire and file, or the same problems on the same
+// lines, a parse error included; strings and comments that look like lists or headers do not
+// cut the document in the wrong place.
+TEST(Source, ListsReadInSlicesReadAsTheWholeDocument) {
+    const std::string three =
+        "answers = [\n  { text = \"a\", points = 1 },\n"
+        "  { text = \"b\", points = 2 },  # a comment, [with] \"quotes\n"
+        "\n  { text = \"c\", points = 3 },\n]";
+    std::string answers;
+    for (int a = 0; a < 1100; ++a)
+        answers += "  { text = \"Answer " + std::to_string(a) + "\", points = 1 },\n";
+    const std::string big = source("text = \"Q\"\nanswers = [\n" + answers + "]");
+    const SlicedCase cases[] = {
+        {"answers a line each", source("text = \"Q\"\n" + three), true},
+        {"the writer's two on a line", source(), true},
+        {"texts with brackets, commas and quotes",
+         source("text = \"Q\"\nscores = \"0102\"\n"
+                "answers = [\"a, [b]\", 'c ]\"', \"d \\\" ], e\"]"),
+         true},
+        {"a long text that looks like a list and a header",
+         source("text = \"\"\"\nanswers = [\n[[question]]\n]\"\"\"\n" + three), true},
+        {"a long text ending in quotes of its own", source("text = \"\"\"Q\"\"\"\"\n" + three),
+         true},
+        {"a literal long text", source("text = '''Q ] [\n'''\n" + three), true},
+        {"an answer's problem names its line",
+         source("text = \"Q\"\nanswers = [\n  { text = \"a\", points = 1 },\n"
+                "  { text = \"b\", points = \"x\" },\n  { text = \"c\", points = 150 },\n]"),
+         true},
+        {"a parse error in a slice",
+         source("text = \"Q\"\nanswers = [\n  { text = \"a\", points = 1 },\n"
+                "  { text = \"b\" points = 2 },\n  { text = \"c\", points = 3 },\n]"),
+         true},
+        {"a parse error in the rest", source("text = \"Q\"\n" + three + "\ntext = \"again\""),
+         true},
+        {"a list where no answers belong, with an error in it",
+         source("", "answers = [1, 2, = 3]\n"), true},
+        {"a quoted key is not taken out", source("text = \"Q\"\n\"answers\" = [1, 2, 3]"), true},
+        {"a string left open", source("text = \"Q\nanswers = [1, 2]"), false},
+        {"a thousand answers and more", big, true},
+    };
+    for (const SlicedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AnswerSlices::of(c.toml, 1).has_value(), c.sliced);
+        const SourceResult whole = readSource(c.toml, "src.toml", SIZE_MAX);
+        const SourceResult sliced = readSource(c.toml, "src.toml", 1);
+        ASSERT_EQ(sliced.ok(), whole.ok()) << allMessages(whole) << allMessages(sliced);
+        EXPECT_EQ(allMessages(sliced), allMessages(whole));
+        if (whole.ok()) {
+            EXPECT_EQ(sliced.value->questionnaire, whole.value->questionnaire);
+            EXPECT_EQ(sliced.value->bytes, whole.value->bytes);
+        } else {
+            EXPECT_EQ(sliced.error.questionnaire, whole.error.questionnaire);
+            EXPECT_EQ(sliced.error.kind, whole.error.kind);
+        }
+    }
+    // With the slices a source is read in: over a thousand answers are taken out, and the
+    // source is still taken for one.
+    EXPECT_TRUE(AnswerSlices::of(big).has_value());
+    EXPECT_EQ(contentKind(big), Kind::source);
+    EXPECT_EQ(allMessages(readSource(big, "src.toml")), "");
+}
+
 TEST(Source, ExamplesSurviveSourceToFileToSource) {
     int examples = 0;
     for (const auto& entry : std::filesystem::directory_iterator(QUILLANE_EXAMPLES_DIR)) {

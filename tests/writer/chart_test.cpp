@@ -504,12 +504,22 @@ struct LabelRoom {
 TEST(OutcomeChart, LabelsTooLongForTheirRoomEndInAnEllipsisAndTheTooltipHoldsThemWhole) {
     const LabelRoom rows[] = {
         {"RoomForEveryLabel", {"   0   5Low", "   6  11High"}, {1600, 900}, false},
-        {"RangesNarrowerThanTheirLabels", {"   0   5Low", "   6  11High"}, {300, 400}, true},
+        {"RangesNarrowerThanTheirLabelsInALowChart",
+         {"   0   5Low", "   6  11High"},
+         {300, 250},
+         true},
+        // A chart with the height shows them whole, in lanes of their own.
+        {"RangesNarrowerThanTheirLabelsInATallChart",
+         {"   0   5Low", "   6  11High"},
+         {300, 400},
+         false},
+        // Its lane is free beside the range: the label takes that room rather than being cut.
+        {"RoomInTheLaneBesideTheRange", {"   0   2Low", "   8  11High"}, {330, 400}, false},
         {"ARangeNarrowerThanItsNameHasItBeside",
          {"   0   0None", "   1  10Some", "  11  11All"},
          {330, 400},
          false},
-        {"NoRoomBesideEither", {"   0   0None", "   1  10Some", "  11  11All"}, {200, 400}, true},
+        {"NoRoomBesideEither", {"   0   0None", "   1  10Some", "  11  11All"}, {150, 400}, true},
         {"ABandNoTotalReaches", {"   0  11All", "  13  13Beyond"}, {330, 400}, false},
         {"ABandNoTotalReachesWithoutRoom", {"   0  11All", "  13  13Beyond"}, {200, 400}, true},
     };

@@ -11,8 +11,10 @@
 #include <QSplitter>
 
 #include "tests/writer/windowfixtures.h"
+#include "tools/writer/papercontent.h"
 #include "tools/writer/window/bandeditor.h"
 #include "tools/writer/window/headerfields.h"
+#include "tools/writer/window/paperdialog.h"
 #include "tools/writer/window/previewpane.h"
 #include "tools/writer/window/questioneditor.h"
 #include "tools/writer/window/rowlist.h"
@@ -43,6 +45,37 @@ TEST_F(WindowTest, TheWindowFitsTheScreenWithEveryColumnInView) {
     expectEveryColumnShows(w.questionEditor().answers());
     w.showResults();
     expectEveryColumnShows(w.bandEditor().bands());
+}
+
+// The window's frame within the free area of the screen it is on.
+void expectWithinItsScreen(const MainWindow& w) {
+    const QRect free = w.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(w.frameGeometry()))
+        << "the window's frame " << w.frameGeometry().width() << "x" << w.frameGeometry().height()
+        << " at " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " on a free area of "
+        << free.width() << "x" << free.height();
+}
+
+// Fresh or with an arrangement kept from a larger screen (a laptop off its monitor), a window
+// opens within the screen it opens on; where the kept arrangement fits, it is kept. The tests
+// also run on screens of 1024 x 768 and 1920 x 1200 (tests/writer/screens).
+TEST_F(WindowTest, TheWindowFitsTheScreenItOpensOnEveryTime) {
+    const QSize kept(1240, 820);
+    {
+        MainWindow& w = openWindow();
+        SCOPED_TRACE("a fresh start");
+        expectWithinItsScreen(w);
+        // As the window was on a larger screen.
+        w.setGeometry(QRect(QPoint(60, 40), kept));
+        closeWindow();
+    }
+    SCOPED_TRACE("an arrangement kept from a larger screen");
+    MainWindow& again = openWindow();
+    expectWithinItsScreen(again);
+    const QRect free = again.screen()->availableGeometry();
+    if (free.width() >= 1400 && free.height() >= 1000) {
+        EXPECT_EQ(again.size(), kept);
+    }
 }
 
 TEST_F(WindowTest, TheArrangementIsKeptForTheNextWindow) {
@@ -91,16 +124,30 @@ TEST_F(WindowTest, EveryCellIsNamedForScreenReaders) {
 namespace writer::test {
 namespace {
 
-// Every object a person can act on, named: what a screen reader finds walking the window.
+// Every object a person can act on, named: what a screen reader finds walking the window. A
+// splitter's handle is dragged, so it is one of them. A box is named for what it is for, not by
+// its choice, which is its value and, for a reader on Linux, its text.
 void collectUnnamed(QAccessibleInterface* at, QStringList& unnamed, int depth = 0) {
     if (!at || depth > 30) return;
     const QAccessible::State state = at->state();
-    const bool acts = state.focusable || at->role() == QAccessible::PageTab ||
-                      at->role() == QAccessible::PushButton || at->role() == QAccessible::ComboBox;
+    const QAccessible::Role role = at->role();
+    const bool acts = state.focusable || role == QAccessible::PageTab ||
+                      role == QAccessible::PushButton || role == QAccessible::ComboBox ||
+                      role == QAccessible::Grip;
+    const QString what = QStringLiteral("%1 \"%2\" (role %3)")
+                             .arg(at->object() ? at->object()->metaObject()->className() : "?")
+                             .arg(at->text(QAccessible::Name))
+                             .arg(role);
     if (acts && !state.invisible && at->text(QAccessible::Name).trimmed().isEmpty())
-        unnamed << QStringLiteral("%1 (role %2)")
-                       .arg(at->object() ? at->object()->metaObject()->className() : "?")
-                       .arg(at->role());
+        unnamed << what;
+    if (const auto* box = qobject_cast<const QComboBox*>(at->object()); box && !state.invisible) {
+        QAccessibleTextInterface* text = at->textInterface();
+        if (at->text(QAccessible::Name) == box->currentText() ||
+            at->text(QAccessible::Value) != box->currentText() || !text ||
+            text->text(0, text->characterCount()) != box->currentText())
+            unnamed << what + QStringLiteral(" with the value \"%1\"")
+                                  .arg(at->text(QAccessible::Value));
+    }
     for (int i = 0; i < at->childCount(); ++i) collectUnnamed(at->child(i), unnamed, depth + 1);
 }
 
@@ -120,6 +167,13 @@ TEST_F(WindowTest, EverythingAPersonCanActOnIsNamed) {
         collectUnnamed(QAccessible::queryAccessibleInterface(&w), unnamed);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
     }
+    SCOPED_TRACE("the paper dialog");
+    PaperDialog paper(paperContent(w.document().questionnaire(), w.document().draft().codePage),
+                      PaperPurpose::pdf, QStringLiteral("sleep"), &w);
+    paper.show();
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(&paper), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeySequenceEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/runtime.h"
 #include "engine/codepage.h"
 #include "engine/reader.h"
 #include "engine/systempage.h"
@@ -20,6 +25,7 @@
 #include "tools/writer/window/dialogs.h"
 #include "tools/writer/window/headerfields.h"
 #include "tools/writer/window/helpfile.h"
+#include "tools/writer/window/helpwindow.h"
 #include "tools/writer/window/questioneditor.h"
 #include "tools/writer/window/questionlist.h"
 #include "tools/writer/window/redokeys.h"
@@ -272,6 +278,42 @@ TEST(HelpFile, IsFoundWhereEachLayoutPutsIt) {
         const QString found = HelpFile::find(HelpFile::candidates(program.path()));
         EXPECT_EQ(found, layout.found.isEmpty() ? QString() : at(program, layout.found));
     }
+}
+
+// Help shows the guide in the writer's own window, whatever the desktop has for .md files, with
+// its pictures from beside it; a link to a heading goes there.
+TEST_F(WindowTest, HelpShowsTheGuideWithItsPictures) {
+    MainWindow& w = openWindow();
+    QAction* help = menuAction(w, QStringLiteral("Help"), QStringLiteral("Quillane Writer Help"));
+    ASSERT_TRUE(help);
+    help->trigger();
+    EXPECT_TRUE(quillane::Runtime::messages().isEmpty());
+    auto* shown = w.findChild<HelpWindow*>();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+    QTextDocument& guide = *shown->browser().document();
+    EXPECT_TRUE(guide.toPlainText().startsWith(QStringLiteral("Quillane Writer\n")))
+        << guide.toPlainText().left(80);
+    QStringList pictures;
+    for (QTextBlock block = guide.begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (part.fragment().charFormat().isImageFormat())
+                pictures << part.fragment().charFormat().toImageFormat().name();
+    EXPECT_EQ(pictures, (QStringList{"writer-question.png", "writer-form.png", "writer-key.png",
+                                     "writer-results.png"}));
+    for (const QString& picture : pictures) {
+        SCOPED_TRACE(picture.toStdString());
+        const QVariant drawn = guide.resource(QTextDocument::ImageResource, QUrl(picture));
+        const QImage image = drawn.typeId() == QMetaType::QPixmap ? drawn.value<QPixmap>().toImage()
+                                                                  : drawn.value<QImage>();
+        EXPECT_EQ(image.size(), QImage(QStringLiteral(QUILLANE_DOCS_DIR "/") + picture).size());
+        EXPECT_FALSE(image.isNull());
+    }
+    // Help again brings the same window back.
+    help->trigger();
+    EXPECT_EQ(w.findChildren<HelpWindow*>().size(), 1);
+    emit shown->browser().anchorClicked(QUrl(QStringLiteral("#on-paper")));
+    EXPECT_EQ(shown->browser().textCursor().block().text(), QStringLiteral("On paper"));
 }
 
 // The guide is in the Help menu, on F1 as in most programs.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <optional>
 
 #include "engine/filebytes.h"
+#include "tools/snr/answerslices.h"
 #include "tools/snr/nesting.h"
 #include "tools/snr/source.h"
 
@@ -27,10 +29,28 @@ bool hasSourceName(const std::string& file) {
     return hasExtension(file, ".toml");
 }
 
+// Whether a document with long answer lists parses, its lists a slice at a time as a source is
+// read (AnswerSlices), and has something in it; nothing when the parser stops, as the whole
+// document then decides.
+std::optional<bool> isSlicedTomlDocument(std::string_view bytes) {
+    const auto sliced = AnswerSlices::of(bytes);
+    if (!sliced) return std::nullopt;
+    try {
+        const bool filled = !toml::parse(sliced->rest()).empty();
+        for (const AnswerSlices::List& list : sliced->lists())
+            for (const AnswerSlices::Slice& slice : list.slices)
+                (void)toml::parse(sliced->sliceDocument(slice));
+        return filled;
+    } catch (const toml::parse_error&) {
+        return std::nullopt;
+    }
+}
+
 // Whether the bytes are a TOML document with something in it. A document too deep for the
 // parser is taken as a source, so that reading it as one names the line.
 bool isTomlDocument(std::string_view bytes) {
     if (tooDeeplyNested(bytes)) return true;
+    if (const auto sliced = isSlicedTomlDocument(bytes)) return *sliced;
     try {
         return !toml::parse(bytes).empty();
     } catch (const toml::parse_error&) {

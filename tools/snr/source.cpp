@@ -8,11 +8,13 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "engine/codepage.h"
 #include "engine/scoring.h"
 #include "engine/systempage.h"
 #include "engine/writer.h"
+#include "tools/snr/answerslices.h"
 #include "tools/snr/nesting.h"
 
 namespace snr {
@@ -113,11 +115,32 @@ std::string pointsAdvice(double points) {
     return advice;
 }
 
-// Turns one TOML document into a questionnaire, noting each problem with its line.
+// Turns one TOML document into a questionnaire, noting each problem with its line: the whole
+// document parsed at once, or its long answer lists a slice at a time (AnswerSlices).
 class SourceReader {
   public:
-    SourceResult run(std::string_view source, std::string_view name) {
+    explicit SourceReader(std::string_view name, const AnswerSlices* sliced = nullptr)
+        : name_(name), sliced_(sliced) {
         for (int i = 0; i < quillane::kQuestions; ++i) q_.List2.addItem("");
+    }
+
+    // The source read from its slices; nothing when the parser stops in the rest or in a
+    // slice, as the whole document then says where.
+    std::optional<SourceResult> runSliced() {
+        try {
+            const toml::table root = toml::parse(sliced_->rest(), name_);
+            readRoot(root);
+            for (const AnswerSlices::List& list : sliced_->lists())
+                if (std::find(read_.begin(), read_.end(), &list) == read_.end())
+                    forEachSliced(list, [](const toml::node&, int) {});
+        } catch (const toml::parse_error&) {
+            return std::nullopt;
+        }
+        return finish();
+    }
+
+    SourceResult run(std::string_view source) {
+        const std::string_view name = name_;
         if (const auto line = tooDeeplyNested(source)) {
             fail(*line, {},
                  "keys, tables or lists are nested too deeply here (more than " +
@@ -183,12 +206,31 @@ class SourceReader {
         const toml::array* answers = node->as_array();
         if (!answers) return fail(lineOf(*node), where, "\"answers\" must be a list");
         quillane::ItemList& list = q_.ans[static_cast<size_t>(i)];
-        for (size_t j = 0; j < answers->size(); ++j) {
-            const Place at = Place::ofAnswer(i, static_cast<int>(j));
-            list.addItem(raw ? rawAnswer(*answers->get(j), at)
-                             : answer(*answers->get(j), at, scores));
-        }
+        forEachAnswer(*answers, [&](const toml::node& each, int j) {
+            const Place at = Place::ofAnswer(i, j);
+            list.addItem(raw ? rawAnswer(each, at) : answer(each, at, scores));
+        });
         q_.List2.setItem(i, std::move(scores));
+    }
+
+    // Reads each answer of a list with its place in it, from the list's slices where it was
+    // taken out of the document.
+    template <typename Read>
+    void forEachAnswer(const toml::array& answers, Read read) {
+        const AnswerSlices::List* list = sliced_ ? sliced_->listOn(lineOf(answers)) : nullptr;
+        if (list) return forEachSliced(*list, read);
+        for (size_t j = 0; j < answers.size(); ++j) read(*answers.get(j), static_cast<int>(j));
+    }
+
+    // Parses the list a slice at a time, each slice's tree gone before the next is parsed.
+    template <typename Read>
+    void forEachSliced(const AnswerSlices::List& list, Read read) {
+        read_.push_back(&list);
+        int j = 0;
+        for (const AnswerSlices::Slice& slice : list.slices) {
+            const toml::table part = toml::parse(sliced_->sliceDocument(slice), name_);
+            for (const toml::node& node : *part.get("a")->as_array()) read(node, j++);
+        }
     }
 
     // An answer of a question with a raw score string: a plain string or a table with a text.
@@ -396,6 +438,9 @@ class SourceReader {
                          std::move(q_), page_});
     }
 
+    std::string name_;
+    const AnswerSlices* sliced_;
+    std::vector<const AnswerSlices::List*> read_;  // the sliced lists read
     quillane::Questionnaire q_;
     int page_ = quillane::kDefaultCodePage;
     Problems problems_;
@@ -404,8 +449,12 @@ class SourceReader {
 
 }  // namespace
 
-SourceResult readSource(std::string_view toml, std::string_view sourceName) {
-    return SourceReader().run(toml, sourceName);
+SourceResult readSource(std::string_view toml, std::string_view sourceName,
+                        std::size_t sliceAnswers) {
+    if (!tooDeeplyNested(toml))
+        if (const auto sliced = AnswerSlices::of(toml, sliceAnswers))
+            if (auto read = SourceReader(sourceName, &*sliced).runSliced()) return std::move(*read);
+    return SourceReader(sourceName).run(toml);
 }
 
 }  // namespace snr

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "engine/codepage.h"
 #include "engine/questionnaire.h"
 #include "engine/result.h"
+#include "tools/snr/answerslices.h"
 #include "tools/snr/fields.h"
 
 namespace snr {
@@ -41,7 +43,9 @@ using SourceResult = quillane::Result<Source, SourceErrors>;
 // high and text, or a raw line). Texts are converted from UTF-8 to the code page the source names
 // (codepage = N; Windows-1252 when it names none) and numbers to the characters the player reads;
 // bands are padded to 30 with bands that never match. It collects every problem instead of stopping
-// at the first. It does not touch any file.
-SourceResult readSource(std::string_view toml, std::string_view sourceName);
+// at the first. It does not touch any file. Answer lists longer than sliceAnswers are parsed a
+// slice of that many at a time (AnswerSlices), with the same outcome as the whole document.
+SourceResult readSource(std::string_view toml, std::string_view sourceName,
+                        std::size_t sliceAnswers = AnswerSlices::kSliceAnswers);
 
 }  // namespace snr

@@ -110,12 +110,22 @@ QString shortened(const QString& full, double room, const QFontMetricsF& metrics
 // A band's label goes inside its range when at least its name fits there, shortened visibly
 // when the whole label does not; else beside the range, on the side where the whole label
 // fits or the side with more room. The whole label is kept for the band's tooltip.
+// With `whole`, a label too long for its range is shown whole over it, in a lane of its own
+// where it meets another band, as long as the plot is wide enough for it.
 BandPlace placeBand(const ChartLayout& l, const ChartData& data, const ChartBand& band,
-                    const QFontMetricsF& metrics) {
+                    const QFontMetricsF& metrics, bool whole) {
     BandPlace place;
     place.range = bandRange(l, data, band);
     place.full = fullBandLabel(band, data);
     const QString least = QStringLiteral("band %1\u2026").arg(band.number);
+    const double fullWidth = labelWidth(place.full, metrics);
+    if (whole && fullWidth > place.range.width() && fullWidth <= l.plot.width()) {
+        place.text = place.full;
+        const double x = std::clamp(place.range.center().x() - fullWidth / 2, l.plot.left(),
+                                    l.plot.right() - fullWidth);
+        place.label = {x, 0, fullWidth, 0};
+        return place;
+    }
     if (labelWidth(least, metrics) <= place.range.width()) {
         place.text = shortened(place.full, place.range.width(), metrics);
         const double width = labelWidth(place.text, metrics);
@@ -149,6 +159,29 @@ int assignLanes(std::vector<BandPlace>& places) {
         places[i].lane = static_cast<int>(lane);
     }
     return std::max<int>(1, static_cast<int>(laneEnds.size()));
+}
+
+// A label cut short inside its range takes the room its lane has free either side of the range,
+// up to the next band or the plot's edge, centred on its range as far as that room allows.
+void widenCutLabels(ChartLayout& l, const QFontMetricsF& metrics) {
+    const auto extent = [&](const BandPlace& p) { return p.range.united(p.label); };
+    for (BandPlace& place : l.bands) {
+        if (place.text == place.full || place.label.left() < place.range.left() ||
+            place.label.right() > place.range.right())
+            continue;
+        double left = l.plot.left();
+        double right = l.plot.right();
+        for (const BandPlace& other : l.bands) {
+            if (&other == &place || other.lane != place.lane) continue;
+            const QRectF e = extent(other);
+            if (e.right() <= place.range.left() + 0.5) left = std::max(left, e.right());
+            if (e.left() >= place.range.right() - 0.5) right = std::min(right, e.left());
+        }
+        place.text = shortened(place.full, right - left, metrics);
+        const double width = labelWidth(place.text, metrics);
+        const double x = std::clamp(place.range.center().x() - width / 2, left, right - width);
+        place.label = {x, 0, width, 0};
+    }
 }
 
 void setLaneHeights(ChartLayout& l, double laneHeight) {
@@ -275,13 +308,18 @@ void placeHorizontally(ChartLayout& l, const ChartData& data, const QSizeF& size
 
 }  // namespace
 
-ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMetricsF& metrics) {
+namespace {
+
+ChartLayout layoutWith(const ChartData& data, const QSizeF& size, const QFontMetricsF& metrics,
+                       bool wholeLabels) {
     ChartLayout l;
     const double h = lineHeight(metrics);
     l.logScale = data.logScale;
     placeHorizontally(l, data, size, metrics);
-    for (const ChartBand& band : data.bands) l.bands.push_back(placeBand(l, data, band, metrics));
+    for (const ChartBand& band : data.bands)
+        l.bands.push_back(placeBand(l, data, band, metrics, wholeLabels));
     const int lanes = assignLanes(l.bands);
+    widenCutLabels(l, metrics);
     l.headingText = data.logScale ? QStringLiteral("Answer sets reaching each total, log scale")
                                   : QStringLiteral("Answer sets reaching each total");
     l.heading = {h / 2, h / 2, size.width() - h, h};
@@ -307,6 +345,22 @@ ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMe
     return l;
 }
 
+}  // namespace
+
+// Labels too long for their ranges are cut short where the chart is low; where it has the height,
+// they are shown whole in lanes of their own, as long as the bars keep most of their height
+// and a dozen lines of it.
+ChartLayout layoutChart(const ChartData& data, const QSizeF& size, const QFontMetricsF& metrics) {
+    ChartLayout cut = layoutWith(data, size, metrics, false);
+    if (std::all_of(cut.bands.begin(), cut.bands.end(),
+                    [](const BandPlace& b) { return b.text == b.full; }))
+        return cut;
+    ChartLayout whole = layoutWith(data, size, metrics, true);
+    const bool room = whole.plot.height() >= 0.75 * cut.plot.height() &&
+                      whole.plot.height() >= 12 * lineHeight(metrics);
+    return room ? whole : cut;
+}
+
 // As narrow as forty digits; as low as leaves the plot room for a few lines of labels below
 // the lanes of bands and the legend, which at that width may take several lines.
 QSizeF minimumChartSize(const ChartData& data, const QFontMetricsF& metrics) {
@@ -314,7 +368,8 @@ QSizeF minimumChartSize(const ChartData& data, const QFontMetricsF& metrics) {
     const double h = lineHeight(metrics);
     if (data.bars.empty()) return {width, 6 * h};
     const double tall = 100 * h;
-    const ChartLayout l = layoutChart(data, {width, tall}, metrics);
+    // Labels cut short: whole ones take lanes only where the chart is taller than this.
+    const ChartLayout l = layoutWith(data, {width, tall}, metrics, false);
     return {width, std::ceil(tall - l.plot.height() + 6 * h)};
 }
 

@@ -132,13 +132,14 @@ void paintBands(QPainter& p, const ChartData& data, const ChartLayout& l) {
     }
 }
 
-// Labels go over any hatch, on a patch of their band's colour when they sit inside its range.
+// Labels go over any hatch, on a patch of their band's colour when they sit over its range
+// (inside it, or shown whole across it); a label beside its range is in the text's colour.
 void paintBandLabels(QPainter& p, const ChartData& data, const ChartLayout& l,
                      const QPalette& palette) {
     for (size_t b = 0; b < data.bands.size(); ++b) {
         const BandPlace& place = l.bands[b];
         const QColor colour = bandColour(data.bands[b].colour);
-        const bool onColour = data.bands[b].combinations > 0 && place.range.contains(place.label);
+        const bool onColour = data.bands[b].combinations > 0 && place.range.intersects(place.label);
         if (onColour) p.fillRect(place.label, colour);
         p.setPen(onColour ? readableOn(colour) : palette.color(QPalette::Text));
         p.drawText(place.label, Qt::AlignCenter, place.text);

@@ -86,6 +86,9 @@ QWidget* MainWindow::createQuestionsPage() {
     // The list and the fields never fold away; the preview can (and View can hide it).
     split->setCollapsible(0, false);
     split->setCollapsible(1, false);
+    // A handle is dragged to share the room; a screen reader names it by what it divides.
+    split->handle(1)->setAccessibleName(tr("Divider between the questions and the fields"));
+    split->handle(2)->setAccessibleName(tr("Divider between the fields and the preview"));
     connect(questionList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
         questionEditor_->setQuestion(row);
@@ -102,6 +105,7 @@ QWidget* MainWindow::createResultsPage() {
     chart_->setAccessibleName(tr("Outcome chart"));
     split->setSizes({480, 640});
     split->setCollapsible(0, false);
+    split->handle(1)->setAccessibleName(tr("Divider between the bands and the chart"));
     return split;
 }
 

@@ -93,11 +93,15 @@ class MainWindow : public QMainWindow {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void createParts();
     void createPreviewAction();
     void fitToScreen();
+    QRect freeArea() const;
+    QSize frameSize() const;
+    void keepWithin(const QRect& free);
     void arrangeResults(int width);
     void restoreLayout();
     void saveLayout() const;
@@ -133,6 +137,7 @@ class MainWindow : public QMainWindow {
     QSplitter* questionsSplit_ = nullptr;
     QSplitter* resultsSplit_ = nullptr;
     QAction* previewAction_ = nullptr;
+    bool shown_ = false;  // whether the window has been shown, and fitted with its frame
 };
 
 }  // namespace writer

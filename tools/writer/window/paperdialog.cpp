@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -17,18 +20,32 @@
 #include "desktop/runtime.h"
 #include "tools/writer/paper.h"
 #include "tools/writer/window/dialogs.h"
+#include "tools/writer/window/namedcombobox.h"
 
 namespace writer {
 namespace {
 
+// The width a window's title takes in its title bar: the title in the application's font made
+// bold, as title bars draw it, and the window's icon and three buttons, each taken as a square
+// two lines high, with a line's room to spare.
+int titleWidth(const QWidget& window) {
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(window.windowTitle()) + 9 * metrics.lineSpacing();
+}
+
 // A progress dialog over a window that shows itself once the drawing takes a moment; told how
-// far the drawing is, it moves and says whether the person cancelled.
+// far the drawing is, it moves and says whether the person cancelled. It is titled as the window
+// it works for, and wide enough for its title not to be cut where the title bar has the room.
 class Progress {
   public:
     Progress(const QString& what, QWidget* parent)
         : dialog_(what, QObject::tr("Cancel"), 0, kSteps, parent) {
+        dialog_.setWindowTitle(parent->windowTitle());
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(400);
+        dialog_.setMinimumWidth(titleWidth(dialog_));
     }
     PaperProgress function() {
         return [this](std::size_t done, std::size_t all) {
@@ -51,7 +68,8 @@ PaperDialog::PaperDialog(PaperContent content, PaperPurpose purpose, QString ste
     printer_.setPageLayout(paperLayout());
     printer_.setDocName(QString::fromStdString(content_.title));
 
-    kind_ = new QComboBox(this);
+    kind_ = new NamedComboBox(this);
+    kind_->setAccessibleName(tr("Document"));
     kind_->addItem(tr("The form, for respondents"), static_cast<int>(PaperKind::form));
     kind_->addItem(tr("The scoring key"), static_cast<int>(PaperKind::key));
     auto* label = new QLabel(tr("&Document:"), this);
@@ -60,6 +78,11 @@ PaperDialog::PaperDialog(PaperContent content, PaperPurpose purpose, QString ste
 
     preview_ = new QPrintPreviewWidget(&printer_, this);
     preview_->setAccessibleName(tr("Preview of the pages"));
+    // The view inside the preview takes the focus; a screen reader names it as the preview.
+    for (QGraphicsView* view : preview_->findChildren<QGraphicsView*>()) {
+        view->setAccessibleName(preview_->accessibleName());
+        view->viewport()->setAccessibleName(preview_->accessibleName());
+    }
     preview_->fitToWidth();
     // The preview shows pages as they are recorded: it is not drawn again until they all are.
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {

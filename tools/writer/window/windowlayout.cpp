@@ -5,6 +5,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "tools/writer/outcomechart.h"
 #include "tools/writer/window/bandeditor.h"
@@ -17,6 +20,9 @@ namespace {
 
 // The size the window opens at where the screen has room for it.
 constexpr QSize kRoomySize{1240, 820};
+// Room for the title bar and borders a window manager puts round the window, before it is shown
+// and its frame is known.
+constexpr QSize kFrameAllowance{16, 64};
 // Narrower than this, the question's editor and the preview do not both fit beside the list.
 constexpr int kWidthForPreview = 1180;
 
@@ -28,15 +34,52 @@ const QString kPreview = QStringLiteral("window/preview");
 
 }  // namespace
 
-// Within the screen's free area, less room for the window's frame.
+// The size the window opens at on a fresh start: as roomy as the screen allows, centred in it.
 void MainWindow::fitToScreen() {
-    const QScreen* on = screen();
-    const QRect free = on ? on->availableGeometry() : QRect(QPoint(), kRoomySize);
-    const QSize size = kRoomySize.boundedTo(free.size() - QSize(16, 48));
+    const QRect free = freeArea();
+    const QSize size = kRoomySize.boundedTo(free.size() - frameSize());
     arrangeResults(size.width());
     resize(size);
-    move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+    move(free.center() -
+         QPoint(size.width() + frameSize().width(), size.height() + frameSize().height()) / 2);
+    keepWithin(free);
     previewAction_->setChecked(free.width() >= kWidthForPreview);
+}
+
+// The free area of the screen the window is on: the screen less its panels and task bar.
+QRect MainWindow::freeArea() const {
+    const QScreen* on = screen();
+    return on ? on->availableGeometry() : QRect(QPoint(), kRoomySize + kFrameAllowance);
+}
+
+// The title bar and borders the window manager puts round the window: known once the window is
+// shown, an allowance for them before.
+QSize MainWindow::frameSize() const {
+    const QSize frame = frameGeometry().size() - size();
+    return frame.width() > 0 && frame.height() > 0 ? frame : kFrameAllowance;
+}
+
+// The window, frame and all, within the free area: no larger than it, and moved in where it
+// lies outside, as an arrangement kept from a larger screen would.
+void MainWindow::keepWithin(const QRect& free) {
+    const QSize frame = frameSize();
+    resize(size().boundedTo(free.size() - frame));
+    // The window may be larger than asked for (its fields' least size): it keeps its top left
+    // corner on the screen, and what does not fit goes past the right and the bottom.
+    const QSize outer = size() + frame;
+    const auto within = [](int at, int first, int last) {
+        return std::max(first, std::min(at, last));
+    };
+    move(within(x(), free.left(), free.right() + 1 - outer.width()),
+         within(y(), free.top(), free.bottom() + 1 - outer.height()));
+}
+
+// The frame the window manager puts round the window is known once the window is shown: the
+// window is fitted again with it, as the allowance made for it may have been short.
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (std::exchange(shown_, true)) return;
+    QTimer::singleShot(0, this, [this] { keepWithin(freeArea()); });
 }
 
 // The splitters first, then the window's size; the bands and the chart are arranged for the
@@ -52,6 +95,7 @@ void MainWindow::restoreLayout() {
         const QByteArray geometry = settings.value(kGeometry).toByteArray();
         resultsSplit_->setOrientation(Qt::Vertical);
         restoreGeometry(geometry);
+        keepWithin(freeArea());
         arrangeResults(width());
     }
     if (settings.contains(kState)) restoreState(settings.value(kState).toByteArray());

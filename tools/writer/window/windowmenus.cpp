@@ -3,14 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 #include <algorithm>
 
 #include "desktop/runtime.h"
@@ -18,6 +16,7 @@
 #include "tools/writer/papercontent.h"
 #include "tools/writer/window/dialogs.h"
 #include "tools/writer/window/helpfile.h"
+#include "tools/writer/window/helpwindow.h"
 #include "tools/writer/window/mainwindow.h"
 #include "tools/writer/window/paperdialog.h"
 #include "tools/writer/window/questionlist.h"
@@ -72,20 +71,29 @@ void stepQuestion(MainWindow& window, int step) {
     if (question >= 0 && question < window.questionList().count()) window.showQuestion(question);
 }
 
-// Opens the help in the desktop's program for it, or says where it was looked for.
+// Shows the guide in the writer's own help window (one for the window, brought to the front
+// when it is open already), or says where it was looked for.
 void openHelp(QWidget* window) {
     const QStringList places = HelpFile::candidates(QCoreApplication::applicationDirPath());
     const QString help = HelpFile::find(places);
-    QString problem;
-    if (help.isEmpty())
-        problem = QObject::tr("The help (writer.md) was not found. The writer looked in:\n%1")
-                      .arg(QDir::toNativeSeparators(places.join(u'\n')));
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
-        problem = QObject::tr("The desktop has no program to open the help, %1.")
-                      .arg(QDir::toNativeSeparators(help));
-    if (!problem.isEmpty())
-        quillane::Runtime::msgBox(problem, quillane::Buttons::Ok,
-                                  QCoreApplication::applicationName(), window);
+    if (help.isEmpty()) {
+        quillane::Runtime::msgBox(
+            QObject::tr("The help (writer.md) was not found. The writer looked in:\n%1")
+                .arg(QDir::toNativeSeparators(places.join(u'\n'))),
+            quillane::Buttons::Ok, QCoreApplication::applicationName(), window);
+        return;
+    }
+    auto* shown = window->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!shown) shown = new HelpWindow(window);
+    if (!shown->showGuide(help)) {
+        quillane::Runtime::msgBox(
+            QObject::tr("The help, %1, cannot be read.").arg(QDir::toNativeSeparators(help)),
+            quillane::Buttons::Ok, QCoreApplication::applicationName(), window);
+        return;
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void addHelpMenu(MainWindow& window) {
@@ -94,7 +102,7 @@ void addHelpMenu(MainWindow& window) {
     QAction* contents = help->addAction(QObject::tr("%1 &Help").arg(name), &window,
                                         [&window] { openHelp(&window); });
     contents->setShortcut(Qt::Key_F1);
-    contents->setStatusTip(QObject::tr("Open the writer's guide"));
+    contents->setStatusTip(QObject::tr("Show the writer's guide"));
     help->addAction(QObject::tr("&About %1").arg(name), &window, [&window, name] {
         quillane::Runtime::msgBox(
             QObject::tr("%1 %2\nWrites questionnaires for the Quillane player.")
