@@ -192,9 +192,14 @@ void GlyphTexts::drawLine(QPainter& painter, const QTextLayout& layout, int inde
         painter.drawGlyphRun(origin, runs[r]);
         const QRawFont font = runs[r].rawFont();
         const QList<char32_t>& own = characters[std::size_t(r)];
-        pages_.back().push_back(
-            {alignGlyphs(glyphs, own, directGlyphs(font, own), composedGlyphsOf(font)),
-             runs[r].isRightToLeft()});
+        Page& page = pages_.back();
+        page.runs.push_back(
+            {page.ends.size(), std::size_t(glyphs.size()), runs[r].isRightToLeft()});
+        for (const QString& text :
+             alignGlyphs(glyphs, own, directGlyphs(font, own), composedGlyphsOf(font))) {
+            page.texts += text;
+            page.ends.push_back(quint32(page.texts.size()));
+        }
     }
 }
 

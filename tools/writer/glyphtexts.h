@@ -6,6 +6,8 @@
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -27,13 +29,25 @@ using ComposedGlyphs = QMultiHash<quint32, QString>;
 // the line it was drawn in. It does not write it anywhere: textlayer.h puts it into a PDF.
 class GlyphTexts {
   public:
-    // One drawing of glyphs, as a paint device gets it: the text of each glyph in order, and
-    // whether the glyphs run from the right (Hebrew, Arabic).
+    // One drawing of glyphs, as a paint device gets it: glyphs [first, first + count) of its
+    // page, and whether they run from the right (Hebrew, Arabic).
     struct Run {
-        QStringList texts;
+        std::size_t first = 0;
+        std::size_t count = 0;
         bool rightToLeft = false;
     };
-    using Page = std::vector<Run>;
+    // A page's glyphs in the order drawn, their texts one after another (a page can hold tens
+    // of thousands of glyphs, so not a string each).
+    struct Page {
+        QString texts;
+        std::vector<quint32> ends;  // where each glyph's text ends in texts
+        std::vector<Run> runs;
+
+        QStringView text(std::size_t glyph) const {
+            const quint32 start = glyph == 0 ? 0 : ends[glyph - 1];
+            return QStringView(texts).mid(start, ends[glyph] - start);
+        }
+    };
 
     // Draws line `line` of layout with its top-left at `position`, and keeps its glyphs' texts.
     void drawLine(QPainter& painter, const QTextLayout& layout, int line, const QPointF& position);

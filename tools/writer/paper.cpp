@@ -479,7 +479,10 @@ std::optional<QByteArray> pdfBytes(const PaperContent& content, PaperKind kind,
                      (kind == PaperKind::key ? QStringLiteral(" (scoring key)") : QString()));
         if (!printPaper(content, kind, pdf, progress, &drawn)) return std::nullopt;
     }
-    return withTextLayer(bytes, drawn);
+    // The pages are drawn: the window is told so while the text is put in, and may still stop.
+    const std::size_t all = content.answerCount();
+    return withTextLayer(bytes, drawn,
+                         [&progress, all] { return !progress || progress(all, all); });
 }
 
 quillane::Result<bool, QString> exportPdf(const PaperContent& content, PaperKind kind,

@@ -4,6 +4,7 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <QChar>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,9 +72,13 @@ class BlockReader : public QPDFObjectHandle::TokenFilter {
     QPDFObjGen font_;
 };
 
-// The text each (font, code) stands for where it is shown, in the order shown; nothing for a
-// glyph shown again to make a font bold, which Qt marks as standing for no text.
-using ShownText = std::pair<Shown, std::optional<QString>>;
+// A glyph as shown: its font and code, and which glyph of the page's drawing it is (nothing for
+// a glyph shown again to make a font bold, which Qt marks as standing for no text).
+struct ShownGlyph {
+    Shown glyph;
+    std::optional<std::uint32_t> drawn;
+    bool rightToLeft = false;
+};
 
 // Glyphs [first, last] of a page (counted as they are shown) that together stand for `text`.
 struct Span {
@@ -83,11 +88,11 @@ struct Span {
 };
 
 struct PageLayer {
-    std::vector<ShownText> shown;
+    std::vector<ShownGlyph> shown;
     std::vector<Span> spans;  // a letter with marks the font drew as glyphs of their own
 };
 
-bool isMarks(const QString& text) {
+bool isMarks(QStringView text) {
     for (const char32_t c : text.toUcs4())
         if (QChar::category(c) > QChar::Mark_Enclosing) return false;
     return true;
@@ -96,8 +101,8 @@ bool isMarks(const QString& text) {
 // A text as it is put in the PDF. A reader orders the characters of a line by where they stand
 // and turns a line that runs from the right around as a whole, so the characters of one glyph
 // (or one span) that runs from the right are put in the order they stand, right to left.
-QString asPlaced(const QString& text, bool rightToLeft) {
-    if (!rightToLeft) return text;
+QString asPlaced(QStringView text, bool rightToLeft) {
+    if (!rightToLeft || text.size() < 2) return text.toString();
     QList<uint> characters = text.toUcs4();
     std::reverse(characters.begin(), characters.end());
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
@@ -107,21 +112,22 @@ QString asPlaced(const QString& text, bool rightToLeft) {
 // A span for each letter of a drawing shown with marks in glyphs of their own (a Thai tone mark
 // moved over a vowel, Hebrew points, Arabic vowel signs), which a reader would otherwise place
 // by where each mark stands rather than after its letter. `base` is the drawing's first glyph
-// among the page's.
-void addSpans(const GlyphTexts::Run& run, std::size_t base, std::vector<Span>& spans) {
-    const QStringList& texts = run.texts;
-    for (qsizetype k = 0; k < texts.size();) {
-        qsizetype end = k + 1;
-        while (end < texts.size() && isMarks(texts[end])) ++end;
-        QString together;
-        for (qsizetype i = k; i < end; ++i) together += texts[i];
-        // The last letter of a run from the right stands at its left end, where a reader that
-        // takes the line as running from the left would part it from its marks; a right-to-left
-        // mark after them keeps them in the run.
-        if (end - k > 1 && run.rightToLeft && end == texts.size()) together += QChar(0x200F);
-        if (end - k > 1)
-            spans.push_back({base + std::size_t(k), base + std::size_t(end - 1),
-                             asPlaced(together, run.rightToLeft)});
+// among those the page shows.
+void addSpans(const GlyphTexts::Page& page, const GlyphTexts::Run& run, std::size_t base,
+              std::vector<Span>& spans) {
+    const auto text = [&](std::size_t k) { return page.text(run.first + k); };
+    for (std::size_t k = 0; k < run.count;) {
+        std::size_t end = k + 1;
+        while (end < run.count && isMarks(text(end))) ++end;
+        if (end - k > 1) {
+            QString together;
+            for (std::size_t i = k; i < end; ++i) together += text(i);
+            // The last letter of a run from the right stands at its left end, where a reader
+            // that takes the line as running from the left would part it from its marks; a
+            // right-to-left mark after them keeps them in the run.
+            if (run.rightToLeft && end == run.count) together += QChar(0x200F);
+            spans.push_back({base + k, base + end - 1, asPlaced(together, run.rightToLeft)});
+        }
         k = end;
     }
 }
@@ -133,18 +139,16 @@ bool pairPage(const GlyphTexts::Page& drawn, const std::vector<Block>& blocks, P
     std::size_t run = 0;
     for (const Block& block : blocks) {
         const auto fits = [&](const GlyphTexts::Run& r) {
-            const auto glyphs = std::size_t(r.texts.size());
-            return block.size() == glyphs || block.size() == 2 * glyphs;
+            return block.size() == r.count || block.size() == 2 * r.count;
         };
-        while (run < drawn.size() && !fits(drawn[run])) ++run;
-        if (run == drawn.size()) return false;
-        const GlyphTexts::Run& texts = drawn[run];
-        addSpans(texts, layer.shown.size(), layer.spans);
+        while (run < drawn.runs.size() && !fits(drawn.runs[run])) ++run;
+        if (run == drawn.runs.size()) return false;
+        const GlyphTexts::Run& glyphs = drawn.runs[run];
+        addSpans(drawn, glyphs, layer.shown.size(), layer.spans);
         for (std::size_t k = 0; k < block.size(); ++k) {
-            std::optional<QString> text;
-            if (k < std::size_t(texts.texts.size()))
-                text = asPlaced(texts.texts[qsizetype(k)], texts.rightToLeft);
-            layer.shown.emplace_back(block[k], text);
+            std::optional<std::uint32_t> index;
+            if (k < glyphs.count) index = std::uint32_t(glyphs.first + k);
+            layer.shown.push_back({block[k], index, glyphs.rightToLeft});
         }
         ++run;
     }
@@ -244,12 +248,22 @@ class ActualTexts : public QPDFObjectHandle::TokenFilter {
     bool holding_ = false;
 };
 
+// How often each font's code was drawn for each text.
+using Counts = std::map<QPDFObjGen, std::map<unsigned, std::map<QString, int, std::less<>>>>;
+
+void count(const GlyphTexts::Page& drawn, const PageLayer& layer, Counts& counts) {
+    for (const ShownGlyph& shown : layer.shown) {
+        if (!shown.drawn) continue;
+        auto& texts = counts[shown.glyph.font][shown.glyph.code];
+        const QStringView text = drawn.text(*shown.drawn);
+        auto it = shown.rightToLeft && text.size() > 1 ? texts.end() : texts.find(text);
+        if (it == texts.end()) it = texts.emplace(asPlaced(text, shown.rightToLeft), 0).first;
+        ++it->second;
+    }
+}
+
 // The text each font's code is mapped to: the one it was drawn for most often.
-std::map<QPDFObjGen, std::map<unsigned, QString>> mostOften(const std::vector<PageLayer>& layer) {
-    std::map<QPDFObjGen, std::map<unsigned, std::map<QString, int>>> counts;
-    for (const PageLayer& page : layer)
-        for (const auto& [shown, text] : page.shown)
-            if (text) ++counts[shown.font][shown.code][*text];
+std::map<QPDFObjGen, std::map<unsigned, QString>> mostOften(const Counts& counts) {
     std::map<QPDFObjGen, std::map<unsigned, QString>> chosen;
     for (const auto& [font, codes] : counts)
         for (const auto& [code, texts] : codes) {
@@ -261,7 +275,28 @@ std::map<QPDFObjGen, std::map<unsigned, QString>> mostOften(const std::vector<Pa
     return chosen;
 }
 
-QByteArray rewritten(const QByteArray& pdf, const GlyphTexts& drawn) {
+// Thrown from qpdf's progress to stop its writing.
+struct Stopped {};
+
+// The spans of a page, and beside them each glyph that stands for another text than its font's
+// map gives.
+std::vector<Span> spansOf(const GlyphTexts::Page& drawn, const PageLayer& layer,
+                          const std::map<QPDFObjGen, std::map<unsigned, QString>>& chosen) {
+    std::vector<Span> spans = layer.spans;
+    std::set<std::size_t> inSpans;
+    for (const Span& span : spans)
+        for (std::size_t k = span.first; k <= span.last; ++k) inSpans.insert(k);
+    for (std::size_t k = 0; k < layer.shown.size(); ++k) {
+        const ShownGlyph& shown = layer.shown[k];
+        if (!shown.drawn || inSpans.count(k)) continue;
+        const QString text = asPlaced(drawn.text(*shown.drawn), shown.rightToLeft);
+        if (chosen.at(shown.glyph.font).at(shown.glyph.code) != text) spans.push_back({k, k, text});
+    }
+    return spans;
+}
+
+std::optional<QByteArray> rewritten(const QByteArray& pdf, const GlyphTexts& drawn,
+                                    const std::function<bool()>& goOn) {
     QPDF document;
     document.setSuppressWarnings(true);
     document.processMemoryFile("paper.pdf", pdf.constData(), std::size_t(pdf.size()));
@@ -270,18 +305,21 @@ QByteArray rewritten(const QByteArray& pdf, const GlyphTexts& drawn) {
 
     std::vector<PageLayer> layer(pages.size());
     std::map<QPDFObjGen, QPDFObjectHandle> fonts;
+    Counts counts;
     for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (!goOn()) return std::nullopt;
         QPDFObjectHandle pageFonts =
             pages[p].getAttribute("/Resources", false).getKeyIfDict("/Font");
         BlockReader reader(pageFonts);
         Pl_Discard discard;
         pages[p].filterContents(&reader, &discard);
         if (!pairPage(drawn.pages()[p], reader.blocks, layer[p])) return pdf;
+        count(drawn.pages()[p], layer[p], counts);
         if (pageFonts.isDictionary())
             for (const auto& [name, font] : pageFonts.ditems()) fonts[font.getObjGen()] = font;
     }
 
-    const auto chosen = mostOften(layer);
+    const auto chosen = mostOften(counts);
     for (const auto& [id, codes] : chosen) {
         const auto font = fonts.find(id);
         if (font == fonts.end()) return pdf;
@@ -289,22 +327,16 @@ QByteArray rewritten(const QByteArray& pdf, const GlyphTexts& drawn) {
                                 QPDFObjectHandle::newStream(&document, toUnicodeMap(codes)));
     }
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        // Beside the spans, each glyph that stands for another text than its font's map gives.
-        std::vector<Span> spans = layer[p].spans;
-        std::set<std::size_t> inSpans;
-        for (const Span& span : spans)
-            for (std::size_t k = span.first; k <= span.last; ++k) inSpans.insert(k);
-        const auto& shown = layer[p].shown;
-        for (std::size_t k = 0; k < shown.size(); ++k) {
-            const auto& [glyph, text] = shown[k];
-            if (text && !inSpans.count(k) && chosen.at(glyph.font).at(glyph.code) != *text)
-                spans.push_back({k, k, *text});
-        }
+        const std::vector<Span> spans = spansOf(drawn.pages()[p], layer[p], chosen);
         if (!spans.empty()) pages[p].addContentTokenFilter(std::make_shared<ActualTexts>(spans));
     }
 
     QPDFWriter writer(document);
     writer.setOutputMemory();
+    writer.registerProgressReporter(
+        std::make_shared<QPDFWriter::FunctionProgressReporter>([&goOn](int) {
+            if (!goOn()) throw Stopped{};
+        }));
     writer.write();
     const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
     return QByteArray(reinterpret_cast<const char*>(bytes->getBuffer()),
@@ -313,9 +345,12 @@ QByteArray rewritten(const QByteArray& pdf, const GlyphTexts& drawn) {
 
 }  // namespace
 
-QByteArray withTextLayer(const QByteArray& pdf, const GlyphTexts& drawn) {
+std::optional<QByteArray> withTextLayer(const QByteArray& pdf, const GlyphTexts& drawn,
+                                        const std::function<bool()>& goOn) {
     try {
-        return rewritten(pdf, drawn);
+        return rewritten(pdf, drawn, goOn);
+    } catch (const Stopped&) {
+        return std::nullopt;
     } catch (const std::exception&) {
         return pdf;
     }

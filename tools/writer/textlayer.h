@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
+#include <optional>
 
 #include "tools/writer/glyphtexts.h"
 
@@ -16,6 +18,9 @@ namespace writer {
 //
 // `drawn` must be what was drawn into `pdf`, page by page and glyph by glyph in the order it was
 // drawn. Where the two do not agree, or the PDF cannot be read, the PDF is given back unchanged.
-QByteArray withTextLayer(const QByteArray& pdf, const GlyphTexts& drawn);
+// `goOn` is asked now and then, between pages and as the PDF is written; nothing when it says
+// to stop.
+std::optional<QByteArray> withTextLayer(const QByteArray& pdf, const GlyphTexts& drawn,
+                                        const std::function<bool()>& goOn);
 
 }  // namespace writer
