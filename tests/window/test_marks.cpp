@@ -62,9 +62,9 @@ QChar::Script mainScript(const std::u32string& all) {
     std::map<QChar::Script, int> count;
     for (char32_t u : all)
         if (u >= 0x80 && QChar::isLetter(u)) ++count[QChar::script(u)];
-    return std::max_element(count.begin(), count.end(), [](auto a, auto b) {
-               return a.second < b.second;
-           })->first;
+    return std::max_element(count.begin(), count.end(),
+                            [](auto a, auto b) { return a.second < b.second; })
+        ->first;
 }
 
 // The combining class of the Thai tone marks.
@@ -201,8 +201,8 @@ TEST_F(MarksTest, EveryMarkOfEveryPageIsDrawnWholeInEachKindOfLabel) {
                 ADD_FAILURE() << "page " << page.number << ", " << kind << ": "
                               << sample.toStdString() << " differs in rows "
                               << ::testing::PrintToString(differ)
-                              << " from the letter drawn whole in rows "
-                              << seen.first + shift << " to " << seen.second + shift
+                              << " from the letter drawn whole in rows " << seen.first + shift
+                              << " to " << seen.second + shift
                               << (room ? "" : ", and the label's fit does not name it as cut");
             }
             if (failures > 5)
