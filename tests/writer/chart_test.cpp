@@ -506,7 +506,7 @@ TEST(OutcomeChart, LabelsTooLongForTheirRoomEndInAnEllipsisAndTheTooltipHoldsThe
         {"RoomForEveryLabel", {"   0   5Low", "   6  11High"}, {1600, 900}, false},
         {"RangesNarrowerThanTheirLabelsInALowChart",
          {"   0   5Low", "   6  11High"},
-         {300, 250},
+         {300, 120},
          true},
         // A chart with the height shows them whole, in lanes of their own.
         {"RangesNarrowerThanTheirLabelsInATallChart",
