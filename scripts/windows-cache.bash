@@ -51,7 +51,7 @@ windows_cache_open() { # NAME WORK-NAME KEY-ITEM...
 # sources stay as they are. The sources are the machine's Debian release, its updates and its
 # security updates, checked against Debian's archive key as the machine's own are.
 windows_cache_sources() { # PACKAGE=VERSION...
-  local apt_dir="$PWD/apt" sources mirror security codename spec
+  local apt_dir="$PWD/apt" sources mirror security codename wanted
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
   sources=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true)
   mirror=$(sed -n 's/^URIs: *\(http[^ ]*\/debian\)$/\1/p' <<<"$sources" | head -n 1)
@@ -69,10 +69,10 @@ SOURCES
     -o "APT::Sandbox::User=root")
   apt-get "${apt_opts[@]}" update -q
   apt-get "${apt_opts[@]}" source -q --download-only "$@"
-  for spec in "$@"; do
+  for wanted in "$@"; do
     # The .dsc's name carries the version without its epoch.
-    local version=${spec#*=}
-    dpkg-source -x "${spec%%=*}_${version#*:}.dsc" "${spec%%=*}" >/dev/null
+    local version=${wanted#*=}
+    dpkg-source -x "${wanted%%=*}_${version#*:}.dsc" "${wanted%%=*}" >/dev/null
   done
 }
 

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -499,9 +498,7 @@ quillane::Result<bool, QString> exportPdf(const PaperContent& content, PaperKind
 std::optional<QString> pdfTargetRefusal(const QString& file, const QString& path) {
     // The same file by identity: another spelling of its name, a link to it or a hard link.
     std::error_code unused;
-    const QString canonical = QFileInfo(file).canonicalFilePath();
-    if ((!canonical.isEmpty() && canonical == QFileInfo(path).canonicalFilePath()) ||
-        std::filesystem::equivalent(quillane::enginePath(file), quillane::enginePath(path), unused))
+    if (std::filesystem::equivalent(quillane::enginePath(file), quillane::enginePath(path), unused))
         return path + QStringLiteral(
                           " is the file the PDF is made from and was left as it is: "
                           "name another file for the PDF");

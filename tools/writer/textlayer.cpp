@@ -289,8 +289,12 @@ std::vector<Span> spansOf(const GlyphTexts::Page& drawn, const PageLayer& layer,
     for (std::size_t k = 0; k < layer.shown.size(); ++k) {
         const ShownGlyph& shown = layer.shown[k];
         if (!shown.drawn || inSpans.count(k)) continue;
-        const QString text = asPlaced(drawn.text(*shown.drawn), shown.rightToLeft);
-        if (chosen.at(shown.glyph.font).at(shown.glyph.code) != text) spans.push_back({k, k, text});
+        // Most glyphs show the text their font's map gives: compared without a copy.
+        const QStringView text = drawn.text(*shown.drawn);
+        const bool turned = shown.rightToLeft && text.size() > 1;
+        const QString& mapped = chosen.at(shown.glyph.font).at(shown.glyph.code);
+        if (turned ? mapped != asPlaced(text, true) : mapped != text)
+            spans.push_back({k, k, asPlaced(text, shown.rightToLeft)});
     }
     return spans;
 }
