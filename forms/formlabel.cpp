@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "forms/twips.h"
@@ -76,14 +77,18 @@ void FormLabel::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
-CaptionLayout FormLabel::captionLayout() const {
-    return CaptionLayout(caption_, font(), size(), alignment_);
+CaptionLayout FormLabel::captionLayout(std::optional<qreal> pixelRatio) const {
+    return CaptionLayout(caption_, font(), size(), alignment_, std::nullopt,
+                         pixelRatio.value_or(devicePixelRatioF()));
 }
 
 void FormLabel::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty()) return;
-    const CaptionLayout layout = captionLayout();
     QPainter painter(this);
+    // Measured on what is painted: a picture of the window (render.h) has a pixel ratio of its
+    // own, which the painter's device, the label, does not know.
+    const CaptionLayout layout =
+        captionLayout(painter.paintEngine()->paintDevice()->devicePixelRatioF());
     painter.setPen(foreColor_);
     layout.draw(painter);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "forms/captionlayout.h"
 
@@ -38,8 +39,9 @@ class FormLabel : public QWidget {
     void setHotSpot(const QString& accessibleName);
     bool isHotSpot() const { return hotSpot_; }
 
-    // The caption laid out as the label paints it.
-    CaptionLayout captionLayout() const;
+    // The caption laid out as the label paints it on its screen, or at pixelRatio of a
+    // device's pixels to each of its own.
+    CaptionLayout captionLayout(std::optional<qreal> pixelRatio = std::nullopt) const;
 
   signals:
     // A left-button press and release inside the label.

@@ -16,12 +16,15 @@ namespace {
 
 // What a person misses of a label's text: whole lines of a text that has room for several,
 // or the part of a one-line text after what shows; a line of which only the top shows is
-// named as such, and a word wider than the label is named.
+// named as such, and so are a word wider than the label and a line whose marks rise above its
+// top edge.
 QString cut(const FormLabel& label) {
     const CaptionFit fit = label.captionLayout().fit();
     if (!fit.isCut()) return {};
     if (!fit.tooWide.isEmpty())
         return QStringLiteral("its line \"%1\" is wider than the label").arg(fit.tooWide);
+    if (!fit.cutAtTop.isEmpty())
+        return QStringLiteral("its line \"%1\" is cut at the top edge").arg(fit.cutAtTop);
     const bool inPart = fit.shownLines > fit.wholeLines;
     if (fit.room > 1)
         return QStringLiteral("its text shows %1 of %2 lines%3")

@@ -233,7 +233,8 @@ TEST_F(DesktopTest, ANameInOtherLettersOpensTheFileWhereNamesIgnoreLetterCase) {
 
 // How a label's caption fits it: lines broken where the caption breaks them, counted against
 // the lines of its font that the label's height holds; a line whose capitals show at least
-// half their height shows in part; a word wider than the label is named.
+// half their height shows in part; a word wider than the label is named, and so is a first
+// line whose marks rise above the label's top where the label has no room to move it down.
 TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
     struct Case {
         const char* name;
@@ -244,6 +245,7 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
         int wholeLines;
         int shownLines;
         QString tooWide;
+        QString cutAtTop = {};
     };
     const QString wide(60, u'W');
     const Case cases[] = {
@@ -268,6 +270,16 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
         {"two lines in one and most of one", "One\nTwo", 1.85, 1, {"One", "Two"}, 1, 2, ""},
         {"markers are read", "A && B\n&Next", 2.5, 2, {"A & B", "Next"}, 2, 2, ""},
         {"a word too wide", wide, 1.5, 1, {wide}, 1, 1, wide},
+        {"marks above a capital with room to move down", "Ẳy", 1.5, 1, {"Ẳy"}, 1, 1, ""},
+        {"marks above a capital and a tail below with no room for both",
+         "Ẳy",
+         1.0,
+         1,
+         {"Ẳy"},
+         0,
+         1,
+         "",
+         "Ẳy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,8 +294,22 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
         EXPECT_EQ(fit.shownLines, c.shownLines);
         EXPECT_EQ(fit.room, c.roomForLines);
         EXPECT_EQ(fit.tooWide, c.tooWide);
+        EXPECT_EQ(fit.cutAtTop, c.cutAtTop);
         EXPECT_EQ(fit.isCut(), c.wholeLines < c.lines.size() || !c.tooWide.isEmpty());
     }
+}
+
+// A letter whose marks the label has no room for is named as cut at the top edge, as a
+// line cut at the bottom is named; the answer label as designed holds it whole.
+TEST_F(DesktopTest, TheReportNamesALineCutAtTheTop) {
+    const auto bytes = fromUtf8("Ůy", 1250);
+    ASSERT_TRUE(bytes.ok());
+    form->setCodePage(1250);
+    form->showQuestionnaire(uniformQuestionnaire({*bytes.value, "b"}, " 1 2", {}), 0);
+    EXPECT_EQ(cutsOnShow(*form).answers[0], "");
+    auto* answer = form->findChild<FormLabel*>("answ(0)");
+    answer->resize(answer->width(), 14);  // one line of its font, with no room for the ring
+    EXPECT_EQ(cutsOnShow(*form).answers[0], "its line \"Ůy\" is cut at the top edge");
 }
 
 // The preview draws every page at the window's size and names each text that does not fit,
