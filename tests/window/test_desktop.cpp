@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
 
 #include "desktop/runtime.h"
@@ -236,10 +238,32 @@ TEST_F(DesktopTest, ANameInOtherLettersOpensTheFileWhereNamesIgnoreLetterCase) {
 // half their height shows in part; a word wider than the label is named, and so is a first
 // line whose marks rise above the label's top where the label has no room to move it down.
 TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
+    // Heights are the font's own: fonts differ in how much room their lines leave above the
+    // capitals and below the letters, so a fixed share of a line cuts one font's letters and
+    // not another's.
+    const QFont font(QStringLiteral("DejaVu Sans"), 10);
+    const QFontMetricsF metrics(font);
+    // A line as Qt lays it out, which may be taller than the font's height.
+    QTextLayout probe(QStringLiteral("One"), font);
+    probe.beginLayout();
+    const QTextLine first = probe.createLine();
+    probe.endLayout();
+    const qreal line = first.height();
+    // The height at which the line after `whole` whole lines shows this share of its capitals.
+    const auto capitalsShown = [&](int whole, qreal share) {
+        return whole * line + first.ascent() - (1 - share) * metrics.capHeight();
+    };
+    // A height two pixels short of what a Vietnamese capital with two marks and a tail below
+    // need: no place in it shows them whole. The marks are cut at the top where they rise above
+    // the font's ascent; where the font leaves them room, the tail is cut at the bottom.
+    const QString stacked = QStringLiteral("Ẳy");
+    const QRectF stackedInk = metrics.tightBoundingRect(stacked);
+    const bool marksRiseAboveAscent =
+        -metrics.tightBoundingRect(QStringLiteral("Ẳ")).top() > metrics.ascent();
     struct Case {
         const char* name;
         QString caption;
-        qreal heightInLines;
+        qreal height;
         int roomForLines;
         QStringList lines;
         int wholeLines;
@@ -249,11 +273,18 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
     };
     const QString wide(60, u'W');
     const Case cases[] = {
-        {"one line in one", "One", 1.5, 1, {"One"}, 1, 1, ""},
-        {"three lines in three", "One\nTwo\nThree", 3.5, 3, {"One", "Two", "Three"}, 3, 3, ""},
+        {"one line in one", "One", 1.5 * line, 1, {"One"}, 1, 1, ""},
+        {"three lines in three",
+         "One\nTwo\nThree",
+         3.5 * line,
+         3,
+         {"One", "Two", "Three"},
+         3,
+         3,
+         ""},
         {"four lines in three and most of one, the top of the fourth shows",
          "One\nTwo\nThree\nFour",
-         3.85,
+         capitalsShown(3, 0.75),
          3,
          {"One", "Two", "Three", "Four"},
          3,
@@ -261,32 +292,45 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
          ""},
         {"four lines in three and a little, the fourth does not show",
          "One\nTwo\nThree\nFour",
-         3.2,
+         capitalsShown(3, 0.2),
          3,
          {"One", "Two", "Three", "Four"},
          3,
          3,
          ""},
-        {"two lines in one and most of one", "One\nTwo", 1.85, 1, {"One", "Two"}, 1, 2, ""},
-        {"markers are read", "A && B\n&Next", 2.5, 2, {"A & B", "Next"}, 2, 2, ""},
-        {"a word too wide", wide, 1.5, 1, {wide}, 1, 1, wide},
-        {"marks above a capital with room to move down", "Ẳy", 1.5, 1, {"Ẳy"}, 1, 1, ""},
-        {"marks above a capital and a tail below with no room for both",
-         "Ẳy",
-         1.0,
+        {"two lines in one and most of one",
+         "One\nTwo",
+         capitalsShown(1, 0.75),
          1,
-         {"Ẳy"},
+         {"One", "Two"},
+         1,
+         2,
+         ""},
+        {"markers are read", "A && B\n&Next", 2.5 * line, 2, {"A & B", "Next"}, 2, 2, ""},
+        {"a word too wide", wide, 1.5 * line, 1, {wide}, 1, 1, wide},
+        {"marks above a capital with room to move down",
+         stacked,
+         1.5 * line,
+         1,
+         {stacked},
+         1,
+         1,
+         ""},
+        {"marks above a capital and a tail below with no room for both",
+         stacked,
+         stackedInk.height() - 2,
+         1,
+         {stacked},
          0,
          1,
          "",
-         "Ẳy"},
+         marksRiseAboveAscent ? stacked : QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FormLabel label;
-        label.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        const qreal line = QFontMetricsF(label.font()).height();
-        label.resize(273, int(line * c.heightInLines));
+        label.setFont(font);
+        label.resize(273, qRound(c.height));
         label.setCaption(c.caption);
         const CaptionFit fit = label.captionLayout().fit();
         EXPECT_EQ(fit.lines, c.lines);
