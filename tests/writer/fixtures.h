@@ -8,7 +8,7 @@
 
 #include "tests/support/testdata.h"
 #include "tools/writer/document.h"
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 
 namespace writer::test {
 

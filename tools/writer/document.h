@@ -12,7 +12,7 @@
 #include "tools/snr/analysis.h"
 #include "tools/snr/fields.h"
 #include "tools/snr/inputs.h"
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 #include "tools/writer/draftfield.h"
 #include "tools/writer/judge.h"
 #include "tools/writer/verdict.h"

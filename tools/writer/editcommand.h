@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 #include "tools/writer/draftfield.h"
 
 namespace writer {

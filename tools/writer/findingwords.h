@@ -5,7 +5,7 @@
 
 #include "tools/snr/fields.h"
 #include "tools/writer/document.h"
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 
 namespace writer {
 

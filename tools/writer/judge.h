@@ -7,7 +7,7 @@
 #include <optional>
 #include <thread>
 
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 #include "tools/writer/verdict.h"
 
 namespace writer {

@@ -5,7 +5,7 @@
 
 #include "engine/questionnaire.h"
 #include "tools/snr/check.h"
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 
 namespace writer {
 

@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 
 namespace writer {
 

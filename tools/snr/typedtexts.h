@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 
 namespace writer {
 

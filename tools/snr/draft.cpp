@@ -1,4 +1,4 @@
-#include "tools/writer/draft.h"
+#include "tools/snr/draft.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "tools/snr/fields.h"
 #include "tools/snr/source.h"
 #include "tools/snr/unpack.h"
-#include "tools/writer/typedtexts.h"
+#include "tools/snr/typedtexts.h"
 
 namespace writer {
 

@@ -1,4 +1,4 @@
-#include "tools/writer/typedtexts.h"
+#include "tools/snr/typedtexts.h"
 
 #include <toml++/toml.h>
 
