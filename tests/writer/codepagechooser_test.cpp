@@ -169,7 +169,7 @@ TEST_F(WindowTest, ReopenReadsTheFileAgainInThePageChosen) {
          {"unsaved", "codepage"},
          false},
     };
-    const Draft expected =
+    const snr::Draft expected =
         draftOf(contents(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / "sleep-ru.toml"));
     MainWindow& w = openWindow();
     for (const ReopenCase& c : cases) {
@@ -179,7 +179,7 @@ TEST_F(WindowTest, ReopenReadsTheFileAgainInThePageChosen) {
         ASSERT_TRUE(w.openPath(file));
         ASSERT_EQ(w.document().draft().title, "Âàø ñîí");
         if (c.changes) type(w.header().titleField(), QStringLiteral("Changed"));
-        const Draft before = w.document().draft();
+        const snr::Draft before = w.document().draft();
         const int steps = w.document().undoStack().count();
         Dialogs::clear();
         if (c.changes) Dialogs::setNextUnsaved(*c.changes);
@@ -211,7 +211,7 @@ TEST_F(WindowTest, AReopenThatFailsLeavesTheDocumentAsItWas) {
     const QString file = copyOfExample("sleep-ru.snr");
     Dialogs::setNextCodePage(1252);
     ASSERT_TRUE(w.openPath(file));
-    const Draft before = w.document().draft();
+    const snr::Draft before = w.document().draft();
     ASSERT_TRUE(QFile::remove(file));
     quillane::Runtime::setNextAnswer(quillane::kOk);
     EXPECT_FALSE(w.reopenInCodePage());

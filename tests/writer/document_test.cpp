@@ -30,73 +30,76 @@ void load(Document& doc, const TempFolder& folder) {
 struct EditCase {
     const char* name;
     std::function<void(Document&)> edit;
-    std::function<void(Draft&)> expected;
+    std::function<void(snr::Draft&)> expected;
     std::optional<Field> field;
 };
 
 TEST(DocumentEdits, EachIsOneStepThatUndoAndRedoRestore) {
     const EditCase cases[] = {
-        {"title", [](Document& d) { d.setTitle("Сон"); }, [](Draft& d) { d.title = "Сон"; },
+        {"title", [](Document& d) { d.setTitle("Сон"); }, [](snr::Draft& d) { d.title = "Сон"; },
          Field{Kind::title}},
-        {"code page", [](Document& d) { d.setCodePage(1253); }, [](Draft& d) { d.codePage = 1253; },
-         Field{Kind::codePage}},
+        {"code page", [](Document& d) { d.setCodePage(1253); },
+         [](snr::Draft& d) { d.codePage = 1253; }, Field{Kind::codePage}},
         {"question text", [](Document& d) { d.setQuestionText(10, "Last"); },
-         [](Draft& d) { d.questions[10].text = "Last"; }, Field{Kind::question, 10}},
+         [](snr::Draft& d) { d.questions[10].text = "Last"; }, Field{Kind::question, 10}},
         {"answer inserted in the middle", [](Document& d) { d.insertAnswer(0, 1); },
-         [](Draft& d) {
-             d.questions[0].answers.insert(d.questions[0].answers.begin() + 1, Answer{});
+         [](snr::Draft& d) {
+             d.questions[0].answers.insert(d.questions[0].answers.begin() + 1, snr::DraftAnswer{});
          },
          Field{Kind::question, 0}},
         {"answer inserted at the end", [](Document& d) { d.insertAnswer(2, 3); },
-         [](Draft& d) { d.questions[2].answers.push_back(Answer{}); }, Field{Kind::question, 2}},
+         [](snr::Draft& d) { d.questions[2].answers.push_back(snr::DraftAnswer{}); },
+         Field{Kind::question, 2}},
         {"answer removed", [](Document& d) { d.removeAnswer(1, 0); },
-         [](Draft& d) { d.questions[1].answers.erase(d.questions[1].answers.begin()); },
+         [](snr::Draft& d) { d.questions[1].answers.erase(d.questions[1].answers.begin()); },
          Field{Kind::question, 1}},
         {"answer moved down", [](Document& d) { d.moveAnswer(0, 0, 2); },
-         [](Draft& d) {
+         [](snr::Draft& d) {
              auto& a = d.questions[0].answers;
              a = {a[1], a[2], a[0]};
          },
          Field{Kind::question, 0}},
         {"answer moved up", [](Document& d) { d.moveAnswer(0, 2, 0); },
-         [](Draft& d) {
+         [](snr::Draft& d) {
              auto& a = d.questions[0].answers;
              a = {a[2], a[0], a[1]};
          },
          Field{Kind::question, 0}},
         {"answer text of a raw question keeps its score string",
          [](Document& d) { d.setAnswerText(3, 2, "z"); },
-         [](Draft& d) { d.questions[3].answers[2].text = "z"; }, Field{Kind::answerText, 3, 2}},
+         [](snr::Draft& d) { d.questions[3].answers[2].text = "z"; },
+         Field{Kind::answerText, 3, 2}},
         {"answer points", [](Document& d) { d.setAnswerPoints(0, 2, 7); },
-         [](Draft& d) { d.questions[0].answers[2].points = 7; }, Field{Kind::answerPoints, 0, 2}},
+         [](snr::Draft& d) { d.questions[0].answers[2].points = 7; },
+         Field{Kind::answerPoints, 0, 2}},
         {"points of a raw question drop its score string",
          [](Document& d) { d.setAnswerPoints(3, 0, 4); },
-         [](Draft& d) {
+         [](snr::Draft& d) {
              d.questions[3].scores.reset();
              d.questions[3].answers[0].points = 4;
          },
          Field{Kind::answerPoints, 3, 0}},
         {"an answer removed from a raw question drops its score string",
          [](Document& d) { d.removeAnswer(3, 2); },
-         [](Draft& d) {
+         [](snr::Draft& d) {
              d.questions[3].scores.reset();
              d.questions[3].answers.pop_back();
          },
          Field{Kind::question, 3}},
         {"band inserted", [](Document& d) { d.insertBand(0); },
-         [](Draft& d) { d.bands.insert(d.bands.begin(), Band{}); }, std::nullopt},
-        {"band removed", [](Document& d) { d.removeBand(2); }, [](Draft& d) { d.bands.pop_back(); },
-         std::nullopt},
+         [](snr::Draft& d) { d.bands.insert(d.bands.begin(), snr::DraftBand{}); }, std::nullopt},
+        {"band removed", [](Document& d) { d.removeBand(2); },
+         [](snr::Draft& d) { d.bands.pop_back(); }, std::nullopt},
         {"band moved", [](Document& d) { d.moveBand(0, 1); },
-         [](Draft& d) { std::swap(d.bands[0], d.bands[1]); }, std::nullopt},
+         [](snr::Draft& d) { std::swap(d.bands[0], d.bands[1]); }, std::nullopt},
         {"band low", [](Document& d) { d.setBandLow(0, -3); },
-         [](Draft& d) { d.bands[0].low = -3; }, Field{Kind::bandLow, -1, 0}},
+         [](snr::Draft& d) { d.bands[0].low = -3; }, Field{Kind::bandLow, -1, 0}},
         {"band high", [](Document& d) { d.setBandHigh(1, 40); },
-         [](Draft& d) { d.bands[1].high = 40; }, Field{Kind::bandHigh, -1, 1}},
+         [](snr::Draft& d) { d.bands[1].high = 40; }, Field{Kind::bandHigh, -1, 1}},
         {"band text", [](Document& d) { d.setBandText(1, "Лучше"); },
-         [](Draft& d) { d.bands[1].text = "Лучше"; }, Field{Kind::bandText, -1, 1}},
+         [](snr::Draft& d) { d.bands[1].text = "Лучше"; }, Field{Kind::bandText, -1, 1}},
         {"the text of a raw band drops its line", [](Document& d) { d.setBandText(2, "x"); },
-         [](Draft& d) {
+         [](snr::Draft& d) {
              d.bands[2].line.reset();
              d.bands[2].text = "x";
          },
@@ -107,8 +110,8 @@ TEST(DocumentEdits, EachIsOneStepThatUndoAndRedoRestore) {
         TempFolder folder;
         Document doc;
         load(doc, folder);
-        const Draft before = doc.draft();
-        Draft after = before;
+        const snr::Draft before = doc.draft();
+        snr::Draft after = before;
         c.expected(after);
         Signals seen(doc);
         c.edit(doc);
@@ -147,7 +150,7 @@ TEST(DocumentEdits, OutOfRangeOrChangingNothingIsIgnored) {
         TempFolder folder;
         Document doc;
         load(doc, folder);
-        const Draft before = doc.draft();
+        const snr::Draft before = doc.draft();
         const quint64 generation = doc.generation();
         Signals seen(doc);
         edit(doc);
@@ -176,7 +179,7 @@ TEST(DocumentEdits, TypingIntoOneFieldIsOneStep) {
     EXPECT_EQ(doc.draft().questions[0].text, "");
     EXPECT_EQ(doc.draft().title, "Sleep");
     doc.undoStack().undo();
-    EXPECT_EQ(doc.draft(), emptyDraft());
+    EXPECT_EQ(doc.draft(), snr::emptyDraft());
 }
 
 TEST(DocumentEdits, TypingAfterTheCleanStateIsAStepOfItsOwn) {
@@ -200,7 +203,7 @@ TEST(DocumentEdits, NewStartsAnEmptyDraftWithoutHistoryOrFile) {
     int fileStates = 0;
     QObject::connect(&doc, &Document::fileStateChanged, [&] { ++fileStates; });
     doc.newDraft();
-    EXPECT_EQ(doc.draft(), emptyDraft());
+    EXPECT_EQ(doc.draft(), snr::emptyDraft());
     EXPECT_EQ(doc.undoStack().count(), 0);
     EXPECT_FALSE(doc.isModified());
     EXPECT_TRUE(doc.filePath().isEmpty());

@@ -13,9 +13,9 @@ namespace {
 using quillane::test::uniformQuestionnaire;
 
 // The draft, written and read back through snr's reader.
-void expectSourceRoundTrip(const Draft& draft) {
+void expectSourceRoundTrip(const snr::Draft& draft) {
     const std::string toml = toSource(draft);
-    const auto back = fromSource(toml, "saved.toml");
+    const auto back = snr::fromSource(toml, "saved.toml");
     ASSERT_TRUE(back.ok()) << back.error << "\n" << toml;
     EXPECT_EQ(*back.value, draft) << toml;
 }
@@ -58,14 +58,14 @@ TEST(DraftSource, ReadsBackToTheSameDraft) {
         SCOPED_TRACE(c.name);
         const std::string toml =
             c.top + "title = \"T\"\n[[question]]\n" + c.firstQuestion + "\n" + questions + c.bands;
-        const Draft draft = draftOf(toml);
+        const snr::Draft draft = draftOf(toml);
         expectSourceRoundTrip(draft);
         EXPECT_EQ(packed(toSource(draft)), packed(toml));
     }
 }
 
 TEST(DraftSource, OnlyTheNumbersThatCannotSayTheFileAreKeptRaw) {
-    const Draft d = fullDraft();
+    const snr::Draft d = fullDraft();
     EXPECT_EQ(d.codePage, 1251);
     EXPECT_EQ(d.title, "Всё о сне");
     EXPECT_FALSE(d.questions[0].scores);
@@ -85,14 +85,14 @@ TEST(DraftSource, OnlyTheNumbersThatCannotSayTheFileAreKeptRaw) {
 }
 
 TEST(DraftSource, NamesTheCodePageOnlyWhenItIsNotTheDefault) {
-    Draft d = emptyDraft();
+    snr::Draft d = snr::emptyDraft();
     EXPECT_EQ(toSource(d).find("codepage"), std::string::npos);
     d.codePage = 932;
     EXPECT_NE(toSource(d).find("codepage = 932"), std::string::npos);
 }
 
 TEST(DraftSource, ASourceWithErrorsGivesSnrsProblemsWithTheirLines) {
-    const auto read = fromSource("title = \"T\"\ncodepage = 7\n", "bad.toml");
+    const auto read = snr::fromSource("title = \"T\"\ncodepage = 7\n", "bad.toml");
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.error.find("bad.toml:2: error: codepage: must be the number"), std::string::npos)
         << read.error;
@@ -103,10 +103,10 @@ TEST(DraftSource, ASourceWithErrorsGivesSnrsProblemsWithTheirLines) {
 TEST(DraftSource, EveryExampleGivesOneDraftFromItsSourceAndItsFile) {
     for (const Example& e : examples()) {
         SCOPED_TRACE(e.name);
-        const Draft fromToml = draftOf(contents(e.source));
+        const snr::Draft fromToml = draftOf(contents(e.source));
         const auto file = quillane::parseQuestionnaire(contents(e.file));
         ASSERT_TRUE(file.ok());
-        const Draft fromFile = fromQuestionnaire(*file.value, e.codePage);
+        const snr::Draft fromFile = snr::fromQuestionnaire(*file.value, e.codePage);
         EXPECT_EQ(fromFile, fromToml);
         EXPECT_EQ(packed(toSource(fromFile)), contents(e.file));
     }
@@ -144,7 +144,7 @@ TEST(DraftSource, OddFilesPackBackToTheSameBytes) {
         quillane::Questionnaire q = c.q;
         const auto bytes = quillane::formatQuestionnaire(q);
         ASSERT_TRUE(bytes.ok()) << bytes.error;
-        const Draft draft = fromQuestionnaire(q, c.page);
+        const snr::Draft draft = snr::fromQuestionnaire(q, c.page);
         EXPECT_EQ(packed(toSource(draft)), *bytes.value) << toSource(draft);
         expectSourceRoundTrip(draft);
     }

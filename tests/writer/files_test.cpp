@@ -81,7 +81,7 @@ struct Snapshot {
           modified(doc.isModified()),
           generation(doc.generation()) {}
     bool operator==(const Snapshot&) const = default;
-    Draft draft;
+    snr::Draft draft;
     QString path;
     bool modified;
     quint64 generation;

@@ -21,8 +21,8 @@ struct WordsCase {
 
 // The full draft, its fourth question's raw score string and its third band's raw line holding
 // Cyrillic letters, which only its own code page can write.
-Draft cyrillicRawDraft() {
-    Draft d = fullDraft();
+snr::Draft cyrillicRawDraft() {
+    snr::Draft d = fullDraft();
     d.questions[3].scores = "1Ж 2 3";
     d.bands[2].line = "0012  13Жизнь";
     return d;
@@ -111,12 +111,12 @@ TEST(FindingWords, SayWhatToMendInTheWindowsFields) {
 // Findings are judged on the draft as it was; by the time they show, a field may hold a number
 // again, and its text is no longer there to quote.
 TEST(FindingWords, SayOnlyThatAFieldIsNotANumberOnceItsTextHasGone) {
-    Draft typed = fullDraft();
+    snr::Draft typed = fullDraft();
     typed.questions[2].answers[1].typedPoints = "0,5x";
     typed.bands[1].typedLow = "1x";
     typed.bands[0].typedHigh = "ten";
     const Verdict verdict = judge(typed);
-    const Draft since = fullDraft();
+    const snr::Draft since = fullDraft();
     std::vector<std::string> lines;
     for (const snr::Problem& p : verdict.findings.problems)
         lines.push_back(findingWords({p, fieldOf(p.place), typedTextOf(p, since)}));

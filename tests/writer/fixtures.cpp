@@ -43,17 +43,17 @@ std::string packed(const std::string& toml) {
     return read.ok() ? read.value->bytes : std::string();
 }
 
-Draft draftOf(const std::string& toml) {
-    auto draft = fromSource(toml, "test.toml");
+snr::Draft draftOf(const std::string& toml) {
+    auto draft = snr::fromSource(toml, "test.toml");
     EXPECT_TRUE(draft.ok()) << draft.error << "\n" << toml;
-    return draft.ok() ? *draft.value : Draft{};
+    return draft.ok() ? *draft.value : snr::Draft{};
 }
 
 QString pathIn(const TempFolder& folder, const std::string& name) {
     return QString::fromStdString(folder.path(name).string());
 }
 
-Draft fullDraft() {
+snr::Draft fullDraft() {
     std::string toml = "codepage = 1251\ntitle = \"Всё о сне\"\n";
     for (int i = 1; i <= quillane::kQuestions; ++i) {
         toml += "[[question]]\ntext = \"Вопрос " + std::to_string(i) + "\"\n";

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/support/testdata.h"
-#include "tools/writer/document.h"
 #include "tools/snr/draft.h"
+#include "tools/writer/document.h"
 
 namespace writer::test {
 
@@ -29,13 +29,13 @@ std::string contents(const std::filesystem::path& path);
 std::string packed(const std::string& toml);
 
 // The draft of a source; fails the test when it does not read.
-Draft draftOf(const std::string& toml);
+snr::Draft draftOf(const std::string& toml);
 
 // A QString path for a file of the folder.
 QString pathIn(const TempFolder& folder, const std::string& name);
 
 // A draft with something in every kind of field: questions with answers and points (one with
 // a raw score string), bands (one with a raw line), a title and a code page.
-Draft fullDraft();
+snr::Draft fullDraft();
 
 }  // namespace writer::test

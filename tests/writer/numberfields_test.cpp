@@ -55,7 +55,7 @@ void typeInto(Document& doc, Kind field, const QString& text) {
     if (field == Kind::bandHigh) doc.setBandHighText(0, text);
 }
 
-std::pair<double, std::optional<std::string>> heldBy(const Draft& d, Kind field) {
+std::pair<double, std::optional<std::string>> heldBy(const snr::Draft& d, Kind field) {
     if (field == Kind::answerPoints)
         return {d.questions[1].answers[0].points, d.questions[1].answers[0].typedPoints};
     if (field == Kind::bandLow) return {d.bands[0].low, d.bands[0].typedLow};

@@ -42,7 +42,7 @@ struct Op {
 // What an edit does to a draft, written plainly from the document's promises: the draft after
 // it, the field it names and whether it is typing; nothing for an edit that is ignored.
 struct Edit {
-    Draft after;
+    snr::Draft after;
     std::optional<Field> field;
     bool typing = false;
 };
@@ -50,9 +50,9 @@ struct Edit {
 // The history of drafts as the undo stack promises to keep it.
 class Model {
   public:
-    explicit Model(Draft start) : steps_{{std::move(start), std::nullopt, false}} {}
+    explicit Model(snr::Draft start) : steps_{{std::move(start), std::nullopt, false}} {}
 
-    const Draft& draft() const { return steps_[index_].after; }
+    const snr::Draft& draft() const { return steps_[index_].after; }
     int index() const { return static_cast<int>(index_); }
     int count() const { return static_cast<int>(steps_.size()) - 1; }
     bool modified() const { return static_cast<long>(index_) != clean_; }
@@ -93,12 +93,12 @@ void move(std::vector<T>& items, int from, int to) {
     items.insert(items.begin() + to, moving);
 }
 
-std::optional<Edit> answerEdit(Draft d, const Op& op) {
+std::optional<Edit> answerEdit(snr::Draft d, const Op& op) {
     if (op.i < 0 || op.i >= quillane::kQuestions) return std::nullopt;
-    Question& q = d.questions[static_cast<size_t>(op.i)];
+    snr::DraftQuestion& q = d.questions[static_cast<size_t>(op.i)];
     const bool adding = op.type == Op::insertAnswer;
     if (!inside(q.answers, op.at, adding ? 1 : 0)) return std::nullopt;
-    Answer* answer = adding ? nullptr : &q.answers[static_cast<size_t>(op.at)];
+    snr::DraftAnswer* answer = adding ? nullptr : &q.answers[static_cast<size_t>(op.at)];
     switch (op.type) {
         case Op::answerText:
             answer->text = op.text;
@@ -109,7 +109,7 @@ std::optional<Edit> answerEdit(Draft d, const Op& op) {
             q.scores.reset();
             return Edit{d, Field{Kind::answerPoints, op.i, op.at}, true};
         case Op::insertAnswer:
-            q.answers.insert(q.answers.begin() + op.at, Answer{});
+            q.answers.insert(q.answers.begin() + op.at, snr::DraftAnswer{});
             break;
         case Op::removeAnswer:
             q.answers.erase(q.answers.begin() + op.at);
@@ -122,19 +122,20 @@ std::optional<Edit> answerEdit(Draft d, const Op& op) {
     return Edit{d, Field{Kind::question, op.i}, false};
 }
 
-std::optional<Edit> bandEdit(Draft d, const Op& op) {
+std::optional<Edit> bandEdit(snr::Draft d, const Op& op) {
     const bool adding = op.type == Op::insertBand;
     if (!inside(d.bands, op.at, adding ? 1 : 0)) return std::nullopt;
     if (adding)
-        return d.bands.insert(d.bands.begin() + op.at, Band{}), Edit{d, std::nullopt, false};
+        return d.bands.insert(d.bands.begin() + op.at, snr::DraftBand{}),
+               Edit{d, std::nullopt, false};
     if (op.type == Op::removeBand)
         return d.bands.erase(d.bands.begin() + op.at), Edit{d, std::nullopt, false};
     if (op.type == Op::moveBand) {
         if (!inside(d.bands, op.to) || op.to == op.at) return std::nullopt;
         return move(d.bands, op.at, op.to), Edit{d, std::nullopt, false};
     }
-    Band& band = d.bands[static_cast<size_t>(op.at)];
-    const Band before = band;
+    snr::DraftBand& band = d.bands[static_cast<size_t>(op.at)];
+    const snr::DraftBand before = band;
     band.line.reset();
     if (op.type == Op::bandLow) band.low = op.bound;
     if (op.type == Op::bandHigh) band.high = op.bound;
@@ -147,7 +148,7 @@ std::optional<Edit> bandEdit(Draft d, const Op& op) {
     return Edit{d, Field{kind, -1, op.at}, true};
 }
 
-std::optional<Edit> expected(Draft d, const Op& op) {
+std::optional<Edit> expected(snr::Draft d, const Op& op) {
     switch (op.type) {
         case Op::title:
             d.title = op.text;
@@ -226,7 +227,7 @@ bool perform(Model& model, const Op& op) {
 
 // A random step; indexes run one past either end so that ignored edits are walked too. Typing
 // steps come often, so that typing into one field merges.
-Op randomOp(std::mt19937& random, const Draft& d) {
+Op randomOp(std::mt19937& random, const snr::Draft& d) {
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
@@ -274,9 +275,9 @@ TEST(DocumentWalk, TenThousandStepsMatchAPlainHistoryOfDrafts) {
         // which holds every letter the walk types, so that only what the draft holds (points
         // a file cannot keep, say) can stop it.
         if (step % 101 != 0) continue;
-        Draft draft = doc.draft();
+        snr::Draft draft = doc.draft();
         draft.codePage = 932;
-        const auto back = fromSource(toSource(draft), "walk.toml");
+        const auto back = snr::fromSource(toSource(draft), "walk.toml");
         if (back.ok()) {
             ASSERT_EQ(*back.value, draft) << toSource(draft);
             ++roundTrips;

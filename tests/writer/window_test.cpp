@@ -81,7 +81,7 @@ TEST_F(WindowTest, EditsThroughTheFieldsAreUndoneAndRedoneInThem) {
     type(editor.answers().field(1, 1), QStringLiteral("2.5"));
     click(w, QStringLiteral("Move answer up"));
     ASSERT_EQ(doc.draft().questions[2].answers.size(), 2u);
-    EXPECT_EQ(doc.draft().questions[2].answers[0], (Answer{"Yes", 2.5, std::nullopt}));
+    EXPECT_EQ(doc.draft().questions[2].answers[0], (snr::DraftAnswer{"Yes", 2.5, std::nullopt}));
     EXPECT_EQ(answerText(w, 0), QStringLiteral("Yes"));
     EXPECT_EQ(cellText(editor.answers(), 0, 1), QStringLiteral("2.5"));
     click(w, QStringLiteral("Remove answer"));

@@ -143,20 +143,20 @@ TEST_F(WindowTest, PaperGoesOutAsTheDocumentChosen) {
 }
 
 // Types a draft into the window's fields, from a new questionnaire.
-void typeDraft(MainWindow& w, const Draft& draft) {
+void typeDraft(MainWindow& w, const snr::Draft& draft) {
     type(w.header().titleField(), QString::fromStdString(draft.title));
     QComboBox* page = w.header().codePageField();
     page->setCurrentIndex(page->findData(draft.codePage));
     emit page->activated(page->currentIndex());
     for (int q = 0; q < quillane::kQuestions; ++q) {
-        const Question& question = draft.questions[static_cast<size_t>(q)];
+        const snr::DraftQuestion& question = draft.questions[static_cast<size_t>(q)];
         w.showQuestion(q);
         type(w.questionEditor().textField(), QString::fromStdString(question.text));
         RowList& answers = w.questionEditor().answers();
         for (int a = 0; a < static_cast<int>(question.answers.size()); ++a) {
             QTest::mouseClick(qobject_cast<QWidget*>(named(w, QStringLiteral("Add answer"))),
                               Qt::LeftButton);
-            const Answer& answer = question.answers[static_cast<size_t>(a)];
+            const snr::DraftAnswer& answer = question.answers[static_cast<size_t>(a)];
             type(answers.field(a, 0), QString::fromStdString(answer.text));
             type(answers.field(a, 1), QString::number(answer.points));
         }
@@ -165,7 +165,7 @@ void typeDraft(MainWindow& w, const Draft& draft) {
     RowList& bands = w.bandEditor().bands();
     for (int b = 0; b < static_cast<int>(draft.bands.size()); ++b) {
         QTest::mouseClick(named(w, QStringLiteral("Add band")), Qt::LeftButton);
-        const Band& band = draft.bands[static_cast<size_t>(b)];
+        const snr::DraftBand& band = draft.bands[static_cast<size_t>(b)];
         type(bands.field(b, 0), QString::number(band.low));
         type(bands.field(b, 1), QString::number(band.high));
         type(bands.field(b, 2), QString::fromStdString(band.text));
@@ -245,7 +245,7 @@ TEST_F(WindowTest, ADroppedQuestionnaireFileOpensInTheCodePageChosen) {
     QApplication::sendEvent(&w, &drop);
     EXPECT_EQ(Dialogs::asked(), QStringList{"codepage " + QDir::toNativeSeparators(file)});
     // The texts read as the source has them, in the page chosen.
-    const Draft expected =
+    const snr::Draft expected =
         draftOf(contents(std::filesystem::path(QUILLANE_EXAMPLES_DIR) / "sleep-ru.toml"));
     EXPECT_EQ(w.document().draft(), expected);
     EXPECT_EQ(w.document().filePath(), file);

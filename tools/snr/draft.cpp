@@ -2,15 +2,65 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
-#include "engine/scoring.h"
 #include "tools/snr/fields.h"
 #include "tools/snr/source.h"
-#include "tools/snr/unpack.h"
+#include "tools/snr/sourcekeys.h"
 #include "tools/snr/typedtexts.h"
 
-namespace writer {
+namespace snr {
+
+std::string tomlString(std::string_view utf8) {
+    std::string out = "\"";
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t start = pos;
+        const char32_t u = quillane::nextUtf8(utf8, pos);
+        char escaped[16] = {};
+        if (u == '"' || u == '\\')
+            std::snprintf(escaped, sizeof escaped, "\\%c", static_cast<char>(u));
+        else if (u < 0x20 || u == 0x7F || quillane::isByteCharacter(u) ||
+                 quillane::isPairCharacter(u))
+            std::snprintf(escaped, sizeof escaped, u > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                          static_cast<unsigned>(u));
+        if (escaped[0])
+            out += escaped;
+        else
+            out.append(utf8, start, pos - start);
+    }
+    return out + '"';
+}
+
+std::optional<std::vector<double>> friendlyPoints(std::string_view scores, int answers) {
+    std::vector<double> points;
+    std::string rebuilt;
+    for (int k = 0; k < answers; ++k) {
+        const double value = quillane::pairPoints(scores, k);
+        const auto pair = quillane::pairText(value);
+        if (!pair) return std::nullopt;
+        rebuilt += *pair;
+        points.push_back(value);
+    }
+    if (rebuilt != scores) return std::nullopt;
+    return points;
+}
+
+std::optional<quillane::Band> friendlyBand(std::string_view line) {
+    const quillane::BandFields fields = quillane::bandFields(line);
+    quillane::Band band = quillane::readBand(line);
+    if (!fields.boundsComplete() || quillane::boundText(band.low) != fields.low ||
+        quillane::boundText(band.high) != fields.high)
+        return std::nullopt;
+    band.text = std::string(fields.text);
+    return band;
+}
+
+int bandsBeforePadding(const quillane::ItemList& bands) {
+    int count = bands.listCount();
+    while (count > 0 && bands.item(count - 1) == quillane::kNeverMatchingBand) --count;
+    return count;
+}
 
 namespace {
 
@@ -24,43 +74,62 @@ std::string utf8(std::string_view plain, int page) {
 
 // A number field as the source holds it: the number, or the text typed in its place, quoted.
 std::string numberField(double value, const std::optional<std::string>& typed) {
-    return typed ? snr::tomlString(*typed) : snr::showNumber(value);
+    return typed ? tomlString(*typed) : showNumber(value);
 }
 
-void writeAnswers(std::ostream& out, const Question& q) {
+void writeAnswers(std::ostream& out, const DraftQuestion& q) {
     if (q.answers.empty()) {
-        out << "answers = []\n";
+        out << keys::answers << " = []\n";
         return;
     }
-    out << "answers = [\n";
-    for (const Answer& a : q.answers) {
+    out << keys::answers << " = [\n";
+    for (const DraftAnswer& a : q.answers) {
         if (q.scores)
-            out << "    " << snr::tomlString(a.text) << ",\n";
+            out << "    " << tomlString(a.text) << ",\n";
         else
-            out << "    { text = " << snr::tomlString(a.text)
-                << ", points = " << numberField(a.points, a.typedPoints) << " },\n";
+            out << "    { " << keys::text << " = " << tomlString(a.text) << ", " << keys::points
+                << " = " << numberField(a.points, a.typedPoints) << " },\n";
     }
     out << "]\n";
 }
 
-void writeQuestion(std::ostream& out, const Question& q, int i) {
-    out << "\n[[question]]  # " << i + 1 << "\n";
-    out << "text = " << snr::tomlString(q.text) << "\n";
+void writeQuestion(std::ostream& out, const DraftQuestion& q, int i) {
+    out << "\n[[" << keys::question << "]]  # " << i + 1 << "\n";
+    out << keys::text << " = " << tomlString(q.text) << "\n";
     if (q.scores)
-        out << "scores = " << snr::tomlString(*q.scores) << "  # raw: two characters per answer\n";
+        out << keys::scores << " = " << tomlString(*q.scores)
+            << "  # raw: two characters per answer\n";
     writeAnswers(out, q);
 }
 
-void writeBand(std::ostream& out, const Band& band, int b) {
-    out << "\n[[band]]  # " << b + 1 << "\n";
+void writeBand(std::ostream& out, const DraftBand& band, int b) {
+    out << "\n[[" << keys::band << "]]  # " << b + 1 << "\n";
     if (band.line) {
-        out << "line = " << snr::tomlString(*band.line)
+        out << keys::line << " = " << tomlString(*band.line)
             << "  # raw: low (4 characters), high (4), text\n";
         return;
     }
-    out << "low = " << numberField(band.low, band.typedLow)
-        << "\nhigh = " << numberField(band.high, band.typedHigh) << "\n";
-    out << "text = " << snr::tomlString(band.text) << "\n";
+    out << keys::low << " = " << numberField(band.low, band.typedLow) << "\n"
+        << keys::high << " = " << numberField(band.high, band.typedHigh) << "\n";
+    out << keys::text << " = " << tomlString(band.text) << "\n";
+}
+
+// The first lines: how to build the file, and the code page where the source names it.
+void writeHeading(std::ostream& out, SourceAuthor author, int codePage) {
+    if (author == SourceAuthor::unpack) {
+        out << "# Questionnaire source for snr. Build the file with: snr pack THIS.toml -o "
+               "FILE.snr\n";
+        out << "# Each answer's points are a whole number from -9 to 99, or a tenth from 0.1 to "
+               "0.9\n"
+               "# (write 0.5, not .5); each band matches the totals from low to high, both "
+               "included.\n\n";
+    } else {
+        out << "# Questionnaire source for snr, written by Quillane Writer. Build the file with:\n"
+               "#   snr pack THIS.toml -o FILE.snr\n\n";
+    }
+    if (author == SourceAuthor::unpack || codePage != quillane::kDefaultCodePage)
+        out << keys::codePage << " = " << codePage << "  # " << quillane::scriptOf(codePage)
+            << "\n";
 }
 
 // A bound read from odd characters may not be a number a field can show; such a band keeps its
@@ -69,11 +138,11 @@ double shownBound(double value) {
     return std::isfinite(value) ? std::clamp(value, -1e6, 1e6) : 0;
 }
 
-Question questionOf(const quillane::Questionnaire& q, int i, int page) {
+DraftQuestion questionOf(const quillane::Questionnaire& q, int i, int page) {
     const quillane::ItemList& answers = q.ans[static_cast<size_t>(i)];
     const std::string_view scores = q.List2.item(i);
-    const auto points = snr::friendlyPoints(scores, answers.listCount());
-    Question out;
+    const auto points = friendlyPoints(scores, answers.listCount());
+    DraftQuestion out;
     out.text = utf8(q.qu[static_cast<size_t>(i)], page);
     if (!points) out.scores = utf8(scores, page);
     for (int k = 0; k < answers.listCount(); ++k)
@@ -84,14 +153,29 @@ Question questionOf(const quillane::Questionnaire& q, int i, int page) {
     return out;
 }
 
-Band bandOf(std::string_view line, int page) {
+DraftBand bandOf(std::string_view line, int page) {
     const quillane::Band read = quillane::readBand(line);
-    Band out;
+    DraftBand out;
     out.low = shownBound(read.low);
     out.high = shownBound(read.high);
     out.text = utf8(quillane::bandFields(line).text, page);
-    if (!snr::friendlyBand(line)) out.line = utf8(line, page);
+    if (!friendlyBand(line)) out.line = utf8(line, page);
     return out;
+}
+
+// Puts the texts a source's number fields kept as typed back into the draft read from it.
+void putTypedTexts(const TypedTexts& typed, Draft& draft) {
+    for (const auto& [at, text] : typed.points) {
+        auto& answers = draft.questions.at(static_cast<size_t>(at.first)).answers;
+        if (static_cast<size_t>(at.second) < answers.size())
+            answers[static_cast<size_t>(at.second)].typedPoints = text;
+    }
+    for (const auto& [b, text] : typed.lows)
+        if (static_cast<size_t>(b) < draft.bands.size())
+            draft.bands[static_cast<size_t>(b)].typedLow = text;
+    for (const auto& [b, text] : typed.highs)
+        if (static_cast<size_t>(b) < draft.bands.size())
+            draft.bands[static_cast<size_t>(b)].typedHigh = text;
 }
 
 }  // namespace
@@ -100,14 +184,10 @@ Draft emptyDraft() {
     return Draft{};
 }
 
-std::string toSource(const Draft& draft) {
+std::string toSource(const Draft& draft, SourceAuthor author) {
     std::ostringstream out;
-    out << "# Questionnaire source for snr, written by Quillane Writer. Build the file with:\n"
-           "#   snr pack THIS.toml -o FILE.snr\n\n";
-    if (draft.codePage != quillane::kDefaultCodePage)
-        out << "codepage = " << draft.codePage << "  # " << quillane::scriptOf(draft.codePage)
-            << "\n";
-    out << "title = " << snr::tomlString(draft.title) << "\n";
+    writeHeading(out, author, draft.codePage);
+    out << keys::title << " = " << tomlString(draft.title) << "\n";
     for (size_t i = 0; i < draft.questions.size(); ++i)
         writeQuestion(out, draft.questions[i], static_cast<int>(i));
     for (size_t b = 0; b < draft.bands.size(); ++b)
@@ -117,21 +197,20 @@ std::string toSource(const Draft& draft) {
 
 quillane::Result<Draft, std::string> fromSource(std::string_view toml, std::string_view name) {
     using Read = quillane::Result<Draft, std::string>;
-    const snr::SourceResult read = snr::readSource(toml, name);
+    const SourceResult read = readSource(toml, name);
     if (read.ok())
         return Read::success(fromQuestionnaire(read.value->questionnaire, read.value->codePage));
     // A source whose only errors are the texts its number fields kept as typed opens with them.
     if (const auto taken = takeOutTypedTexts(toml)) {
-        const snr::SourceResult rest = snr::readSource(taken->first, name);
+        const SourceResult rest = readSource(taken->first, name);
         if (rest.ok()) {
             Draft d = fromQuestionnaire(rest.value->questionnaire, rest.value->codePage);
-            taken->second.putInto(d);
+            putTypedTexts(taken->second, d);
             return Read::success(std::move(d));
         }
     }
     std::string why;
-    for (const snr::Problem& p : read.error.problems)
-        why += (why.empty() ? "" : "\n") + p.message(name);
+    for (const Problem& p : read.error.problems) why += (why.empty() ? "" : "\n") + p.message(name);
     return Read::failure(why);
 }
 
@@ -141,9 +220,9 @@ Draft fromQuestionnaire(const quillane::Questionnaire& q, int codePage) {
     d.title = utf8(q.title, codePage);
     for (int i = 0; i < quillane::kQuestions; ++i)
         d.questions[static_cast<size_t>(i)] = questionOf(q, i, codePage);
-    const int bands = snr::bandsBeforePadding(q.List);
+    const int bands = bandsBeforePadding(q.List);
     for (int b = 0; b < bands; ++b) d.bands.push_back(bandOf(q.List.item(b), codePage));
     return d;
 }
 
-}  // namespace writer
+}  // namespace snr

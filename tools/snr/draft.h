@@ -9,35 +9,36 @@
 #include "engine/codepage.h"
 #include "engine/questionnaire.h"
 #include "engine/result.h"
+#include "engine/scoring.h"
 
-namespace writer {
+namespace snr {
 
-// A questionnaire as its writer edits it: texts in UTF-8, points and bounds as numbers, in the
-// shape of the source `snr pack` reads. A points or bound field whose text is not a number
-// keeps that text as typed: the source then holds it as a quoted value, which snr reports as an
-// error naming the field, so that what a field shows is always what is saved. It knows how to
-// become that source and how to come back from a source or a questionnaire file; whether it can be
-// stored, and what a respondent can score, are snr's to say (see Document). It holds no Qt type and
-// shows nothing.
-struct Answer {
+// A questionnaire as its source holds it: texts in UTF-8, points and bounds as numbers. It is
+// what `snr unpack` writes and what Quillane Writer edits. A points or bound field whose text is
+// not a number keeps that text as typed: the source then holds it as a quoted value, which the
+// source's reader reports as an error naming the field, so that what a writer's field shows is
+// always what is saved. It knows how to become a source and how to come back from a source or a
+// questionnaire file; whether it can be stored, and what a respondent can score, are the
+// checks' to say. It holds no Qt type and shows nothing.
+struct DraftAnswer {
     std::string text;
     double points = 0;
     // The points field's text when it is not a number; while it is set, `points` is 0.
     std::optional<std::string> typedPoints;
-    bool operator==(const Answer&) const = default;
+    bool operator==(const DraftAnswer&) const = default;
 };
 
-struct Question {
+struct DraftQuestion {
     std::string text;
-    std::vector<Answer> answers;
+    std::vector<DraftAnswer> answers;
     // A score string that points cannot say (the source's "scores"), kept as the file holds it;
     // while it is set the answers' points are not written, and hold what the player reads from
     // it. Only a string that points cannot say is kept: one they can say is read as points.
     std::optional<std::string> scores;
-    bool operator==(const Question&) const = default;
+    bool operator==(const DraftQuestion&) const = default;
 };
 
-struct Band {
+struct DraftBand {
     double low = 0;
     double high = 0;
     std::string text;
@@ -48,14 +49,14 @@ struct Band {
     // while it is set low, high and text are not written, and hold what the player reads from
     // it.
     std::optional<std::string> line;
-    bool operator==(const Band&) const = default;
+    bool operator==(const DraftBand&) const = default;
 };
 
 struct Draft {
     std::string title;
     int codePage = quillane::kDefaultCodePage;
-    std::array<Question, quillane::kQuestions> questions;  // always eleven, as the file has
-    std::vector<Band> bands;                               // without the padding bands
+    std::array<DraftQuestion, quillane::kQuestions> questions;  // always eleven, as the file has
+    std::vector<DraftBand> bands;                               // without the padding bands
     bool operator==(const Draft&) const = default;
 };
 
@@ -63,13 +64,40 @@ struct Draft {
 // default code page.
 Draft emptyDraft();
 
-// The TOML source of a draft, which `snr pack` reads back to the same draft.
-std::string toSource(const Draft& draft);
+// Who writes a source, which its first lines say: snr's unpack, which also explains the numbers
+// and always names the code page, or Quillane Writer, which names only a page other than the
+// default.
+enum class SourceAuthor { unpack, writer };
 
-// A draft from a source (through snr's reader: every problem it finds is the error, as one
-// text per line; quoted points and bounds are the texts a field kept as typed, not errors)
-// or from a questionnaire already read in a code page.
+// The TOML source of a draft, which the source's reader reads back to the same draft.
+std::string toSource(const Draft& draft, SourceAuthor author = SourceAuthor::writer);
+
+// A draft from a source (through the source's reader: every problem it finds is the error, as
+// one text per line; quoted points and bounds are the texts a field kept as typed, not errors)
+// or from a questionnaire already read in a code page. Scores, bounds and texts take their
+// friendly forms where those say exactly what the file holds; a score string or band line that
+// the friendly form cannot express (odd characters, letters, short lines) is kept raw. Trailing
+// padding bands are left out, since reading the source pads them again.
 quillane::Result<Draft, std::string> fromSource(std::string_view toml, std::string_view name);
 Draft fromQuestionnaire(const quillane::Questionnaire& q, int codePage);
 
-}  // namespace writer
+// The pieces of a source. A TOML basic string for a UTF-8 text as toUtf8 reads it exactly:
+// letters of every script stay as they are; quotes, backslashes and control characters are
+// escaped as TOML requires, and so are the C1 controls and the characters that stand for a byte
+// that begins no character of the page or for a pair the page keeps as bytes, so nothing
+// invisible lands in the source and every byte packs back as it was.
+std::string tomlString(std::string_view utf8);
+
+// The points of each answer when writing them back gives exactly this score string; nothing when
+// the string must be kept raw.
+std::optional<std::vector<double>> friendlyPoints(std::string_view scores, int answers);
+
+// The bounds and text of a band line when writing them back gives exactly this line; nothing
+// when the line must be kept raw.
+std::optional<quillane::Band> friendlyBand(std::string_view line);
+
+// The number of band lines before the padding bands at the end, which reading a source adds
+// again.
+int bandsBeforePadding(const quillane::ItemList& bands);
+
+}  // namespace snr

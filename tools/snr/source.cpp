@@ -16,6 +16,7 @@
 #include "engine/writer.h"
 #include "tools/snr/answerslices.h"
 #include "tools/snr/nesting.h"
+#include "tools/snr/sourcekeys.h"
 
 namespace snr {
 
@@ -159,16 +160,16 @@ class SourceReader {
 
   private:
     void readRoot(const toml::table& root) {
-        onlyKeys(root, {}, {"codepage", "title", "question", "band"});
+        onlyKeys(root, {}, {keys::codePage, keys::title, keys::question, keys::band});
         readCodePage(root);
-        q_.title = text(root, "title", Place::title());
+        q_.title = text(root, keys::title, Place::title());
         readQuestions(root);
         readBands(root);
     }
 
     // The page every text is written in: the default one unless the source names another.
     void readCodePage(const toml::table& root) {
-        const toml::node* node = root.get("codepage");
+        const toml::node* node = root.get(keys::codePage);
         if (!node) return;
         const auto number = node->value_exact<int64_t>();
         if (number && quillane::isCodePage(static_cast<int>(*number))) {
@@ -181,7 +182,7 @@ class SourceReader {
     }
 
     void readQuestions(const toml::table& root) {
-        const toml::node* node = root.get("question");
+        const toml::node* node = root.get(keys::question);
         const toml::array* list = node ? node->as_array() : nullptr;
         if (!node) return fail(1, {}, "no [[question]] tables: a questionnaire has exactly 11");
         if (!list || !list->is_array_of_tables())
@@ -196,11 +197,11 @@ class SourceReader {
 
     void readQuestion(const toml::table& t, int i) {
         const Place where = Place::ofQuestion(i);
-        onlyKeys(t, where, {"text", "answers", "scores"});
-        q_.qu[static_cast<size_t>(i)] = text(t, "text", where.with(Part::text));
-        const bool raw = t.contains("scores");
-        std::string scores = raw ? text(t, "scores", where.with(Part::scores)) : "";
-        const toml::node* node = t.get("answers");
+        onlyKeys(t, where, {keys::text, keys::answers, keys::scores});
+        q_.qu[static_cast<size_t>(i)] = text(t, keys::text, where.with(Part::text));
+        const bool raw = t.contains(keys::scores);
+        std::string scores = raw ? text(t, keys::scores, where.with(Part::scores)) : "";
+        const toml::node* node = t.get(keys::answers);
         if (!node)
             return fail(lineOf(t), where, "missing \"answers\" (write answers = [] for none)");
         const toml::array* answers = node->as_array();
@@ -237,11 +238,11 @@ class SourceReader {
     std::string rawAnswer(const toml::node& node, const Place& where) {
         if (node.is_string()) return convert(node, where.with(Part::text));
         if (const toml::table* t = node.as_table()) {
-            if (t->contains("points"))
+            if (t->contains(keys::points))
                 fail(lineOf(node), where.with(Part::points),
                      "give points either here or in \"scores\", not both");
-            onlyKeys(*t, where, {"text", "points"});
-            return text(*t, "text", where.with(Part::text));
+            onlyKeys(*t, where, {keys::text, keys::points});
+            return text(*t, keys::text, where.with(Part::text));
         }
         fail(lineOf(node), where, "an answer is a string or { text = ... }");
         return "";
@@ -254,16 +255,16 @@ class SourceReader {
             fail(lineOf(node), where, "an answer is { text = \"...\", points = N }");
             return "";
         }
-        onlyKeys(*t, where, {"text", "points"});
-        const auto points = number(*t, "points", where.with(Part::points));
+        onlyKeys(*t, where, {keys::text, keys::points});
+        const auto points = number(*t, keys::points, where.with(Part::points));
         const auto pair = points ? quillane::pairText(*points) : std::nullopt;
         if (points && !pair) fail(lineOf(node), where.with(Part::points), pointsAdvice(*points));
         scores += pair.value_or(*quillane::pairText(0));
-        return text(*t, "text", where.with(Part::text));
+        return text(*t, keys::text, where.with(Part::text));
     }
 
     void readBands(const toml::table& root) {
-        const toml::node* node = root.get("band");
+        const toml::node* node = root.get(keys::band);
         if (node) {
             const toml::array* list = node->as_array();
             if (!list || !list->is_array_of_tables())
@@ -280,17 +281,18 @@ class SourceReader {
 
     std::string band(const toml::table& t, int b) {
         const Place where = Place::ofBand(b);
-        if (t.contains("line")) {
-            onlyKeys(t, where, {"line"});
-            return text(t, "line", where.with(Part::line));
+        if (t.contains(keys::line)) {
+            onlyKeys(t, where, {keys::line});
+            return text(t, keys::line, where.with(Part::line));
         }
-        onlyKeys(t, where, {"low", "high", "text"});
-        const std::string low = bound(t, "low", where.with(Part::low));
-        const std::string high = bound(t, "high", where.with(Part::high));
+        onlyKeys(t, where, {keys::low, keys::high, keys::text});
+        const std::string low = bound(t, keys::low, where.with(Part::low));
+        const std::string high = bound(t, keys::high, where.with(Part::high));
         // The text is stored as part of its line, so the whole line decides what fits.
-        const std::string result = t.contains("text") ? text(t, "text", where.with(Part::text),
-                                                             quillane::bandLine(low, high, ""))
-                                                      : "";
+        const std::string result =
+            t.contains(keys::text)
+                ? text(t, keys::text, where.with(Part::text), quillane::bandLine(low, high, ""))
+                : "";
         return quillane::bandLine(low, high, result);
     }
 

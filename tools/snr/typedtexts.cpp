@@ -4,7 +4,9 @@
 
 #include <sstream>
 
-namespace writer {
+#include "tools/snr/sourcekeys.h"
+
+namespace snr {
 namespace {
 
 // A quoted value where a number belongs: its text, replaced by 0.
@@ -15,44 +17,31 @@ std::optional<std::string> takeOut(toml::table& t, const char* key) {
 }
 
 void takeOutPoints(toml::table& root, TypedTexts& typed) {
-    toml::array* questions = root["question"].as_array();
+    toml::array* questions = root[keys::question].as_array();
     for (size_t i = 0; questions && i < questions->size(); ++i) {
         toml::table* question = (*questions)[i].as_table();
-        toml::array* answers = question ? (*question)["answers"].as_array() : nullptr;
+        toml::array* answers = question ? (*question)[keys::answers].as_array() : nullptr;
         for (size_t k = 0; answers && k < answers->size(); ++k) {
             toml::table* answer = (*answers)[k].as_table();
             if (!answer) continue;
-            if (auto text = takeOut(*answer, "points"))
+            if (auto text = takeOut(*answer, keys::points))
                 typed.points[{static_cast<int>(i), static_cast<int>(k)}] = std::move(*text);
         }
     }
 }
 
 void takeOutBounds(toml::table& root, TypedTexts& typed) {
-    toml::array* bands = root["band"].as_array();
+    toml::array* bands = root[keys::band].as_array();
     for (size_t b = 0; bands && b < bands->size(); ++b) {
         toml::table* band = (*bands)[b].as_table();
         if (!band) continue;
-        if (auto low = takeOut(*band, "low")) typed.lows[static_cast<int>(b)] = std::move(*low);
-        if (auto high = takeOut(*band, "high")) typed.highs[static_cast<int>(b)] = std::move(*high);
+        if (auto low = takeOut(*band, keys::low)) typed.lows[static_cast<int>(b)] = std::move(*low);
+        if (auto high = takeOut(*band, keys::high))
+            typed.highs[static_cast<int>(b)] = std::move(*high);
     }
 }
 
 }  // namespace
-
-void TypedTexts::putInto(Draft& draft) const {
-    for (const auto& [at, text] : points) {
-        auto& answers = draft.questions.at(static_cast<size_t>(at.first)).answers;
-        if (static_cast<size_t>(at.second) < answers.size())
-            answers[static_cast<size_t>(at.second)].typedPoints = text;
-    }
-    for (const auto& [b, text] : lows)
-        if (static_cast<size_t>(b) < draft.bands.size())
-            draft.bands[static_cast<size_t>(b)].typedLow = text;
-    for (const auto& [b, text] : highs)
-        if (static_cast<size_t>(b) < draft.bands.size())
-            draft.bands[static_cast<size_t>(b)].typedHigh = text;
-}
 
 std::optional<std::pair<std::string, TypedTexts>> takeOutTypedTexts(std::string_view toml) {
     toml::table root;
@@ -70,4 +59,4 @@ std::optional<std::pair<std::string, TypedTexts>> takeOutTypedTexts(std::string_
     return std::pair{out.str(), std::move(typed)};
 }
 
-}  // namespace writer
+}  // namespace snr

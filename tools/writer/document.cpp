@@ -35,28 +35,28 @@ bool isQuestion(int i) {
     return within(i, quillane::kQuestions);
 }
 
-Question& question(Draft& d, int i) {
+snr::DraftQuestion& question(snr::Draft& d, int i) {
     return d.questions[static_cast<size_t>(i)];
 }
 
-const std::vector<Answer>& answersOf(const Draft& d, int i) {
+const std::vector<snr::DraftAnswer>& answersOf(const snr::Draft& d, int i) {
     return d.questions[static_cast<size_t>(i)].answers;
 }
 
 // A question whose points are edited, or whose answers move, stops keeping its raw score
 // string: its answers already hold the points the string reads as.
-Question& friendly(Question& q) {
+snr::DraftQuestion& friendly(snr::DraftQuestion& q) {
     q.scores.reset();
     return q;
 }
 
 // The same for a band and its raw line: its bounds and text are what the line reads as.
-Band& friendly(Band& b) {
+snr::DraftBand& friendly(snr::DraftBand& b) {
     b.line.reset();
     return b;
 }
 
-Band& band(Draft& d, int b) {
+snr::DraftBand& band(snr::Draft& d, int b) {
     return friendly(d.bands[static_cast<size_t>(b)]);
 }
 
@@ -73,7 +73,7 @@ void moveItem(std::vector<T>& items, int from, int to) {
 
 Document::Document(QObject* parent)
     : QObject(parent),
-      draft_(emptyDraft()),
+      draft_(snr::emptyDraft()),
       verdict_(std::make_shared<const Verdict>(judge(draft_))) {
     connect(&undo_, &QUndoStack::cleanChanged, this, &Document::fileStateChanged);
     connect(&judge_, &Judge::judged, this, &Document::takeVerdict);
@@ -86,20 +86,20 @@ Document::~Document() {
 }
 
 void Document::edit(std::optional<Field> field, bool typing, const QString& text,
-                    const std::function<void(Draft&)>& change) {
-    Draft after = draft_;
+                    const std::function<void(snr::Draft&)>& change) {
+    snr::Draft after = draft_;
     change(after);
     if (after == draft_) return;
-    const auto apply = [this](const Draft& d, std::optional<Field> f) { this->apply(d, f); };
+    const auto apply = [this](const snr::Draft& d, std::optional<Field> f) { this->apply(d, f); };
     undo_.push(new EditCommand(apply, draft_, std::move(after), field, typing, text));
 }
 
-void Document::apply(const Draft& draft, std::optional<Field> field) {
+void Document::apply(const snr::Draft& draft, std::optional<Field> field) {
     draft_ = draft;
     changedTo(field);
 }
 
-void Document::replaceDraft(Draft draft, const QString& path) {
+void Document::replaceDraft(snr::Draft draft, const QString& path) {
     draft_ = std::move(draft);
     undo_.clear();
     path_ = path;
@@ -128,32 +128,32 @@ void Document::takeVerdict(quint64 generation, std::shared_ptr<const Verdict> ve
 
 void Document::setTitle(const QString& text) {
     edit(Field{Kind::title}, true, tr("Type the title"),
-         [&](Draft& d) { d.title = text.toStdString(); });
+         [&](snr::Draft& d) { d.title = text.toStdString(); });
 }
 
 void Document::setCodePage(int page) {
     if (!quillane::isCodePage(page)) return;
     edit(Field{Kind::codePage}, false, tr("Change the code page"),
-         [&](Draft& d) { d.codePage = page; });
+         [&](snr::Draft& d) { d.codePage = page; });
 }
 
 void Document::setQuestionText(int i, const QString& text) {
     if (!isQuestion(i)) return;
     edit(Field{Kind::question, i}, true, tr("Type question %1").arg(i + 1),
-         [&](Draft& d) { question(d, i).text = text.toStdString(); });
+         [&](snr::Draft& d) { question(d, i).text = text.toStdString(); });
 }
 
 void Document::insertAnswer(int i, int at) {
     if (!isQuestion(i) || !within(at, answersOf(draft_, i).size() + 1)) return;
-    edit(Field{Kind::question, i}, false, tr("Insert an answer"), [&](Draft& d) {
+    edit(Field{Kind::question, i}, false, tr("Insert an answer"), [&](snr::Draft& d) {
         auto& answers = friendly(question(d, i)).answers;
-        answers.insert(answers.begin() + at, Answer{});
+        answers.insert(answers.begin() + at, snr::DraftAnswer{});
     });
 }
 
 void Document::removeAnswer(int i, int at) {
     if (!isQuestion(i) || !within(at, answersOf(draft_, i).size())) return;
-    edit(Field{Kind::question, i}, false, tr("Remove an answer"), [&](Draft& d) {
+    edit(Field{Kind::question, i}, false, tr("Remove an answer"), [&](snr::Draft& d) {
         auto& answers = friendly(question(d, i)).answers;
         answers.erase(answers.begin() + at);
     });
@@ -164,23 +164,23 @@ void Document::moveAnswer(int i, int from, int to) {
     const size_t count = answersOf(draft_, i).size();
     if (!within(from, count) || !within(to, count)) return;
     edit(Field{Kind::question, i}, false, tr("Move an answer"),
-         [&](Draft& d) { moveItem(friendly(question(d, i)).answers, from, to); });
+         [&](snr::Draft& d) { moveItem(friendly(question(d, i)).answers, from, to); });
 }
 
 void Document::setAnswerText(int i, int k, const QString& text) {
     if (!isQuestion(i) || !within(k, answersOf(draft_, i).size())) return;
-    edit(Field{Kind::answerText, i, k}, true, tr("Type an answer"), [&](Draft& d) {
+    edit(Field{Kind::answerText, i, k}, true, tr("Type an answer"), [&](snr::Draft& d) {
         question(d, i).answers[static_cast<size_t>(k)].text = text.toStdString();
     });
 }
 
 void Document::setAnswerPoints(int i, int k, double points) {
     if (!isQuestion(i) || !within(k, answersOf(draft_, i).size())) return;
-    const Answer& now = answersOf(draft_, i)[static_cast<size_t>(k)];
+    const snr::DraftAnswer& now = answersOf(draft_, i)[static_cast<size_t>(k)];
     // Points the answer already has leave a raw score string as it is.
     if (now.points == points && !now.typedPoints) return;
-    edit(Field{Kind::answerPoints, i, k}, true, tr("Change points"), [&](Draft& d) {
-        Answer& a = friendly(question(d, i)).answers[static_cast<size_t>(k)];
+    edit(Field{Kind::answerPoints, i, k}, true, tr("Change points"), [&](snr::Draft& d) {
+        snr::DraftAnswer& a = friendly(question(d, i)).answers[static_cast<size_t>(k)];
         a.points = points;
         a.typedPoints.reset();
     });
@@ -189,8 +189,8 @@ void Document::setAnswerPoints(int i, int k, double points) {
 void Document::setAnswerPointsText(int i, int k, const QString& text) {
     if (const auto points = numberIn(text)) return setAnswerPoints(i, k, *points);
     if (!isQuestion(i) || !within(k, answersOf(draft_, i).size())) return;
-    edit(Field{Kind::answerPoints, i, k}, true, tr("Change points"), [&](Draft& d) {
-        Answer& a = friendly(question(d, i)).answers[static_cast<size_t>(k)];
+    edit(Field{Kind::answerPoints, i, k}, true, tr("Change points"), [&](snr::Draft& d) {
+        snr::DraftAnswer& a = friendly(question(d, i)).answers[static_cast<size_t>(k)];
         a.points = 0;
         a.typedPoints = text.toStdString();
     });
@@ -199,19 +199,20 @@ void Document::setAnswerPointsText(int i, int k, const QString& text) {
 void Document::insertBand(int at) {
     if (!within(at, draft_.bands.size() + 1)) return;
     edit(std::nullopt, false, tr("Insert a band"),
-         [&](Draft& d) { d.bands.insert(d.bands.begin() + at, Band{}); });
+         [&](snr::Draft& d) { d.bands.insert(d.bands.begin() + at, snr::DraftBand{}); });
 }
 
 void Document::removeBand(int at) {
     if (!within(at, draft_.bands.size())) return;
     edit(std::nullopt, false, tr("Remove a band"),
-         [&](Draft& d) { d.bands.erase(d.bands.begin() + at); });
+         [&](snr::Draft& d) { d.bands.erase(d.bands.begin() + at); });
 }
 
 void Document::moveBand(int from, int to) {
     if (from == to || !within(from, draft_.bands.size()) || !within(to, draft_.bands.size()))
         return;
-    edit(std::nullopt, false, tr("Move a band"), [&](Draft& d) { moveItem(d.bands, from, to); });
+    edit(std::nullopt, false, tr("Move a band"),
+         [&](snr::Draft& d) { moveItem(d.bands, from, to); });
 }
 
 void Document::setBandLow(int b, double low) {
@@ -238,12 +239,12 @@ void Document::setBound(int b, Field::Kind kind, double value,
                         const std::optional<std::string>& typed) {
     if (!within(b, draft_.bands.size())) return;
     const bool low = kind == Kind::bandLow;
-    const Band& now = draft_.bands[static_cast<size_t>(b)];
+    const snr::DraftBand& now = draft_.bands[static_cast<size_t>(b)];
     if (!typed && !(low ? now.typedLow : now.typedHigh) && (low ? now.low : now.high) == value)
         return;
     edit(Field{kind, -1, b}, true, low ? tr("Change a low bound") : tr("Change a high bound"),
-         [&](Draft& d) {
-             Band& changed = band(d, b);
+         [&](snr::Draft& d) {
+             snr::DraftBand& changed = band(d, b);
              (low ? changed.low : changed.high) = typed ? 0 : value;
              (low ? changed.typedLow : changed.typedHigh) = typed;
          });
@@ -254,7 +255,7 @@ void Document::setBandText(int b, const QString& text) {
     if (!within(b, draft_.bands.size()) || draft_.bands[static_cast<size_t>(b)].text == utf8)
         return;
     edit(Field{Kind::bandText, -1, b}, true, tr("Type a band's text"),
-         [&](Draft& d) { band(d, b).text = utf8; });
+         [&](snr::Draft& d) { band(d, b).text = utf8; });
 }
 
 const Verdict& Document::verdict() const {

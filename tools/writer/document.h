@@ -10,9 +10,9 @@
 
 #include "engine/result.h"
 #include "tools/snr/analysis.h"
+#include "tools/snr/draft.h"
 #include "tools/snr/fields.h"
 #include "tools/snr/inputs.h"
-#include "tools/snr/draft.h"
 #include "tools/writer/draftfield.h"
 #include "tools/writer/judge.h"
 #include "tools/writer/verdict.h"
@@ -41,7 +41,7 @@ class Document : public QObject {
     explicit Document(QObject* parent = nullptr);
     ~Document() override;
 
-    const Draft& draft() const { return draft_; }
+    const snr::Draft& draft() const { return draft_; }
     QUndoStack& undoStack() { return undo_; }
     // Counts every change of the draft (edit, undo, redo, New, Open): equal generations, the
     // same draft.
@@ -118,16 +118,16 @@ class Document : public QObject {
   private:
     // Pushes the edit `change` makes to the draft as one step, unless it changes nothing.
     void edit(std::optional<Field> field, bool typing, const QString& text,
-              const std::function<void(Draft&)>& change);
-    void apply(const Draft& draft, std::optional<Field> field);
+              const std::function<void(snr::Draft&)>& change);
+    void apply(const snr::Draft& draft, std::optional<Field> field);
     void setBound(int band, Field::Kind kind, double value,
                   const std::optional<std::string>& typed);
-    void replaceDraft(Draft draft, const QString& path);
+    void replaceDraft(snr::Draft draft, const QString& path);
     const Verdict& verdict() const;
     void changedTo(std::optional<Field> field);
     void takeVerdict(quint64 generation, std::shared_ptr<const Verdict> verdict);
 
-    Draft draft_;
+    snr::Draft draft_;
     QUndoStack undo_;
     QString path_;
     std::optional<snr::Kind> fileKind_;

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Outcome = quillane::Result<std::monostate, QString>;
-using Read = quillane::Result<Draft, QString>;
+using Read = quillane::Result<snr::Draft, QString>;
 
 fs::path fsPath(const QString& path) {
 #ifdef _WIN32
@@ -56,7 +56,7 @@ namespace {
 
 Read readSourceFile(const QString& path, const std::string& bytes) {
     const std::string name = fsPath(path).filename().string();
-    auto draft = fromSource(bytes, name);
+    auto draft = snr::fromSource(bytes, name);
     if (!draft.ok())
         return Read::failure(path + QStringLiteral(" is a source snr cannot read:\n") +
                              QString::fromStdString(draft.error));
@@ -68,12 +68,12 @@ Read readQuestionnaireFile(const QString& path, const std::string& bytes, int co
     if (!loaded.ok())
         return Read::failure(
             about(path, "cannot be opened: " + quillane::loadFailureSentence(loaded.error)));
-    return Read::success(fromQuestionnaire(*loaded.value, codePage));
+    return Read::success(snr::fromQuestionnaire(*loaded.value, codePage));
 }
 
 // A file read: its draft, and what the file holds.
 struct Opened {
-    Draft draft;
+    snr::Draft draft;
     snr::Kind kind;
 };
 using ReadFile = quillane::Result<Opened, QString>;
@@ -108,7 +108,7 @@ std::optional<quillane::Questionnaire> questionnaireAt(const QString& path) {
 
 void Document::newDraft() {
     fileKind_.reset();
-    replaceDraft(emptyDraft(), QString());
+    replaceDraft(snr::emptyDraft(), QString());
 }
 
 Outcome Document::open(const QString& path, int codePage) {

@@ -9,8 +9,8 @@ constexpr int kTyping = 1;
 
 }  // namespace
 
-EditCommand::EditCommand(Apply apply, Draft before, Draft after, std::optional<Field> field,
-                         bool typing, const QString& text)
+EditCommand::EditCommand(Apply apply, snr::Draft before, snr::Draft after,
+                         std::optional<Field> field, bool typing, const QString& text)
     : QUndoCommand(text),
       apply_(std::move(apply)),
       before_(std::move(before)),

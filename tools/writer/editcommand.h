@@ -15,10 +15,10 @@ namespace writer {
 // in the next typing edit of the same field. What an edit changes is the document's to decide.
 class EditCommand : public QUndoCommand {
   public:
-    using Apply = std::function<void(const Draft&, std::optional<Field>)>;
+    using Apply = std::function<void(const snr::Draft&, std::optional<Field>)>;
 
-    EditCommand(Apply apply, Draft before, Draft after, std::optional<Field> field, bool typing,
-                const QString& text);
+    EditCommand(Apply apply, snr::Draft before, snr::Draft after, std::optional<Field> field,
+                bool typing, const QString& text);
 
     void undo() override { apply_(before_, field_); }
     void redo() override { apply_(after_, field_); }
@@ -27,8 +27,8 @@ class EditCommand : public QUndoCommand {
 
   private:
     Apply apply_;
-    Draft before_;
-    Draft after_;
+    snr::Draft before_;
+    snr::Draft after_;
     std::optional<Field> field_;
     bool typing_;
 };

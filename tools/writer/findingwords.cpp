@@ -95,16 +95,16 @@ std::string placeName(const snr::Place& place) {
     return "";
 }
 
-std::optional<std::string> typedTextOf(const snr::Problem& problem, const Draft& draft) {
+std::optional<std::string> typedTextOf(const snr::Problem& problem, const snr::Draft& draft) {
     using Kind = snr::Place::Kind;
     const snr::Place& p = problem.place;
     if (!notANumber(problem)) return std::nullopt;
     if (p.kind == Kind::answer && p.part == Part::points) {
-        const Question* q = at(draft.questions, p.question);
-        const Answer* a = q ? at(q->answers, p.index) : nullptr;
+        const snr::DraftQuestion* q = at(draft.questions, p.question);
+        const snr::DraftAnswer* a = q ? at(q->answers, p.index) : nullptr;
         return a ? a->typedPoints : std::nullopt;
     }
-    const Band* band = p.kind == Kind::band ? at(draft.bands, p.index) : nullptr;
+    const snr::DraftBand* band = p.kind == Kind::band ? at(draft.bands, p.index) : nullptr;
     if (!band) return std::nullopt;
     return p.part == Part::low ? band->typedLow : band->typedHigh;
 }

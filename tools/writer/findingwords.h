@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "tools/snr/draft.h"
 #include "tools/snr/fields.h"
 #include "tools/writer/document.h"
-#include "tools/snr/draft.h"
 
 namespace writer {
 
@@ -24,6 +24,6 @@ std::string placeName(const snr::Place& place);
 // The text a points or bound field of the draft holds as typed, when the problem is snr finding
 // no number there: the source quotes the text, which snr's words do not repeat. Without it
 // (the draft holds a number there by now), findingWords says only that it is not a number.
-std::optional<std::string> typedTextOf(const snr::Problem& problem, const Draft& draft);
+std::optional<std::string> typedTextOf(const snr::Problem& problem, const snr::Draft& draft);
 
 }  // namespace writer

@@ -13,7 +13,7 @@ Judge::~Judge() {
     thread_.join();
 }
 
-void Judge::request(const Draft& draft, quint64 generation) {
+void Judge::request(const snr::Draft& draft, quint64 generation) {
     {
         const std::lock_guard lock(mutex_);
         next_ = Request{draft, generation};

@@ -24,14 +24,14 @@ class Judge : public QObject {
     // Waits for the draft being judged, if any; drafts still waiting are dropped.
     ~Judge() override;
 
-    void request(const Draft& draft, quint64 generation);
+    void request(const snr::Draft& draft, quint64 generation);
 
   signals:
     void judged(quint64 generation, std::shared_ptr<const writer::Verdict> verdict);
 
   private:
     struct Request {
-        Draft draft;
+        snr::Draft draft;
         quint64 generation;
     };
     void run();

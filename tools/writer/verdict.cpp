@@ -13,7 +13,7 @@ constexpr const char* kDraftName = "draft";
 
 }  // namespace
 
-Verdict judge(const Draft& draft) {
+Verdict judge(const snr::Draft& draft) {
     snr::SourceResult read = snr::readSource(toSource(draft), kDraftName);
     Verdict v;
     if (read.ok()) {

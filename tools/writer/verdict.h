@@ -23,7 +23,7 @@ struct Verdict {
     snr::Findings findings;
 };
 
-Verdict judge(const Draft& draft);
+Verdict judge(const snr::Draft& draft);
 
 // Whether the draft can be exported: errors of reading the source or of the check stop it, as
 // they stop `snr pack`.

@@ -67,7 +67,7 @@ void QuestionEditor::setQuestion(int question) {
 }
 
 void QuestionEditor::refresh(std::optional<Field> field) {
-    const Question& q = document_.draft().questions[static_cast<size_t>(question_)];
+    const snr::DraftQuestion& q = document_.draft().questions[static_cast<size_t>(question_)];
     heading_->setText(tr("Question %1 of %2").arg(question_ + 1).arg(quillane::kQuestions));
     const QString text = QString::fromStdString(q.text);
     if (text_->text() != text) {

@@ -19,7 +19,7 @@ QuestionList::QuestionList(QWidget* parent) : QListWidget(parent) {
     setCurrentRow(0);
 }
 
-void QuestionList::refresh(const Draft& draft) {
+void QuestionList::refresh(const snr::Draft& draft) {
     for (int i = 0; i < quillane::kQuestions; ++i) {
         const std::string& text = draft.questions[static_cast<size_t>(i)].text;
         QListWidgetItem* line = item(i);

@@ -13,7 +13,7 @@ class QuestionList : public QListWidget {
   public:
     explicit QuestionList(QWidget* parent = nullptr);
 
-    void refresh(const Draft& draft);
+    void refresh(const snr::Draft& draft);
     // The line shown for question (from 0) with this text.
     static QString lineFor(int question, const std::string& text);
 };

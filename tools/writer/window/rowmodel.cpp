@@ -132,8 +132,9 @@ int AnswerModel::rowsInDocument() const {
 }
 
 RowModel::Cell AnswerModel::cell(int row, int column) const {
-    const Answer& a = document().draft().questions[static_cast<size_t>(question_)].answers.at(
-        static_cast<size_t>(row));
+    const snr::DraftAnswer& a =
+        document().draft().questions[static_cast<size_t>(question_)].answers.at(
+            static_cast<size_t>(row));
     if (column == 0) return {fromUtf8(a.text), {}};
     return numberCell(a.points, a.typedPoints, quillane::pairText(a.points).has_value(),
                       tr("points run from -9 to 99 in whole numbers, or from 0.1 to 0.9 in "
@@ -173,7 +174,7 @@ int BandModel::rowsInDocument() const {
 }
 
 RowModel::Cell BandModel::cell(int row, int column) const {
-    const Band& b = document().draft().bands.at(static_cast<size_t>(row));
+    const snr::DraftBand& b = document().draft().bands.at(static_cast<size_t>(row));
     if (column == text) return {fromUtf8(b.text), {}};
     const double bound = column == low ? b.low : b.high;
     return numberCell(bound, column == low ? b.typedLow : b.typedHigh,
