@@ -16,7 +16,7 @@ int fail(const QString& why) {
     return 1;
 }
 
-int printAndExit(const QString& text, int status) {
+int printWithStatus(const QString& text, int status) {
     std::fputs(qPrintable(text), status == 0 ? stdout : stderr);
     return status;
 }

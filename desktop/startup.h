@@ -25,7 +25,7 @@ int fail(const QString& why);
 
 // Prints what a command line asks to print (help, version, a usage error): on standard output
 // for status 0, else on standard error; gives status.
-int printAndExit(const QString& text, int status);
+int printWithStatus(const QString& text, int status);
 
 // Chooses the platform for a program that needs a screen or not (see platform.h) and sets it
 // for the application to come; the reason when the window would have nothing to show on.

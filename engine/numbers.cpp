@@ -115,7 +115,7 @@ std::optional<double> readPlainWhole(std::string_view field) {
 
 }  // namespace
 
-double readNumber(std::string_view field) {
+double readFileNumber(std::string_view field) {
     if (const auto whole = readPlainWhole(field)) return *whole;
     Cursor in(field);
     if (in.peek() == '&') {

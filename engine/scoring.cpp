@@ -23,7 +23,7 @@ BandFields bandFields(std::string_view line) {
 
 Band readBand(std::string_view line) {
     const BandFields f = bandFields(line);
-    return Band{readNumber(f.low), readNumber(f.high), std::string(f.text)};
+    return Band{readFileNumber(f.low), readFileNumber(f.high), std::string(f.text)};
 }
 
 std::string_view pairField(std::string_view scores, int k) {
@@ -32,14 +32,14 @@ std::string_view pairField(std::string_view scores, int k) {
 }
 
 double pairPoints(std::string_view scores, int k) {
-    return readNumber(pairField(scores, k));
+    return readFileNumber(pairField(scores, k));
 }
 
 namespace {
 
 // Only accepts a text when the player reads it back as exactly the value asked for.
 std::optional<std::string> ifReadsAs(std::string text, double value) {
-    if (readNumber(text) != value) return std::nullopt;
+    if (readFileNumber(text) != value) return std::nullopt;
     return text;
 }
 
@@ -115,8 +115,8 @@ void matchBands(const Questionnaire& q, std::int16_t total, ItemList& results) {
     for (int b = 0; b < kBands; ++b) {
         // Only the bounds are read here: the text is copied only for a band that matches.
         const BandFields f = bandFields(q.List.item(b));
-        const double low = readNumber(f.low);
-        if (low <= total && total <= readNumber(f.high)) results.addItem(f.text);
+        const double low = readFileNumber(f.low);
+        if (low <= total && total <= readFileNumber(f.high)) results.addItem(f.text);
     }
 }
 

@@ -117,9 +117,7 @@ CaptionLayout::CaptionLayout(const QString& caption, const QFont& font, QSizeF s
     layout_.setFont(font);
     if (text_.isEmpty()) return;  // no lines, so nothing is drawn
     spaced_ = betweenLetters(text_, breaks ? *breaks : wordBreaks(text_));
-    // Qt breaks a line after a zero-width space, which draws nothing.
-    QString laid = text_;
-    for (qsizetype i = spaced_.size() - 1; i >= 0; --i) laid.insert(spaced_[i], QChar(0x200B));
+    QString laid = withBreakMarks(text_, spaced_);
     laid.replace(u'\n', QChar::LineSeparator);
     layout_.setText(laid);
     QTextOption option;

@@ -20,7 +20,7 @@ struct Substitutes {
 #ifdef Q_OS_WIN
 // Registers a carried font from the program's resources for this process alone; the families
 // it holds. The font database reads the bytes where they lie in the program, as they are
-// stored without compression (see window/CMakeLists.txt): a copy of them all would cost the
+// stored without compression (see forms/CMakeLists.txt): a copy of them all would cost the
 // start 1.5 MB of memory, as much again as the font data the first frame touches.
 QStringList addCarriedFont(const QString& path) {
     const QResource resource(path);
@@ -46,7 +46,7 @@ void installFontSubstitutes() {
         };
 #ifdef Q_OS_WIN
         // Windows has none of the open stand-ins, so its build carries them as resources (see
-        // window/CMakeLists.txt) and registers them for this process alone: the window then
+        // forms/CMakeLists.txt) and registers them for this process alone: the window then
         // looks as it does on Linux, and nothing is installed on the system. A font database
         // may file a carried font under its file's family ("DejaVu Sans Condensed") or under
         // the wider family it belongs to ("DejaVu Sans", where it is the only regular face), so

@@ -46,4 +46,13 @@ QList<int> wordBreaks(const QString& text) {
     return breaks;
 }
 
+QString withBreakMarks(QString text, const QList<int>& breaks) {
+    for (auto at = breaks.crbegin(); at != breaks.crend(); ++at) text.insert(*at, QChar(0x200B));
+    return text;
+}
+
+QString withWordBreaks(const QString& text) {
+    return withBreakMarks(text, wordBreaks(text));
+}
+
 }  // namespace quillane

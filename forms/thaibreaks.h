@@ -15,4 +15,12 @@ namespace quillane {
 // Thai, and nothing on other systems, where Qt finds Thai words itself.
 QList<int> wordBreaks(const QString& text);
 
+// The text with a zero-width space at each of the indexes given (ascending, into the text): Qt
+// lets a line break after one and draws nothing for it.
+QString withBreakMarks(QString text, const QList<int>& breaks);
+
+// The text with a zero-width space at each of its wordBreaks(): Thai then breaks between its
+// words on every system.
+QString withWordBreaks(const QString& text);
+
 }  // namespace quillane

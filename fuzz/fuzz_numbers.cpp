@@ -1,4 +1,4 @@
-// Any bytes as a point pair, a band bound or an answer count. readNumber never fails and never
+// Any bytes as a point pair, a band bound or an answer count. readFileNumber never fails and never
 // yields NaN; blanks never change its value; rounding lands on the nearest whole number with
 // ties to even; an answer count is a whole number within its range that reads back as itself.
 #include <cmath>
@@ -48,9 +48,9 @@ std::string withoutBlanks(std::string_view s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view field(reinterpret_cast<const char*>(data), size);
 
-    const double value = readNumber(field);
-    check(!std::isnan(value), "readNumber never yields NaN");
-    check(same(readNumber(withoutBlanks(field)), value), "blanks never change a number");
+    const double value = readFileNumber(field);
+    check(!std::isnan(value), "readFileNumber never yields NaN");
+    check(same(readFileNumber(withoutBlanks(field)), value), "blanks never change a number");
     checkRounding(value);
     if (size >= sizeof(double)) {
         double raw = 0;

@@ -46,13 +46,13 @@ TEST(ReadNumber, ReadsFieldsAsTheScoringRuleSays) {
         {"bound with a fraction", "12.5", 12.5},
         {"carriage return is not a blank", "1\r2", 1},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.field), c.value) << c.name;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(readFileNumber(c.field), c.value) << c.name;
 }
 
 TEST(ReadNumber, HugeExponentsDoNotFail) {
-    EXPECT_EQ(readNumber("1E999"), HUGE_VAL);
-    EXPECT_EQ(readNumber("-1E999"), -HUGE_VAL);
-    EXPECT_EQ(readNumber("1E-999"), 0.0);
+    EXPECT_EQ(readFileNumber("1E999"), HUGE_VAL);
+    EXPECT_EQ(readFileNumber("-1E999"), -HUGE_VAL);
+    EXPECT_EQ(readFileNumber("1E-999"), 0.0);
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {

@@ -117,7 +117,7 @@ TEST(PairAndBoundText, NumbersAreWrittenInTheCharactersThePlayerReadsBack) {
         }
         ASSERT_TRUE(text);
         EXPECT_EQ(*text, c.written);
-        EXPECT_EQ(readNumber(*text), c.value);
+        EXPECT_EQ(readFileNumber(*text), c.value);
     }
 }
 

@@ -18,7 +18,7 @@ TEST(Fields, EveryPairReadsAsAWholeNumberOfTenths) {
         for (int b = -1; b < 256; ++b) {
             pair.assign(1, static_cast<char>(a));
             if (b >= 0) pair += static_cast<char>(b);
-            const double v = quillane::readNumber(pair);
+            const double v = quillane::readFileNumber(pair);
             const double tenths = std::round(v * 10);
             ASSERT_EQ(v, tenths / 10) << "pair codes " << a << ", " << b;
             ASSERT_GE(tenths, -90) << "pair codes " << a << ", " << b;
