@@ -35,9 +35,10 @@ int main(int argc, char* argv[]) {
     // The questionnaire as the window holds it once the file is open and judged: the PDF starts
     // from there.
     const quillane::Questionnaire questionnaire = document.questionnaire();
+    const snr::Analysis analysis = *document.analysis();
     std::vector<Clock::time_point> times{Clock::now()};
     const writer::PaperContent content =
-        writer::paperContent(questionnaire, document.draft().codePage);
+        writer::paperContent(questionnaire, document.draft().codePage, analysis);
     const QString out = QString::fromLocal8Bit(argv[2]);
     const auto written = writer::exportPdf(content, writer::PaperKind::form, out,
                                            writer::paperLayout(QLocale(QLocale::German)),

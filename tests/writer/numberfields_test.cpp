@@ -30,7 +30,7 @@ TEST(NumberText, ReadsWhatTheSourceReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " with the point " + c.point);
-        EXPECT_EQ(readNumber(c.text, c.point), c.number);
+        EXPECT_EQ(readTypedNumber(c.text, c.point), c.number);
     }
 }
 

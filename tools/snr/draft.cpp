@@ -6,9 +6,7 @@
 #include <sstream>
 
 #include "tools/snr/fields.h"
-#include "tools/snr/source.h"
 #include "tools/snr/sourcekeys.h"
-#include "tools/snr/typedtexts.h"
 
 namespace snr {
 
@@ -163,7 +161,8 @@ DraftBand bandOf(std::string_view line, int page) {
     return out;
 }
 
-// Puts the texts a source's number fields kept as typed back into the draft read from it.
+}  // namespace
+
 void putTypedTexts(const TypedTexts& typed, Draft& draft) {
     for (const auto& [at, text] : typed.points) {
         auto& answers = draft.questions.at(static_cast<size_t>(at.first)).answers;
@@ -177,8 +176,6 @@ void putTypedTexts(const TypedTexts& typed, Draft& draft) {
         if (static_cast<size_t>(b) < draft.bands.size())
             draft.bands[static_cast<size_t>(b)].typedHigh = text;
 }
-
-}  // namespace
 
 Draft emptyDraft() {
     return Draft{};
@@ -195,23 +192,28 @@ std::string toSource(const Draft& draft, SourceAuthor author) {
     return out.str();
 }
 
-quillane::Result<Draft, std::string> fromSource(std::string_view toml, std::string_view name) {
-    using Read = quillane::Result<Draft, std::string>;
-    const SourceResult read = readSource(toml, name);
-    if (read.ok())
-        return Read::success(fromQuestionnaire(read.value->questionnaire, read.value->codePage));
-    // A source whose only errors are the texts its number fields kept as typed opens with them.
-    if (const auto taken = takeOutTypedTexts(toml)) {
-        const SourceResult rest = readSource(taken->first, name);
-        if (rest.ok()) {
-            Draft d = fromQuestionnaire(rest.value->questionnaire, rest.value->codePage);
-            putTypedTexts(taken->second, d);
-            return Read::success(std::move(d));
-        }
+quillane::Result<SourceKeepingTypedTexts, std::string> readSourceKeepingTypedTexts(
+    std::string_view toml, std::string_view name) {
+    using Read = quillane::Result<SourceKeepingTypedTexts, std::string>;
+    SourceResult read = readSource(toml, name);
+    if (read.ok()) return Read::success({std::move(*read.value), {}});
+    // A source whose only errors are the texts its number fields kept as typed reads with them.
+    if (auto taken = takeOutTypedTexts(toml)) {
+        SourceResult rest = readSource(taken->first, name);
+        if (rest.ok()) return Read::success({std::move(*rest.value), std::move(taken->second)});
     }
     std::string why;
     for (const Problem& p : read.error.problems) why += (why.empty() ? "" : "\n") + p.message(name);
     return Read::failure(why);
+}
+
+quillane::Result<Draft, std::string> fromSource(std::string_view toml, std::string_view name) {
+    using Read = quillane::Result<Draft, std::string>;
+    const auto read = readSourceKeepingTypedTexts(toml, name);
+    if (!read.ok()) return Read::failure(read.error);
+    Draft d = fromQuestionnaire(read.value->source.questionnaire, read.value->source.codePage);
+    putTypedTexts(read.value->typed, d);
+    return Read::success(std::move(d));
 }
 
 Draft fromQuestionnaire(const quillane::Questionnaire& q, int codePage) {

@@ -10,6 +10,8 @@
 #include "engine/questionnaire.h"
 #include "engine/result.h"
 #include "engine/scoring.h"
+#include "tools/snr/source.h"
+#include "tools/snr/typedtexts.h"
 
 namespace snr {
 
@@ -80,6 +82,19 @@ std::string toSource(const Draft& draft, SourceAuthor author = SourceAuthor::wri
 // padding bands are left out, since reading the source pads them again.
 quillane::Result<Draft, std::string> fromSource(std::string_view toml, std::string_view name);
 Draft fromQuestionnaire(const quillane::Questionnaire& q, int codePage);
+
+// A source read as a draft reads it: by the source's reader, except that the texts number
+// fields kept as typed (quoted where a number belongs) read as 0 and come back beside the
+// questionnaire. Every other problem is the error, one text per line.
+struct SourceKeepingTypedTexts {
+    Source source;
+    TypedTexts typed;
+};
+quillane::Result<SourceKeepingTypedTexts, std::string> readSourceKeepingTypedTexts(
+    std::string_view toml, std::string_view name);
+
+// Puts the texts a source's number fields kept as typed back into the draft read from it.
+void putTypedTexts(const TypedTexts& typed, Draft& draft);
 
 // The pieces of a source. A TOML basic string for a UTF-8 text as toUtf8 reads it exactly:
 // letters of every script stay as they are; quotes, backslashes and control characters are

@@ -24,7 +24,7 @@ bool within(int i, size_t size) {
 
 // The number a field's text says, the locale's decimal separator read as the point.
 std::optional<double> numberIn(const QString& text) {
-    return readNumber(text.toStdString(), localeDecimalPoint());
+    return readTypedNumber(text.toStdString(), localeDecimalPoint());
 }
 
 std::optional<std::string> textOf(const QString& text) {

@@ -20,16 +20,8 @@
 namespace writer {
 
 // The person's decimal separator, which points and bound fields read as the point (see
-// readNumber); a point where it is not one character.
+// readTypedNumber); a point where it is not one character.
 char localeDecimalPoint();
-
-// A finding of snr's check, with the field it is about when it is about one, and the text that
-// field kept as typed when snr finds no number in it (snr's words do not repeat it).
-struct Finding {
-    snr::Problem problem;
-    std::optional<Field> field;
-    std::optional<std::string> typed;
-};
 
 // The questionnaire open in the writer: the draft, every edit as an undoable step on its undo
 // stack, the file it came from or was saved to and whether it changed since, and what snr says
@@ -61,7 +53,7 @@ class Document : public QObject {
     void moveAnswer(int question, int from, int to);
     void setAnswerText(int question, int answer, const QString& text);
     void setAnswerPoints(int question, int answer, double points);
-    // A points or bound field's text as typed: its number (see readNumber, with the locale's
+    // A points or bound field's text as typed: its number (see readTypedNumber, with the locale's
     // decimal separator), or, when it says none, the text itself, kept for the field and the
     // source to show.
     void setAnswerPointsText(int question, int answer, const QString& text);
@@ -137,10 +129,6 @@ class Document : public QObject {
     quint64 judgedGeneration_ = 0;
     Judge judge_;
 };
-
-// Writes bytes to the file at path, replacing it only once they are all written; a failure
-// leaves the file as it was and says why in a sentence that names it.
-quillane::Result<std::monostate, QString> writeFile(const QString& path, std::string_view bytes);
 
 // The questionnaire the file at path holds, its texts still bytes of a page not yet known, for a
 // look at them before it is opened; nothing when the file cannot be read or holds no

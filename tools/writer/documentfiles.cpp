@@ -1,16 +1,16 @@
 // The document's files: Open, Save and Export. Every read goes through the engine's one door to
 // the disk (readFileBytes) and every write through snr's atomic replace (writeOutput), so a
 // failure leaves the file, and the document, as they were.
-#include <QFile>
 #include <filesystem>
-#include <sstream>
 
 #include "engine/filebytes.h"
 #include "engine/reader.h"
 #include "engine/systempage.h"
 #include "tools/snr/inputs.h"
-#include "tools/snr/outputs.h"
 #include "tools/writer/document.h"
+#include "tools/writer/filecontent.h"
+#include "tools/writer/writefile.h"
+#include "volumes/enginepath.h"
 
 namespace writer {
 
@@ -18,20 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Outcome = quillane::Result<std::monostate, QString>;
-using Read = quillane::Result<snr::Draft, QString>;
-
-fs::path fsPath(const QString& path) {
-#ifdef _WIN32
-    return fs::path(path.toStdWString());
-#else
-    return fs::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-// "PATH " and the reason, which starts in lower case ("cannot be opened: ...").
-QString about(const QString& path, const std::string& reason) {
-    return path + QStringLiteral(" ") + QString::fromStdString(reason);
-}
 
 // What the file at path holds, when it is there and holds a source or a questionnaire file.
 std::optional<snr::Kind> heldAt(const fs::path& path) {
@@ -40,68 +26,45 @@ std::optional<snr::Kind> heldAt(const fs::path& path) {
     return snr::contentKind(*bytes.value);
 }
 
-}  // namespace
+using Content = quillane::Result<FileContent, QString>;
 
-Outcome writeFile(const QString& path, std::string_view bytes) {
-    std::string target = fsPath(path).string();
-    // writeOutput takes "-" for standard output; here it is a file of that name.
-    if (target == "-") target = "./-";
-    std::ostringstream unused;
-    const auto written = snr::writeOutput(target, bytes, "", unused);
-    if (!written.ok()) return Outcome::failure(about(path, written.error));
-    return Outcome::success({});
+Content readSourceFile(const QString& path, const std::string& bytes) {
+    const std::string name = quillane::enginePath(path).filename().string();
+    auto read = snr::readSourceKeepingTypedTexts(bytes, name);
+    if (!read.ok())
+        return Content::failure(path + QStringLiteral(" is a source snr cannot read:\n") +
+                                QString::fromStdString(read.error));
+    return Content::success({std::move(read.value->source.questionnaire),
+                             read.value->source.codePage, snr::Kind::source,
+                             std::move(read.value->typed)});
 }
 
-namespace {
-
-Read readSourceFile(const QString& path, const std::string& bytes) {
-    const std::string name = fsPath(path).filename().string();
-    auto draft = snr::fromSource(bytes, name);
-    if (!draft.ok())
-        return Read::failure(path + QStringLiteral(" is a source snr cannot read:\n") +
-                             QString::fromStdString(draft.error));
-    return Read::success(std::move(*draft.value));
-}
-
-Read readQuestionnaireFile(const QString& path, const std::string& bytes, int codePage) {
-    const quillane::LoadResult loaded = quillane::parseQuestionnaire(bytes);
+Content readQuestionnaireFile(const QString& path, const std::string& bytes, int codePage) {
+    quillane::LoadResult loaded = quillane::parseQuestionnaire(bytes);
     if (!loaded.ok())
-        return Read::failure(
+        return Content::failure(
             about(path, "cannot be opened: " + quillane::loadFailureSentence(loaded.error)));
-    return Read::success(snr::fromQuestionnaire(*loaded.value, codePage));
-}
-
-// A file read: its draft, and what the file holds.
-struct Opened {
-    snr::Draft draft;
-    snr::Kind kind;
-};
-using ReadFile = quillane::Result<Opened, QString>;
-
-// The draft of a source or a questionnaire file, its texts read in `codePage` (0: the
-// system's) when it is a questionnaire file.
-ReadFile readDraft(const QString& path, int codePage) {
-    if (codePage != 0 && !quillane::isCodePage(codePage))
-        return ReadFile::failure(path +
-                                 QStringLiteral(" was not opened: %1 is not a code page (%2)")
-                                     .arg(codePage)
-                                     .arg(QString::fromStdString(quillane::codePageList())));
-    const auto bytes = quillane::readFileBytes(fsPath(path));
-    if (!bytes.ok()) return ReadFile::failure(about(path, bytes.error.reason));
-    const snr::Kind kind = snr::kindOf(*bytes.value, fsPath(path).string());
-    Read read =
-        kind == snr::Kind::source
-            ? readSourceFile(path, *bytes.value)
-            : readQuestionnaireFile(path, *bytes.value, quillane::codePageOrSystem(codePage));
-    if (!read.ok()) return ReadFile::failure(read.error);
-    return ReadFile::success({std::move(*read.value), kind});
+    return Content::success({std::move(*loaded.value), codePage, snr::Kind::questionnaire, {}});
 }
 
 }  // namespace
+
+Content readFileContent(const QString& path, int codePage) {
+    if (codePage != 0 && !quillane::isCodePage(codePage))
+        return Content::failure(path + QStringLiteral(" was not opened: %1 is not a code page (%2)")
+                                           .arg(codePage)
+                                           .arg(QString::fromStdString(quillane::codePageList())));
+    const auto bytes = quillane::readFileBytes(quillane::enginePath(path));
+    if (!bytes.ok()) return Content::failure(about(path, bytes.error.reason));
+    return snr::kindOf(*bytes.value, quillane::enginePath(path).string()) == snr::Kind::source
+               ? readSourceFile(path, *bytes.value)
+               : readQuestionnaireFile(path, *bytes.value, quillane::codePageOrSystem(codePage));
+}
 
 std::optional<quillane::Questionnaire> questionnaireAt(const QString& path) {
-    const auto bytes = quillane::readFileBytes(fsPath(path));
-    if (!bytes.ok() || snr::kindOf(*bytes.value, fsPath(path).string()) == snr::Kind::source)
+    const auto bytes = quillane::readFileBytes(quillane::enginePath(path));
+    if (!bytes.ok() ||
+        snr::kindOf(*bytes.value, quillane::enginePath(path).string()) == snr::Kind::source)
         return std::nullopt;
     return quillane::parseQuestionnaire(*bytes.value).value;
 }
@@ -112,15 +75,17 @@ void Document::newDraft() {
 }
 
 Outcome Document::open(const QString& path, int codePage) {
-    auto read = readDraft(path, codePage);
+    auto read = readFileContent(path, codePage);
     if (!read.ok()) return Outcome::failure(read.error);
     fileKind_ = read.value->kind;
-    replaceDraft(std::move(read.value->draft), path);
+    snr::Draft draft = snr::fromQuestionnaire(read.value->questionnaire, read.value->codePage);
+    snr::putTypedTexts(read.value->typed, draft);
+    replaceDraft(std::move(draft), path);
     return Outcome::success({});
 }
 
 Outcome Document::save(const QString& path) {
-    if (heldAt(fsPath(path)) == snr::Kind::questionnaire)
+    if (heldAt(quillane::enginePath(path)) == snr::Kind::questionnaire)
         return Outcome::failure(
             path + QStringLiteral(" is a questionnaire file and was left as it is: save the "
                                   "source under a name of its own (.toml), and Export to "
@@ -141,7 +106,7 @@ Outcome Document::exportTo(const QString& path) const {
                                 QStringLiteral(" was not written: snr finds errors "
                                                "that stop a questionnaire file:\n") +
                                 bytes.error);
-    if (heldAt(fsPath(path)) == snr::Kind::source)
+    if (heldAt(quillane::enginePath(path)) == snr::Kind::source)
         return Outcome::failure(path + QStringLiteral(" is a source and was left as it is: "
                                                       "export to a questionnaire file (.snr)"));
     return writeFile(path, *bytes.value);

@@ -5,7 +5,7 @@
 
 #include "tools/snr/draft.h"
 #include "tools/snr/fields.h"
-#include "tools/writer/document.h"
+#include "tools/writer/verdict.h"
 
 namespace writer {
 

@@ -34,7 +34,7 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> readNumber(std::string_view text, char decimalPoint) {
+std::optional<double> readTypedNumber(std::string_view text, char decimalPoint) {
     const std::string number = withPoint(trimmed(text), decimalPoint);
     if (!numberCharacters(number)) return std::nullopt;
     try {
@@ -49,8 +49,8 @@ std::optional<double> readNumber(std::string_view text, char decimalPoint) {
 
 bool sayTheSame(std::string_view a, std::string_view b, char decimalPoint) {
     if (a == b) return true;
-    const auto x = readNumber(a, decimalPoint);
-    const auto y = readNumber(b, decimalPoint);
+    const auto x = readTypedNumber(a, decimalPoint);
+    const auto y = readTypedNumber(b, decimalPoint);
     return x && y && *x == *y;
 }
 

@@ -13,7 +13,7 @@ namespace writer {
 // 3). Anything else (empty, "-", "0,5x", "1 2") is not a number: the draft keeps such a text as
 // typed rather than a value it does not say. It does not judge whether a number fits a field;
 // snr's check does.
-std::optional<double> readNumber(std::string_view text, char decimalPoint = '.');
+std::optional<double> readTypedNumber(std::string_view text, char decimalPoint = '.');
 
 // Whether two field texts say the same thing: the same text, or the same number.
 bool sayTheSame(std::string_view a, std::string_view b, char decimalPoint = '.');

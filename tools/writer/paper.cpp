@@ -17,9 +17,10 @@
 #include "forms/thaibreaks.h"
 #include "tools/snr/fields.h"
 #include "tools/writer/chartpainter.h"
-#include "tools/writer/document.h"
+#include "tools/writer/filecontent.h"
 #include "tools/writer/glyphtexts.h"
 #include "tools/writer/textlayer.h"
+#include "tools/writer/writefile.h"
 #include "volumes/enginepath.h"
 
 namespace writer {
@@ -32,7 +33,8 @@ constexpr double kFooterPoints = 8;
 // How often the progress is told, in answers.
 constexpr std::size_t kProgressEvery = 64;
 
-QString fromUtf8(const std::string& text) {
+// A text of the questionnaire as paper shows it.
+QString paperText(const std::string& text) {
     QString out = QString::fromStdString(text);
     // A line break in a text is a line break on paper.
     out.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
@@ -40,9 +42,7 @@ QString fromUtf8(const std::string& text) {
     out.replace(u'\n', QChar::LineSeparator);
     // Where Qt finds no break between Thai words on this system, the system's own script
     // processor says where they are: a zero-width space lets the line break there.
-    const QList<int> breaks = quillane::wordBreaks(out);
-    for (auto at = breaks.crbegin(); at != breaks.crend(); ++at) out.insert(*at, QChar(0x200B));
-    return out;
+    return quillane::withWordBreaks(out);
 }
 
 QFont bodyFont(bool bold = false, bool italic = false) {
@@ -210,12 +210,12 @@ class Drawing {
           device_(device),
           progress_(progress),
           glyphs_(glyphs),
-          pages_(device, painter, glyphs, fromUtf8(content.title)),
+          pages_(device, painter, glyphs, paperText(content.title)),
           all_(content.answerCount()),
           body_(bodyFont()),
           bold_(bodyFont(true)) {
         const QString first =
-            fromUtf8(content.title.empty() ? content.questions[0].text : content.title);
+            paperText(content.title.empty() ? content.questions[0].text : content.title);
         direction_ = first.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         width_ = device.width();
         const QFontMetricsF body(bold_, &device);
@@ -260,7 +260,7 @@ class Drawing {
 
     void heading() {
         pages_.place(
-            textRow(fromUtf8(content_.title), titleFont(), 0, width_, 0, Qt::AlignHCenter));
+            textRow(paperText(content_.title), titleFont(), 0, width_, 0, Qt::AlignHCenter));
         const QString line =
             kind_ == PaperKind::form
                 ? QString::fromLatin1(kHowToAnswer)
@@ -271,7 +271,7 @@ class Drawing {
 
     Row questionRow(const PaperQuestion& question, bool continued) {
         QString number = QString::number(question.number) + u'.';
-        QString text = fromUtf8(question.text);
+        QString text = paperText(question.text);
         if (continued) text += QStringLiteral(" (continued)");
         Row row = textRow(text, bold_, numberWidth_, width_ - numberWidth_, em_, leading());
         row.extra = [this, number](QPainter& p, double top, const QTextLine& first) {
@@ -291,7 +291,7 @@ class Drawing {
     Row answerRow(const PaperAnswer& answer) {
         const double textWidth = width_ - answerIndent_ - pointsWidth_;
         Row row =
-            textRow(fromUtf8(answer.text), body_, answerIndent_, textWidth, em_ * 0.2, leading());
+            textRow(paperText(answer.text), body_, answerIndent_, textWidth, em_ * 0.2, leading());
         if (kind_ == PaperKind::form) {
             row.extra = [this](QPainter& p, double top, const QTextLine& first) {
                 const double side = boxSide_;
@@ -377,7 +377,7 @@ class Drawing {
             pages_.place(bandRow(QString::number(band.number),
                                  QString::fromStdString(snr::showNumber(band.low)),
                                  QString::fromStdString(snr::showNumber(band.high)),
-                                 fromUtf8(band.text), column, textOffset, false));
+                                 paperText(band.text), column, textOffset, false));
         if (!content_.uncovered.empty())
             pages_.place(markRow(QString::fromStdString(content_.uncovered), false));
         for (const std::string& shared : content_.shared)
@@ -516,10 +516,10 @@ quillane::Result<std::monostate, QString> pdfOfFile(const QString& file, const Q
                                                     PaperKind kind, int codePage) {
     using Outcome = quillane::Result<std::monostate, QString>;
     if (const auto refused = pdfTargetRefusal(file, path)) return Outcome::failure(*refused);
-    Document document;
-    const auto opened = document.open(file, codePage);
-    if (!opened.ok()) return Outcome::failure(opened.error);
-    const PaperContent content = paperContent(document.questionnaire(), document.draft().codePage);
+    const auto read = readFileContent(file, codePage);
+    if (!read.ok()) return Outcome::failure(read.error);
+    const quillane::Questionnaire& q = read.value->questionnaire;
+    const PaperContent content = paperContent(q, read.value->codePage, snr::analyse(q));
     const auto written = exportPdf(content, kind, path, paperLayout());
     if (!written.ok()) return Outcome::failure(written.error);
     return Outcome::success({});

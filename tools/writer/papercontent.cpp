@@ -16,6 +16,11 @@ std::size_t PaperContent::answerCount() const {
 }
 
 PaperContent paperContent(const quillane::Questionnaire& q, int codePage) {
+    return paperContent(q, codePage, snr::analyse(q));
+}
+
+PaperContent paperContent(const quillane::Questionnaire& q, int codePage,
+                          const snr::Analysis& analysis) {
     const auto text = [codePage](std::string_view bytes) {
         return quillane::toUtf8(bytes, codePage);
     };
@@ -38,7 +43,6 @@ PaperContent paperContent(const quillane::Questionnaire& q, int codePage) {
             question.answers.push_back(std::move(answer));
         }
     }
-    const snr::Analysis analysis = snr::analyse(q);
     for (std::size_t b = 0; b < analysis.bands.size(); ++b) {
         if (analysis.bands[b].padding) continue;
         const quillane::Band band = quillane::readBand(q.List.item(static_cast<int>(b)));

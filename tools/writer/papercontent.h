@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/questionnaire.h"
+#include "tools/snr/analysis.h"
 
 namespace writer {
 
@@ -51,7 +52,10 @@ struct PaperContent {
     std::size_t answerCount() const;
 };
 
-// The content of a questionnaire whose texts are in codePage.
+// The content of a questionnaire whose texts are in codePage, with the bands' marks from what
+// snr's analysis says of it (the writer's verdict holds one; without it, it is made here).
+PaperContent paperContent(const quillane::Questionnaire& q, int codePage,
+                          const snr::Analysis& analysis);
 PaperContent paperContent(const quillane::Questionnaire& q, int codePage);
 
 // The line on the form that says how to answer, and the key's words for how the total is made.

@@ -6,6 +6,7 @@
 #include "engine/questionnaire.h"
 #include "tools/snr/check.h"
 #include "tools/snr/draft.h"
+#include "tools/writer/draftfield.h"
 
 namespace writer {
 
@@ -24,6 +25,14 @@ struct Verdict {
 };
 
 Verdict judge(const snr::Draft& draft);
+
+// A finding of snr's check, with the field it is about when it is about one, and the text that
+// field kept as typed when snr finds no number in it (snr's words do not repeat it).
+struct Finding {
+    snr::Problem problem;
+    std::optional<Field> field;
+    std::optional<std::string> typed;
+};
 
 // Whether the draft can be exported: errors of reading the source or of the check stop it, as
 // they stop `snr pack`.

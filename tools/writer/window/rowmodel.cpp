@@ -8,23 +8,16 @@
 #include "tools/writer/document.h"
 
 namespace writer {
-namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 // The number as snr writes it, or the text kept in its place; marked with why when it says no
 // number, or a number that does not fit the characters the file keeps for it.
 RowModel::Cell RowModel::numberCell(double value, const std::optional<std::string>& typed,
                                     bool fits, const QString& range) {
     if (typed) {
-        const QString text = fromUtf8(*typed);
+        const QString text = QString::fromStdString(*typed);
         return {text, tr("\u201c%1\u201d is not a number").arg(text)};
     }
-    const QString text = fromUtf8(snr::showNumber(value));
+    const QString text = QString::fromStdString(snr::showNumber(value));
     return {text, fits ? QString() : tr("%1 does not fit: %2").arg(text, range)};
 }
 
@@ -135,7 +128,7 @@ RowModel::Cell AnswerModel::cell(int row, int column) const {
     const snr::DraftAnswer& a =
         document().draft().questions[static_cast<size_t>(question_)].answers.at(
             static_cast<size_t>(row));
-    if (column == 0) return {fromUtf8(a.text), {}};
+    if (column == 0) return {QString::fromStdString(a.text), {}};
     return numberCell(a.points, a.typedPoints, quillane::pairText(a.points).has_value(),
                       tr("points run from -9 to 99 in whole numbers, or from 0.1 to 0.9 in "
                          "tenths"));
@@ -175,7 +168,7 @@ int BandModel::rowsInDocument() const {
 
 RowModel::Cell BandModel::cell(int row, int column) const {
     const snr::DraftBand& b = document().draft().bands.at(static_cast<size_t>(row));
-    if (column == text) return {fromUtf8(b.text), {}};
+    if (column == text) return {QString::fromStdString(b.text), {}};
     const double bound = column == low ? b.low : b.high;
     return numberCell(bound, column == low ? b.typedLow : b.typedHigh,
                       quillane::boundText(bound).has_value(),

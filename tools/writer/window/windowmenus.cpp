@@ -198,7 +198,11 @@ bool MainWindow::exportPdf() {
 }
 
 bool MainWindow::openPaper(PaperPurpose purpose) {
-    PaperDialog dialog(paperContent(document_.questionnaire(), document_.draft().codePage), purpose,
+    // The verdict on show has analysed the questionnaire already.
+    const quillane::Questionnaire q = document_.questionnaire();
+    const std::optional<snr::Analysis> analysis = document_.analysis();
+    const int page = document_.draft().codePage;
+    PaperDialog dialog(analysis ? paperContent(q, page, *analysis) : paperContent(q, page), purpose,
                        stem(), this);
     return dialog.exec() == QDialog::Accepted;
 }
