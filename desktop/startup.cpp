@@ -5,14 +5,14 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "desktop/commandline.h"
 #include "desktop/picture.h"
 #include "desktop/platform.h"
 
 namespace quillane {
 
 int fail(const QString& why) {
-    const QString program = QCoreApplication::applicationName().toLower().replace(u' ', u'-');
-    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(why));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(commandName()), qPrintable(why));
     return 1;
 }
 

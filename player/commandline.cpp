@@ -10,29 +10,14 @@
 namespace quillane {
 namespace {
 
-CommandLine print(QString text, int status) {
-    CommandLine line;
-    line.mode = CommandLine::Mode::Print;
-    line.text = std::move(text);
-    line.status = status;
-    return line;
-}
-
 struct Options {
-    // Not addHelpOption: its --help-all lists Qt's own options, which this command line
-    // does not take.
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+    SharedOptions shared;
     QCommandLineOption render{
         QStringLiteral("render"),
         QStringLiteral("Draw each question page of FILE into DIR (question-01.png to "
                        "question-11.png) without showing a window, and list every text the "
                        "window cuts. Exits with 0 when all fit, 1 when a text is cut or the "
                        "file or the pictures fail.")};
-    QCommandLineOption screenshot{
-        QStringLiteral("screenshot"),
-        QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
-        QStringLiteral("png")};
     QCommandLineOption codePage{
         QStringLiteral("codepage"),
         QStringLiteral("Read the questionnaire's texts in code page <page> (%1) instead of the "
@@ -53,10 +38,10 @@ QCommandLineOption describe(QCommandLineParser& parser, const Options& options) 
                        "then the results of the chosen answers.\n"
                        "With --render FILE DIR it draws the question pages for the writer of "
                        "FILE instead."));
-    parser.addOption(options.help);
+    parser.addOption(options.shared.help);
     QCommandLineOption version = parser.addVersionOption();
     parser.addOption(options.render);
-    parser.addOption(options.screenshot);
+    parser.addOption(options.shared.screenshot);
     parser.addOption(options.codePage);
     parser.addOption(options.question);
     parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -79,7 +64,7 @@ std::optional<int> number(const QCommandLineParser& parser, const QCommandLineOp
 // What the window's options ask for, or why they cannot be used together.
 QString readWindowOptions(const QCommandLineParser& parser, const Options& options,
                           CommandLine& line) {
-    line.screenshot = parser.value(options.screenshot);
+    line.screenshot = parser.value(options.shared.screenshot);
     if (const auto page = number(parser, options.codePage)) {
         line.codePage = *page;
         if (!isCodePage(line.codePage))
@@ -101,7 +86,7 @@ QString readWindowOptions(const QCommandLineParser& parser, const Options& optio
 QString readNames(const QCommandLineParser& parser, const Options& options, CommandLine& line) {
     const QStringList names = parser.positionalArguments();
     if (parser.isSet(options.render)) {
-        if (names.size() != 2 || parser.isSet(options.screenshot))
+        if (names.size() != 2 || parser.isSet(options.shared.screenshot))
             return QStringLiteral("--render takes a questionnaire file and a folder");
         line.mode = CommandLine::Mode::Render;
         line.folder = names[1];
@@ -118,21 +103,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options;
     const QCommandLineOption version = describe(parser, options);
-    const auto usageError = [&](const QString& why) {
-        return print(QCoreApplication::applicationName().toLower() + QStringLiteral(": ") + why +
-                         QStringLiteral("\n\n") + parser.helpText(),
-                     2);
-    };
-    if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (parser.isSet(options.help)) return print(parser.helpText(), 0);
-    if (parser.isSet(version))
-        return print(QCoreApplication::applicationName() + u' ' +
-                         QCoreApplication::applicationVersion() + u'\n',
-                     0);
+    if (auto printout = parseOrPrint(parser, options.shared, version, arguments))
+        return printing<CommandLine>(std::move(*printout));
     CommandLine line;
     QString why = readNames(parser, options, line);
     if (why.isEmpty()) why = readWindowOptions(parser, options, line);
-    if (!why.isEmpty()) return usageError(why);
+    if (!why.isEmpty()) return printing<CommandLine>(usageError(parser, why));
     return line;
 }
 

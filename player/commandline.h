@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "desktop/commandline.h"
 
 namespace quillane {
 
@@ -11,16 +14,15 @@ struct CommandLine {
     enum class Mode {
         Window,  // the window, with file opened at start when one is named
         Render,  // the writers' preview of file into folder, without a window
-        Print,   // print text (help, version or a usage error) and exit with status
     };
     Mode mode = Mode::Window;
     QString file;
     QString folder;
     QString screenshot;  // a PNG the window is saved to once drawn, before the program quits
-    QString text;
     int codePage = 0;  // --codepage: the page the questionnaire's texts are in; 0 for the system's
     int question = 1;  // --question: the question (from 1) file is opened at
-    int status = 0;    // for Print: 0 for help and version (standard output), 2 for a usage error
+    // Help, version or a usage error, printed instead of starting.
+    std::optional<Printout> printout;
 };
 
 // Reads the arguments, the program's own name first. Needs the application object for the

@@ -9,21 +9,8 @@
 namespace writer {
 namespace {
 
-WriterCommandLine print(QString text, int status) {
-    WriterCommandLine line;
-    line.print = true;
-    line.text = std::move(text);
-    line.status = status;
-    return line;
-}
-
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
-    QCommandLineOption screenshot{
-        QStringLiteral("screenshot"),
-        QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
-        QStringLiteral("png")};
+    quillane::SharedOptions shared;
     QCommandLineOption codePage{
         QStringLiteral("codepage"),
         QStringLiteral("Read a questionnaire file's texts in code page <page> (%1) instead of the "
@@ -51,10 +38,8 @@ void describe(QCommandLineParser& parser, const Options& options) {
         QStringLiteral("Writes questionnaires for the Quillane player: their questions, answers "
                        "and result bands, drawn as the player draws them and checked as snr "
                        "checks them."));
-    // Not addHelpOption: its --help-all lists Qt's own options, which this command line
-    // does not take.
-    parser.addOption(options.help);
-    parser.addOption(options.screenshot);
+    parser.addOption(options.shared.help);
+    parser.addOption(options.shared.screenshot);
     parser.addOption(options.codePage);
     parser.addOption(options.question);
     parser.addOption(options.results);
@@ -73,22 +58,16 @@ WriterCommandLine readWriterCommandLine(const QStringList& arguments) {
     const Options options;
     describe(parser, options);
     const QCommandLineOption version = parser.addVersionOption();
-    const auto usageError = [&](const QString& why) {
-        return print(
-            QStringLiteral("quillane-writer: ") + why + QStringLiteral("\n\n") + parser.helpText(),
-            2);
+    if (auto printout = quillane::parseOrPrint(parser, options.shared, version, arguments))
+        return quillane::printing<WriterCommandLine>(std::move(*printout));
+    const auto usageError = [&parser](const QString& why) {
+        return quillane::printing<WriterCommandLine>(quillane::usageError(parser, why));
     };
-    if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (parser.isSet(options.help)) return print(parser.helpText(), 0);
-    if (parser.isSet(version))
-        return print(QCoreApplication::applicationName() + u' ' +
-                         QCoreApplication::applicationVersion() + u'\n',
-                     0);
     const QStringList names = parser.positionalArguments();
     if (names.size() > 1) return usageError(QStringLiteral("one file at most"));
     WriterCommandLine line;
     line.file = names.value(0);
-    line.screenshot = parser.value(options.screenshot);
+    line.screenshot = parser.value(options.shared.screenshot);
     line.results = parser.isSet(options.results);
     line.pdf = parser.value(options.pdf);
     line.key = parser.isSet(options.key);

@@ -2,16 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "desktop/commandline.h"
 
 namespace writer {
 
 // What the writer's command line asks for, read with QCommandLineParser. It runs nothing:
 // main does what it says.
 struct WriterCommandLine {
-    bool print = false;  // print text (help, version or a usage error) and exit with status
-    QString text;
-    int status = 0;  // 0 for help and version (standard output), 2 for a usage error
-    QString file;    // a source or questionnaire file to open at start
+    // Help, version or a usage error, printed instead of starting.
+    std::optional<quillane::Printout> printout;
+    QString file;  // a source or questionnaire file to open at start
     // --codepage: the page a questionnaire file's texts are read in; 0 for the system's. A file
     // named here is opened in it without asking, as a command line cannot wait for an answer.
     int codePage = 0;
