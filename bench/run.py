@@ -191,6 +191,7 @@ def arguments():
 PROGRAMS = {"quillane": "player/quillane",
             "quillane_bench_analysis": "bench/quillane_bench_analysis",
             "bare_window": "bench/bare_window",
+            "quillane-writer": "tools/writer/quillane-writer",
             **{name: f"bench/{name}" for name in writer.PROGRAMS}}
 
 
@@ -237,7 +238,8 @@ def measure_startup(args):
 def measure_writer(args):
     """The writer opening files beside the player, and its typing on offscreen and, when
     another platform is asked for, on that one too; each when wanted."""
-    found = {"writer_opening": None, "writer_typing": [], "writer_pdf": None}
+    found = {"writer_opening": None, "writer_typing": [], "writer_pdf": None,
+             "writer_command_pdf": None}
     if wanted(args, "writer", "make_questionnaire", "open_player", "open_writer"):
         print("the writer opening files, beside the player ...", flush=True)
         found["writer_opening"] = writer.measure_opening(
@@ -249,6 +251,10 @@ def measure_writer(args):
     if wanted(args, "writer", "make_questionnaire", "writer_pdf"):
         print("the writer's PDF of the largest questionnaire ...", flush=True)
         found["writer_pdf"] = writer.measure_pdf(args.build)
+    if wanted(args, "writer", "make_questionnaire", "quillane-writer"):
+        print("the writer's PDF of the largest questionnaire from the command line ...",
+              flush=True)
+        found["writer_command_pdf"] = writer.measure_command_pdf(args.build)
     return found
 
 
@@ -261,7 +267,9 @@ def report(args, found, source):
                  writer.source_rows(found["writer_opening"]) if found["writer_opening"] else []) +
                 writer.typing_rows(found["writer_typing"]) +
                 (writer.pdf_rows(found["writer_pdf"], found["writer_opening"])
-                 if found["writer_pdf"] else [])))
+                 if found["writer_pdf"] else []) +
+                (writer.command_pdf_rows(found["writer_command_pdf"], found["writer_opening"])
+                 if found["writer_command_pdf"] else [])))
     print()
     print(f"Machine: {before['cpus']} x {before['cpu']}, Linux {before['kernel']}; load average "
           f"{before['load'][0]:.2f} before, {after['load'][0]:.2f} after.")

@@ -6,9 +6,10 @@ ended and counted as over it. Typing: the writer's time from a key in a band's t
 that shows it, on the analysis's worst case with the outcome chart on show. PDF: the writer's
 form of the largest file as a PDF, whole, and the longest stretch in which its window would wait
 (between the start, each report of progress and the file written), beside the writer opening the
-same file. The programs are bench/open_player.cpp, bench/open_writer.cpp,
-bench/writer_typing.cpp and bench/writer_pdf.cpp; the files are made by
-bench/make_questionnaire.cpp.
+same file; and the same PDF made from the command line (quillane-writer --pdf), from the
+program's start to its end, with its peak memory. The programs are bench/open_player.cpp,
+bench/open_writer.cpp, bench/writer_typing.cpp, bench/writer_pdf.cpp and the writer itself; the
+files are made by bench/make_questionnaire.cpp.
 Usage: writer.py BUILD_DIR [RUNS [PLATFORM]]"""
 
 import os
@@ -151,6 +152,52 @@ def measure_pdf(build, runs=5, answers=SIZES[-1]):
     samples = samples[1:]
     median = {name: statistics.median(s[name] for s in samples) for name in samples[0]}
     return {"answers": answers, "runs": runs, **median}
+
+
+def measure_command_pdf(build, runs=5, answers=SIZES[-1], writer=None):
+    """`quillane-writer --pdf` of the form of a file of that many answers, as a script runs it:
+    medians of the runs' seconds from the spawn to the exit and of their peak resident KiB.
+    `writer` is the program (the build's by default), so another build's can be measured."""
+    writer = writer or f"{build}/tools/writer/quillane-writer"
+    with tempfile.TemporaryDirectory(prefix="quillane-bench-cli-pdf-") as folder:
+        env = environment("offscreen", folder)
+        path = subprocess.run([f"{build}/bench/make_questionnaire", str(answers)], env=env,
+                              check=True, capture_output=True, text=True).stdout.strip()
+        samples = []
+        for _ in range(runs + 1):  # the first warms the disk and font caches
+            start = time.monotonic_ns()
+            process = subprocess.Popen([writer, "--pdf", f"{folder}/form.pdf", path], env=env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            _, status, usage = os.wait4(process.pid, 0)
+            seconds = (time.monotonic_ns() - start) / 1e9
+            process.returncode = os.waitstatus_to_exitcode(status)
+            if process.returncode != 0:
+                raise RuntimeError(f"{writer} --pdf failed ({process.returncode}): "
+                                   f"{process.stderr.read()!r}")
+            process.stderr.close()
+            samples.append({"seconds": seconds, "peak_kib": usage.ru_maxrss})
+    samples = samples[1:]
+    return {"answers": answers, "runs": runs,
+            "seconds": statistics.median(s["seconds"] for s in samples),
+            "peak_kib": statistics.median(s["peak_kib"] for s in samples)}
+
+
+def command_pdf_rows(pdf, opening):
+    """(what, measured, against, ratio, goal, met): the command line's PDF beside the writer
+    opening the same file, its time for reference and its peak memory against twice the
+    opening's."""
+    what = f"quillane-writer --pdf of {pdf['answers']:,} answers"
+    opened = next((s["writer"] for s in opening["sizes"] if s["answers"] == pdf["answers"]
+                   and not s["writer"]["over"]), None) if opening else None
+    peak = pdf["peak_kib"]
+    return [(f"{what}, start to exit (median of {pdf['runs']})", ms(pdf["seconds"]),
+             f"{ms(opened['seconds'])} (writer opens it)" if opened else "",
+             f"{pdf['seconds'] / opened['seconds']:.2f}x" if opened else "", "(for reference)",
+             None),
+            (f"{what}: peak resident memory", mib(peak),
+             f"{mib(opened['peak_kib'])} (writer opens it)" if opened else "",
+             f"{peak / opened['peak_kib']:.2f}x" if opened else "", "<= 2x" if opened else "",
+             peak <= 2 * opened["peak_kib"] if opened else None)]
 
 
 def pdf_rows(pdf, opening):
