@@ -1,6 +1,6 @@
 // The floor for the player's start-up: the least a Qt Widgets program does to show the same
 // background picture in a frameless window of the same size, centred, and nothing else. It is
-// measured the same way as the player (see bench/firstframe.h).
+// measured the same way as the player (see desktop/firstframe.h).
 
 #include <QApplication>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "bench/firstframe.h"
+#include "desktop/firstframe.h"
 
 namespace {
 

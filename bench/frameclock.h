@@ -5,7 +5,7 @@
 // event of every widget; a paint event arrives before its widget paints, so a call queued then
 // runs once the whole frame has been painted and handed to the screen, and notes the time. A
 // widget that is not visible paints only into a picture (the writer's preview draws the
-// player's hidden window so), which is no frame. It keeps the end of the last frame, and the
+// player's hidden page so), which is no frame. It keeps the end of the last frame, and the
 // first frame and the count of frames since a mark, and the processor time the program had used
 // by the last frame's end; and it runs the event loop until the
 // program is idle: it has handled no event for a while and is in the middle of no frame. What

@@ -1,7 +1,7 @@
 """Start-up of the player against a bare Qt window showing the same picture: the time from just
 before the process is spawned to the end of its first painted frame, and its peak resident
 memory. Both programs print the monotonic clock at that moment when QUILLANE_BENCH_FIRST_FRAME=1
-is set (see bench/firstframe.h) and quit; Python's time.monotonic_ns reads the same clock.
+is set (see desktop/firstframe.h) and quit; Python's time.monotonic_ns reads the same clock.
 Runs alternate between the programs so that a change in the machine's load hits both alike."""
 
 import os

@@ -1,6 +1,6 @@
 """Start-up of the Windows player against the Windows bare window, both cross-built alike and run
 under Wine. The time is wall time from just before `wine PROGRAM.exe` is spawned to the arrival
-of the program's first-frame lines on its standard output (see bench/firstframe.h), so it
+of the program's first-frame lines on its standard output (see desktop/firstframe.h), so it
 holds Wine's own start as well, which both programs pay. Each program also reports, measured
 inside itself, the time since its process was created, its CPU time so far and its peak working
 set. Runs alternate between the programs, as on Linux (see startup.py).

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "bench/firstframe.h"
+#include "desktop/firstframe.h"
 #include "desktop/startup.h"
 #include "engine/systempage.h"
 #include "player/commandline.h"
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     form.setCodePage(quillane::codePageOrSystem(line.codePage));
     if (line.mode == Mode::Render) return render(form, line);
 
-    quillane::watchFirstFrame(form);  // start-up benchmark only, see bench/firstframe.h
+    quillane::watchFirstFrame(form);  // start-up benchmark only, see desktop/firstframe.h
     form.show();
     if (!line.screenshot.isEmpty()) quillane::saveWhenDrawn(form, line.screenshot);
     // The file is opened once the event loop runs: a file that does not load is then told in a

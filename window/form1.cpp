@@ -1,8 +1,6 @@
 #include "window/form1.h"
 
-#include <QGuiApplication>
 #include <QIcon>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -15,19 +13,12 @@
 #include "volumes/volumedoor.h"
 
 namespace quillane {
-namespace {
-
-constexpr int kWidth = 6525 / kTwipsPerPixel;   // 435 pixels
-constexpr int kHeight = 6165 / kTwipsPerPixel;  // 411 pixels
-
-}  // namespace
 
 Form1::Form1(std::shared_ptr<FileSystem> fs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
+    : Page(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint),
       codePage_(systemCodePage()),
       door_(std::make_shared<VolumeDoor>(std::move(fs))) {
     setWindowTitle(QStringLiteral("Quillane - Ver 0.93 Beta"));
-    setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus);
     setAcceptDrops(true);
     loadArtwork();
@@ -38,64 +29,18 @@ Form1::Form1(std::shared_ptr<FileSystem> fs, QWidget* parent)
     Form_Load();
 }
 
+// The background picture is the page's; the window adds the program's icon.
 void Form1::loadArtwork() {
-    // On a high-density screen the picture drawn at twice the size keeps the artwork sharp.
-    const qreal ratio = screen() ? screen()->devicePixelRatio() : 1.0;
-    if (ratio > 1.0 && background_.load(QStringLiteral(":/background@2x.png"))) {
-        background_.setDevicePixelRatio(2.0);
-    } else {
-        background_.load(QStringLiteral(":/background.png"));
-    }
     if (const QIcon icon = programIcon(); !icon.isNull()) setWindowIcon(icon);
 }
 
-void Form1::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (background_.isNull()) {
-        painter.fillRect(rect(), QColor(0x10, 0x14, 0x1c));
-    } else {
-        painter.drawPixmap(0, 0, background_);
-    }
-}
-
-FormLabel* Form1::addLabel(const char* name, int left, int top, int width, int height) {
-    auto* label = new FormLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(pixelRect(left, top, width, height));
-    return label;
-}
-
-// A label that shows text: its font, text colour, alignment and design-time caption.
-FormLabel* Form1::addTextLabel(const char* name, QRect twips, const QFont& font, std::uint32_t bgr,
-                               Qt::Alignment alignment, const char* caption) {
-    FormLabel* label = addLabel(name, twips.x(), twips.y(), twips.width(), twips.height());
-    label->setFont(font);
-    label->setForeColor(colorFromBgr(bgr));
-    label->setAlignment(alignment);
-    label->setCaption(QString::fromLatin1(caption));
-    return label;
-}
-
+// The page's texts are the Page's (page.h): the window makes its answers clickable and adds the
+// file pattern shown beside the panel.
 void Form1::createLabels() {
-    Label3 = addTextLabel("Label3", {600, 950, 3615, 495}, designFont(kAharoni, 15, true), 0x0040C0,
-                          Qt::AlignHCenter, "");
-    Label6 = addTextLabel("Label6", {360, 1440, 4095, 255}, designFont(kZurich, 13, false, true),
-                          0x00FFFF, Qt::AlignHCenter, "Label6");
-    QUEST = addTextLabel("QUEST", {360, 1680, 4095, 855}, designFont(kZurich, 15), 0x0000FF,
-                         Qt::AlignHCenter, "Label6");
-    for (int i = 0; i < kShownAnswers; ++i) {
-        const QByteArray name = "answ(" + QByteArray::number(i) + ")";
-        answ[i] = addTextLabel(name.constData(), {360, 2520 + 240 * i, 4095, 255},
-                               designFont(kZurich, 12), 0x008000, Qt::AlignHCenter, "Label6");
-        answ[i]->hide();
+    for (int i = 0; i < kShownAnswers; ++i)
         connect(answ[i], &FormLabel::Click, this, [this, i] { answ_Click(i); });
-    }
     Label4 = addTextLabel("Label4", {2520, 1560, 735, 375}, designFont(kQuorum, 19, true), 0x00C0C0,
                           Qt::AlignLeft, "*.snr");
-
-    Line2 = new FormLine(colorFromBgr(0x808080), this);
-    Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setGeometry(horizontalLine(360, 1440, 4440));
 }
 
 // The panel's lists and button are built the first time OPEN shows them, not with the window:

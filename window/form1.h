@@ -4,6 +4,9 @@
 // paints its frame, buttons and screen; transparent labels (hot spots) lie over the painted
 // buttons and marks, and their clicks run the event procedures below, named after the control
 // and the event. Each procedure makes one call into the engine and refreshes what it shows.
+// The picture and the question page's texts are the Page it is made on (page.h), which draws
+// them as the writers' preview does; the window adds the frame, the hot spots, the file chooser
+// and the procedures.
 //
 // The window owns the questionnaire as a plain quillane::Player, which applies the page's rules;
 // the window only asks it and shows the outcome.
@@ -20,15 +23,14 @@
 // about), questionpage.cpp and filechooser.cpp; form1.cpp builds the controls. Keys (keys.cpp)
 // and a dropped file (drop.cpp) only run those procedures, as a click or a double click would.
 
-#include <QPixmap>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "engine/player.h"
+#include "window/page.h"
 
 class QPushButton;
 
@@ -39,10 +41,9 @@ class DriveListBox;
 class FileListBox;
 class FileSystem;
 class FormLabel;
-class FormLine;
 class VolumeDoor;
 
-class Form1 : public QWidget {
+class Form1 : public Page {
     Q_OBJECT
   public:
     explicit Form1(std::shared_ptr<FileSystem> fs, QWidget* parent = nullptr);
@@ -104,16 +105,7 @@ class Form1 : public QWidget {
     // preview of a questionnaire read or made elsewhere.
     void showQuestionnaire(const Questionnaire& q, int question = 0);
 
-    // The labels that show the questionnaire's texts, for those who report what they cut.
-    struct PageLabels {
-        const FormLabel* title = nullptr;
-        const FormLabel* question = nullptr;
-        std::array<const FormLabel*, kShownAnswers> answers{};
-    };
-    PageLabels pageLabels() const;
-
   protected:
-    void paintEvent(QPaintEvent* event) override;
     // A key runs the procedure of the hot spot it stands for, only while that hot spot shows.
     void keyPressEvent(QKeyEvent* event) override;
     // A questionnaire file dropped on the window is opened; every other drop is refused.
@@ -139,9 +131,6 @@ class Form1 : public QWidget {
         std::function<void()> click;
     };
     KeyTarget keyTarget(QKeyCombination key);
-    FormLabel* addLabel(const char* name, int left, int top, int width, int height);
-    FormLabel* addTextLabel(const char* name, QRect twips, const QFont& font, std::uint32_t bgr,
-                            Qt::Alignment alignment, const char* caption);
     // Sets the window's Top or Left, given in twips as single-precision numbers.
     void setTop(float twips);
     void setLeft(float twips);
@@ -149,7 +138,6 @@ class Form1 : public QWidget {
     Player player_;
     int codePage_;
     std::shared_ptr<VolumeDoor> door_;  // the panel's one way to the volumes
-    QPixmap background_;
 
     // Hot spots (move is moveLabel_: QWidget::move keeps its name).
     FormLabel* moveLabel_ = nullptr;
@@ -161,13 +149,9 @@ class Form1 : public QWidget {
     FormLabel* Label14 = nullptr;
     FormLabel* Label16 = nullptr;
     FormLabel* Label17 = nullptr;
-    // Labels that show text, and the rule under the title.
-    FormLabel* Label3 = nullptr;
+    // The file pattern shown beside the panel's lists. The page's texts (Label3, Label6,
+    // QUEST, answ) and the rule under the title (Line2) are the Page's.
     FormLabel* Label4 = nullptr;
-    FormLabel* Label6 = nullptr;
-    FormLabel* QUEST = nullptr;
-    std::array<FormLabel*, kShownAnswers> answ{};
-    FormLine* Line2 = nullptr;
     // The file chooser panel's lists and button: null until the first OPEN builds them.
     DriveListBox* Drive = nullptr;
     DirListBox* Dir = nullptr;

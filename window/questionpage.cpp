@@ -1,55 +1,22 @@
 // The question page: one question of the questionnaire on show with its answers, the arrows
 // that step between questions and SUBMIT.
 
-#include <QString>
-
 #include "desktop/runtime.h"
-#include "engine/codepage.h"
 #include "forms/formlabel.h"
 #include "window/form1.h"
 
 namespace quillane {
-namespace {
 
-// Questionnaire texts are 8-bit, every one in the same code page.
-QString shown(std::string_view text, int page) {
-    return QString::fromStdString(toUtf8(text, page));
-}
-
-// A non-negative number written for display: a blank, then its digits.
-QString number(int n) {
-    return u' ' + QString::number(n);
-}
-
-}  // namespace
-
+// The page's texts show as the Page shows them; the arrows and SUBMIT are the window's.
 void Form1::showqu(bool show) {
-    const ItemList& answers = player_.answers();
-    // The title label follows the questionnaire whenever the page comes back, so a title
-    // blanked by a failed load returns with the questionnaire that was kept.
-    if (show) Label3->setCaption(shown(player_.questionnaire().title, codePage_));
     Label2->setVisible(show);
-    Label6->setCaption("Question " + number(player_.qnum() + 1) + "/" + number(kQuestions));
-    Label6->setVisible(show);
-    QUEST->setCaption(shown(player_.question(), codePage_));
-    QUEST->setVisible(show);
-    for (int i = 0; i < kShownAnswers; ++i) {
-        if (i < answers.listCount()) {
-            answ[i]->setCaption(shown(answers.item(i), codePage_));
-            answ[i]->setVisible(show);
-        } else {
-            answ[i]->setVisible(false);
-        }
-    }
-    choose(answers.listIndex());
+    showTexts(player_, codePage_, show);
     Label7->setVisible(show);
     Label8->setVisible(show);
 }
 
 void Form1::choose(int index) {
-    for (int i = 0; i < kShownAnswers; ++i) {
-        answ[i]->setForeColor(colorFromBgr(i == index ? 0x00FF00 : 0x008000));
-    }
+    markChosen(index);
 }
 
 // An answer a person cannot choose (no text on its label) changes nothing.
@@ -70,7 +37,7 @@ void Form1::Label8_Click() {
 void Form1::Label2_Click() {
     const Submission submission = player_.submit();
     if (submission.allAnswered) {
-        msgres = Runtime::msgBox(shown(submission.results, codePage_), Buttons::Ok,
+        msgres = Runtime::msgBox(shownText(submission.results, codePage_), Buttons::Ok,
                                  QStringLiteral("Query results"), this);
         return;
     }
@@ -82,16 +49,8 @@ void Form1::Label2_Click() {
 
 void Form1::showQuestionnaire(const Questionnaire& q, int question) {
     showfl(false);
-    player_.show(q);
-    while (player_.qnum() < question && player_.next()) {
-    }
+    showAt(player_, q, question);
     showqu(true);
-}
-
-Form1::PageLabels Form1::pageLabels() const {
-    PageLabels labels{Label3, QUEST, {}};
-    std::copy(answ.begin(), answ.end(), labels.answers.begin());
-    return labels;
 }
 
 }  // namespace quillane

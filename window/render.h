@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
-#include <array>
 
-#include "engine/questionnaire.h"
 #include "engine/result.h"
+// The page's picture and what it cuts, which the preview is made of.
+#include "window/pagedrawing.h"
 
 namespace quillane {
 
@@ -19,17 +18,5 @@ class Form1;
 // of a person: the caller reports. A file that does not load, or a picture that cannot be
 // written, is the error.
 Result<QStringList, QString> renderPages(Form1& form, const QString& file, const QString& folder);
-
-// What a person misses of each text of the page on show, in the words of the preview's report
-// ("its text shows 3 of 4 lines"); empty where the whole text shows or the label is hidden.
-struct PageCuts {
-    QString title;
-    QString question;
-    std::array<QString, kShownAnswers> answers;
-};
-PageCuts cutsOnShow(const Form1& form);
-
-// The window as it would show, at devicePixelRatio pixels for each of its pixels.
-QImage drawPage(Form1& form, qreal devicePixelRatio = 1);
 
 }  // namespace quillane

@@ -4,17 +4,16 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "volumes/filesystem.h"
-#include "window/form1.h"
+#include "window/page.h"
 
 namespace writer {
 
 PreviewPane::PreviewPane(QWidget* parent)
-    : QWidget(parent), form_(std::make_unique<quillane::Form1>(quillane::systemFileSystem())) {
+    : QWidget(parent), page_(std::make_unique<quillane::Page>()) {
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel(tr("As the player shows it:"), this);
     picture_ = new QLabel(this);
-    picture_->setFixedSize(form_->size());
+    picture_->setFixedSize(page_->size());
     picture_->setAccessibleName(tr("Preview"));
     layout->addWidget(caption);
     layout->addWidget(picture_);
@@ -24,14 +23,13 @@ PreviewPane::PreviewPane(QWidget* parent)
 PreviewPane::~PreviewPane() = default;
 
 void PreviewPane::showQuestion(const quillane::Questionnaire& q, int codePage, int question) {
-    form_->setCodePage(codePage);
-    form_->showQuestionnaire(q, question);
-    image_ = quillane::drawPage(*form_, devicePixelRatioF());
+    page_->showQuestion(q, codePage, question);
+    image_ = quillane::drawPage(*page_, devicePixelRatioF());
     // The image carries its pixel ratio, and so does the pixmap: one pixel of the page to one
     // pixel of the window, each drawn with as many of the screen's pixels as it has.
     picture_->setPixmap(QPixmap::fromImage(image_));
     picture_->setAccessibleDescription(tr("Question %1 as the player draws it").arg(question + 1));
-    cuts_ = quillane::cutsOnShow(*form_);
+    cuts_ = quillane::cutsOnShow(*page_);
 }
 
 }  // namespace writer

@@ -5,20 +5,20 @@
 #include <memory>
 
 #include "engine/questionnaire.h"
-#include "window/render.h"
+#include "window/pagedrawing.h"
 
 class QLabel;
 
 namespace quillane {
-class Form1;
+class Page;
 }
 
 namespace writer {
 
-// The question being written as the player shows it: the player's own window, never shown,
-// draws the page (window/render.h) and the picture is shown here at one to one, sharp on a
-// high-density screen. It also says what that window cuts of each text. It draws what it is
-// given: keeping it in step with the document is the window's.
+// The question being written as the player shows it: the player's own page (window/page.h),
+// never shown, draws it (window/pagedrawing.h) and the picture is shown here at one to one,
+// sharp on a high-density screen. It also says what that page cuts of each text. It draws what it
+// is given: keeping it in step with the document is the window's.
 class PreviewPane : public QWidget {
     Q_OBJECT
   public:
@@ -31,7 +31,7 @@ class PreviewPane : public QWidget {
     const quillane::PageCuts& cuts() const { return cuts_; }
 
   private:
-    std::unique_ptr<quillane::Form1> form_;
+    std::unique_ptr<quillane::Page> page_;
     QLabel* picture_ = nullptr;
     QImage image_;
     quillane::PageCuts cuts_;

@@ -1,15 +1,16 @@
 #pragma once
 
-// A start-up probe for the benchmarks. When QUILLANE_BENCH_FIRST_FRAME=1 is in the
-// environment, the program reports once the first frame of the given window has been painted
-// and shown, then quits. On Linux it prints the monotonic clock in nanoseconds
+// A start-up step for the benchmarks: the first-frame probe. When QUILLANE_BENCH_FIRST_FRAME=1
+// is in the environment, the program reports once the first frame of the given window has been
+// painted and shown, then quits. On Linux it prints the monotonic clock in nanoseconds
 // ("first-frame <ns>"), which the parent that started it subtracts its own reading from, and its
 // peak resident memory so far ("peak-kib <KiB>", from /proc). On Windows no clock of the parent's
 // is at hand (under Wine the parent is a Linux program), so it prints the time since its own
 // process was created ("first-frame-after-start <ns>"), its CPU time so far ("cpu-us <us>") and
 // its peak working set ("peak-kib <KiB>"); the parent times the arrival of those lines itself.
 // Without the variable it does nothing. It is shared word for word by the player and the bare
-// window it is measured against, so both are measured the same way.
+// window it is measured against (bench/bare_window.cpp), so both are measured the same way; it
+// is a header alone and needs only Qt, so that floor links nothing of ours.
 
 #include <QCoreApplication>
 #include <QEvent>
