@@ -6,7 +6,7 @@
 
 #include "tools/writer/draftfield.h"
 #include "tools/writer/window/textbox.h"
-#include "window/render.h"
+#include "window/pagedrawing.h"
 
 class QLabel;
 
