@@ -43,6 +43,17 @@ struct KeyCase {
     int rows;                                 // rows afterwards
 };
 
+// Opens the file and shows the rows of its first question, or its bands; nothing when it does not
+// open.
+RowList* openRows(MainWindow& w, const QString& file, bool bands) {
+    if (!w.openPath(file)) return nullptr;
+    if (bands)
+        w.showResults();
+    else
+        w.showQuestion(0);
+    return bands ? &w.bandEditor().bands() : &w.questionEditor().answers();
+}
+
 TEST_F(WindowTest, KeysTypedRightAfterAButtonKeyReachTheRowItMade) {
     const KeyCase cases[] = {
         {"Add from the first answer", false,
@@ -59,13 +70,10 @@ TEST_F(WindowTest, KeysTypedRightAfterAButtonKeyReachTheRowItMade) {
     MainWindow& w = openWindow();
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
-        if (c.bands)
-            w.showResults();
-        else
-            w.showQuestion(0);
+        RowList* shown = openRows(w, copyOfExample("sleep.toml"), c.bands);
+        ASSERT_TRUE(shown);
+        RowList& rows = *shown;
         c.before(w);
-        RowList& rows = c.bands ? w.bandEditor().bands() : w.questionEditor().answers();
         press(w, c.key, Qt::AltModifier);
         typeKeys(w, QStringLiteral("12"));
         EXPECT_EQ(rows.rowCount(), c.rows);
@@ -406,13 +414,9 @@ TEST_F(WindowTest, RowsThatMoveTellTheTableOfEveryCellTheyChange) {
     MainWindow& w = openWindow();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
-        if (c.bands)
-            w.showResults();
-        else
-            w.showQuestion(0);
-        RowModel& model = c.bands ? w.bandEditor().bands().model()
-                                  : w.questionEditor().answers().model();
+        RowList* shown = openRows(w, copyOfExample("sleep.toml"), c.bands);
+        ASSERT_TRUE(shown);
+        RowModel& model = shown->model();
         const std::vector<QStringList> before = cellsOf(model);
         const Told told(model);
         c.move(w.document());
