@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -96,6 +98,33 @@ TEST(SystemPage, EveryLocaleOfTheTableGetsItsRow) {
         EXPECT_EQ(codePageForLocale(posixName(row, ".UTF-8")), row.page)
             << posixName(row, ".UTF-8");
     }
+}
+
+// What Windows answered for every locale of the table when the table was made
+// (tests/data/windows-locale-pages.txt, one "name page" or "name unknown" a line), held against
+// the whole table where Windows cannot be asked again: no row differs from Windows' answer by
+// the table's rule (one of ours, else the default page), and none is missing from it.
+TEST(SystemPage, EveryLocaleGetsThePageWindowsAnswered) {
+    std::ifstream file(QUILLANE_TEST_DATA_DIR "/windows-locale-pages.txt");
+    ASSERT_TRUE(file) << "tests/data/windows-locale-pages.txt cannot be read";
+    std::map<std::string, int, std::less<>> answered;
+    for (std::string name, answer; file >> name >> answer;) {
+        const int page = answer == "unknown" ? 0 : std::stoi(answer);
+        answered[name] = isCodePage(page) ? page : kDefaultCodePage;
+    }
+    int checked = 0;
+    for (const LocalePage& row : localePages()) {
+        if (row.windows.empty()) continue;  // a language's row
+        const auto answer = answered.find(row.windows);
+        if (answer == answered.end()) {
+            ADD_FAILURE() << posixName(row) << ": Windows was not asked of " << row.windows;
+            continue;
+        }
+        EXPECT_EQ(codePageForLocale(posixName(row)), answer->second)
+            << posixName(row) << ", in Windows " << row.windows;
+        ++checked;
+    }
+    EXPECT_GT(checked, 300) << "glibc lists more locales than the table has";
 }
 
 #ifdef _WIN32

@@ -9,8 +9,10 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "tests/snr/fixtures.h"
+#include "tools/snr/partfile.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -115,6 +117,87 @@ TEST(Outputs, ASaveLeavesTheOldFileOrTheNewOneAndNothingElse) {
             EXPECT_EQ(fileNumber(dir.path("q.snr")) != oldFile, written.ok())
                 << "the file is replaced when the save succeeds, and only then";
         }
+    }
+}
+
+// Stands in for the system's calls that make a save reach the disk, for as long as it lives: it
+// notes each call with what the target held when it came, makes it (or fails the file's with
+// `fails`), and tells the calls apart by what they were given.
+class SyncWatch : public DiskSync {
+  public:
+    struct Call {
+        std::string what;  // "the copy" or "the folder"; "another file" and "another folder"
+        std::string held;  // what the target held then; "(none)" for no file
+        bool operator==(const Call&) const = default;
+    };
+
+    SyncWatch(fs::path target, std::error_code fails = {})
+        : target_(std::move(target)), fails_(fails) {
+        setDiskSync(this);
+    }
+    ~SyncWatch() override { setDiskSync(nullptr); }
+    SyncWatch(const SyncWatch&) = delete;
+    SyncWatch& operator=(const SyncWatch&) = delete;
+
+    std::error_code syncFile(const fs::path& file, Handle handle) override {
+        const bool copy = file.parent_path() == target_.parent_path() && file != target_;
+        calls.push_back({copy ? "the copy" : "another file", held()});
+        return fails_ ? fails_ : systemDiskSync().syncFile(file, handle);
+    }
+    void syncFolder(const fs::path& folder) override {
+        calls.push_back(
+            {folder == target_.parent_path() ? "the folder" : "another folder", held()});
+        systemDiskSync().syncFolder(folder);
+    }
+
+    std::vector<Call> calls;
+
+  private:
+    std::string held() const { return fs::exists(target_) ? contents(target_) : "(none)"; }
+
+    fs::path target_;
+    std::error_code fails_;
+};
+
+std::ostream& operator<<(std::ostream& out, const SyncWatch::Call& call) {
+    return out << call.what << " when the file held \"" << call.held << "\"";
+}
+
+// The new bytes reach the disk before they take the file's name, so a power cut after the rename
+// cannot leave an empty or partial file under it; the name reaches the disk after the rename,
+// with the folder (Windows' rename writes through to the disk itself). A copy that cannot be
+// made to reach the disk does not replace the file.
+TEST(Outputs, ASaveReachesTheDiskBeforeItTakesTheFilesName) {
+    using Calls = std::vector<SyncWatch::Call>;
+    const std::error_code broken = std::make_error_code(std::errc::io_error);
+#ifdef _WIN32
+    const Calls replaced = {{"the copy", kOld}};
+    const Calls made = {{"the copy", "(none)"}};
+#else
+    const Calls replaced = {{"the copy", kOld}, {"the folder", kNew}};
+    const Calls made = {{"the copy", "(none)"}, {"the folder", kNew}};
+#endif
+    const struct {
+        const char* name;
+        std::optional<std::string> before;
+        std::error_code fails;
+        Calls calls;
+        std::string after;
+    } cases[] = {
+        {"an old file is replaced", kOld, {}, replaced, kNew},
+        {"a new file is made", std::nullopt, {}, made, kNew},
+        {"the copy cannot reach the disk", kOld, broken, {{"the copy", kOld}}, kOld},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder dir;
+        if (c.before) dir.file("q.snr", *c.before);
+        std::ostringstream unused;
+        SyncWatch watch(dir.path("q.snr"), c.fails);
+        const auto written = writeOutput(dir.path("q.snr").string(), kNew, "", unused);
+        EXPECT_EQ(written.ok(), !c.fails);
+        EXPECT_EQ(watch.calls, c.calls);
+        EXPECT_EQ(listing(dir.path()), (Files{{"q.snr", c.after}}));
     }
 }
 

@@ -153,3 +153,39 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/first.png ${WO
 if(NOT differs EQUAL 0)
   message(SEND_ERROR "--question 1 does not open the file at its first question")
 endif()
+
+# A questionnaire file's texts are read in the system's code page when --codepage names none: on
+# Linux the page of the locale. Under a Russian and a Japanese locale, snr unpacks the texts in
+# that page, and the player shows the file as --codepage with that page shows it in another
+# locale, and not as the default page does. (Under Wine the page is Wine's, not the locale's.)
+if(NOT EMULATOR)
+  get_filename_component(examples ${SOURCE} DIRECTORY)
+  # name|locale|its page|the title as that page reads it
+  foreach(entry "sleep-ru|ru_RU.UTF-8|1251|Ваш сон" "morning-ja|ja_JP.UTF-8|932|朝の習慣チェック")
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 example)
+    list(GET fields 1 locale)
+    list(GET fields 2 page)
+    list(GET fields 3 title)
+    expect_run("snr unpack of ${example}.snr under ${locale}" 0
+               "(^|\n)codepage = ${page} [^\n]*\ntitle = \"${title}\"\n" "^$"
+               ${CMAKE_COMMAND} -E env LC_ALL=${locale} ${SNR} unpack ${examples}/${example}.snr
+               -o -)
+    foreach(run "system|${locale}|" "named|C.UTF-8|--codepage;${page}"
+            "default|C.UTF-8|--codepage;1252")
+      string(REPLACE "|" ";" fields "${run}")
+      list(GET fields 0 how)
+      list(GET fields 1 run_locale)
+      list(SUBLIST fields 2 -1 options)
+      set(window_platform QT_QPA_PLATFORM=offscreen LC_ALL=${run_locale})
+      expect("${example}.snr under ${run_locale} ${options}" 0 "^$" ".*" ${options} --question 1
+             --screenshot ${WORK}/${example}-${how}.png ${examples}/${example}.snr)
+      file(SHA256 ${WORK}/${example}-${how}.png ${how}_picture)
+    endforeach()
+    if(NOT system_picture STREQUAL named_picture OR system_picture STREQUAL default_picture)
+      message(SEND_ERROR "quillane ${example}.snr under ${locale} does not show its texts in "
+                         "code page ${page}")
+    endif()
+  endforeach()
+  unset(window_platform)
+endif()

@@ -473,15 +473,20 @@ TEST_F(FocusedChart, KeysMoveTheCurrentBarAndTheAccessibleFocusFollows) {
 }
 
 // Each move is told to assistive technology as the focus going to the current bar's cell. Qt
-// tells it nothing without a bridge to a screen reader, which the offscreen platform lacks: run
-// this on X with QT_QPA_PLATFORM=xcb and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+// tells it nothing without a bridge to a screen reader's bus, which the offscreen platform lacks:
+// the tests run this under tests/support/with-accessibility-bus, which starts one and says so in
+// QUILLANE_ACCESSIBILITY_BUS; a bus that then does not answer fails the test.
 TEST_F(FocusedChart, EachMoveIsToldToAssistiveTechnology) {
-    if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "no accessibility bridge";
+    const bool busStarted = qEnvironmentVariableIsSet("QUILLANE_ACCESSIBILITY_BUS");
+    if (!busStarted && QGuiApplication::platformName() == u"offscreen")
+        GTEST_SKIP() << "no accessibility bridge: run under tests/support/with-accessibility-bus";
     const ScreenReader reader;
     // The bridge finds the screen reader's bus in the background.
-    for (QDeadlineTimer wait(5000); !QAccessible::isActive() && !wait.hasExpired();)
+    for (QDeadlineTimer wait(10000); !QAccessible::isActive() && !wait.hasExpired();)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!QAccessible::isActive()) GTEST_SKIP() << "no screen reader's bus";
+    if (!busStarted && !QAccessible::isActive()) GTEST_SKIP() << "no screen reader's bus";
+    ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bus started for the test is not "
+                                            "there, or Qt's bridge did not find it";
     QAccessibleInterface* table = accessibleOf(chart);
     for (const Step& step : kSteps) {
         SCOPED_TRACE(step.name);

@@ -106,25 +106,36 @@ function(expect_pdf_texts why pdf)
   endforeach()
 endfunction()
 
-# name|title|question|answer|its points|band
+# The questionnaire file of each, its texts read in the system's page where no --codepage names
+# one, gives back the same texts in the form when the locale's page is the file's (on Linux; in a
+# cross build the page is Wine's, not the locale's).
+# name|a locale of its page|title|question|answer|its points|band
 set(pdf_examples
-    "sleep-ru|Ваш сон|Сколько часов вы обычно спите в будние дни?|Меньше 5|0|Вы спите хорошо. Так держать!"
-    "habits-he|הרגלי יום יום|כמה כוסות מים אתה שותה ביום?|פחות משתיים||ההרגלים שלך מצוינים. המשך כך!")
+    "sleep-ru|ru_RU.UTF-8|Ваш сон|Сколько часов вы обычно спите в будние дни?|Меньше 5|0|Вы спите хорошо. Так держать!"
+    "habits-he|he_IL.UTF-8|הרגלי יום יום|כמה כוסות מים אתה שותה ביום?|פחות משתיים||ההרגלים שלך מצוינים. המשך כך!")
 if(NOT EMULATOR)
   list(APPEND pdf_examples
-       "morning-ja|朝の習慣チェック|起きてから最初にすることは何ですか？|カーテンを開ける|3|すばらしい朝の習慣です。")
+       "morning-ja|ja_JP.UTF-8|朝の習慣チェック|起きてから最初にすることは何ですか？|カーテンを開ける|3|すばらしい朝の習慣です。")
 endif()
 foreach(entry IN LISTS pdf_examples)
   string(REPLACE "|" ";" fields "${entry}")
   list(GET fields 0 name)
-  list(SUBLIST fields 1 3 texts)
-  list(GET fields 4 points)
-  list(GET fields 5 band)
+  list(GET fields 1 locale)
+  list(SUBLIST fields 2 3 texts)
+  list(GET fields 5 points)
+  list(GET fields 6 band)
   expect("--pdf of ${name}" 0 "^$" "^$" --pdf ${WORK}/${name}-form.pdf ${EXAMPLES}/${name}.toml)
   expect_pdf_texts("the form of ${name}" ${WORK}/${name}-form.pdf ${texts})
   expect("--pdf --key of ${name}" 0 "^$" "^$" --pdf ${WORK}/${name}-key.pdf --key
          ${EXAMPLES}/${name}.toml)
   expect_pdf_texts("the key of ${name}" ${WORK}/${name}-key.pdf ${texts} ${points} ${band})
+  if(NOT EMULATOR)
+    set(LOCALE ${locale})
+    expect("--pdf of ${name}.snr under ${locale}" 0 "^$" "^$" --pdf ${WORK}/${name}-snr.pdf
+           ${EXAMPLES}/${name}.snr)
+    expect_pdf_texts("the form of ${name}.snr under ${locale}" ${WORK}/${name}-snr.pdf ${texts})
+    set(LOCALE C.UTF-8)
+  endif()
 endforeach()
 
 # Files that cannot be read or written: status 1 and the reason, naming the file; nothing written.

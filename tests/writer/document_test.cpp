@@ -226,5 +226,34 @@ TEST(DocumentEdits, ADocumentThatGoesSaysNothing) {
     EXPECT_EQ(told, 0);
 }
 
+// Verdicts come back from the judge's thread, and may be of a draft already gone: one of an
+// older draft than the one on show is not said to the window, and one older than the verdict
+// held does not take its place.
+TEST(DocumentVerdicts, OneOfAnOlderDraftIsNotShown) {
+    Document doc;
+    Judge* judging = doc.findChild<Judge*>();
+    ASSERT_NE(judging, nullptr);
+    int said = 0;
+    QObject::connect(&doc, &Document::judged, [&] { ++said; });
+    doc.setTitle("First");
+    const quint64 first = doc.generation();
+    const auto old = std::make_shared<const Verdict>(judge(doc.draft()));
+    doc.setTitle("Second");
+    const auto current = std::make_shared<const Verdict>(judge(doc.draft()));
+
+    emit judging->judged(first, old);
+    EXPECT_EQ(said, 0) << "a verdict of the first draft was said with the second on show";
+    EXPECT_NE(doc.judgedGeneration(), first);
+
+    emit judging->judged(doc.generation(), current);
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(doc.judgedGeneration(), doc.generation());
+    EXPECT_EQ(&doc.lastVerdict(), current.get());
+
+    emit judging->judged(first, old);
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(&doc.lastVerdict(), current.get()) << "the newer verdict was replaced by an older";
+}
+
 }  // namespace
 }  // namespace writer::test

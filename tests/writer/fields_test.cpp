@@ -7,6 +7,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <random>
+#include <set>
+#include <utility>
 
 #include "engine/reader.h"
 #include "tests/writer/windowfixtures.h"
@@ -41,6 +43,17 @@ struct KeyCase {
     int rows;                                 // rows afterwards
 };
 
+// Opens the file and shows the rows of its first question, or its bands; nothing when it does not
+// open.
+RowList* openRows(MainWindow& w, const QString& file, bool bands) {
+    if (!w.openPath(file)) return nullptr;
+    if (bands)
+        w.showResults();
+    else
+        w.showQuestion(0);
+    return bands ? &w.bandEditor().bands() : &w.questionEditor().answers();
+}
+
 TEST_F(WindowTest, KeysTypedRightAfterAButtonKeyReachTheRowItMade) {
     const KeyCase cases[] = {
         {"Add from the first answer", false,
@@ -57,13 +70,10 @@ TEST_F(WindowTest, KeysTypedRightAfterAButtonKeyReachTheRowItMade) {
     MainWindow& w = openWindow();
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(w.openPath(copyOfExample("sleep.toml")));
-        if (c.bands)
-            w.showResults();
-        else
-            w.showQuestion(0);
+        RowList* shown = openRows(w, copyOfExample("sleep.toml"), c.bands);
+        ASSERT_TRUE(shown);
+        RowList& rows = *shown;
         c.before(w);
-        RowList& rows = c.bands ? w.bandEditor().bands() : w.questionEditor().answers();
         press(w, c.key, Qt::AltModifier);
         typeKeys(w, QStringLiteral("12"));
         EXPECT_EQ(rows.rowCount(), c.rows);
@@ -351,6 +361,80 @@ TEST_F(WindowTest, ANumberThatDoesNotFitIsMarkedAsTextThatIsNoNumber) {
         EXPECT_EQ(cell.data(Qt::BackgroundRole), isMarked ? markedGround : QVariant());
         const QString said = cell.data(Qt::AccessibleDescriptionRole).toString();
         EXPECT_TRUE(isMarked ? said.startsWith(QString::fromUtf8(c.why)) : said == c.shown) << said;
+    }
+}
+
+// The cells a model told its views of since it was watched: those dataChanged names, or every
+// cell after a reset, a new layout or rows moved.
+class Told {
+  public:
+    explicit Told(QAbstractItemModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             for (int r = from.row(); r <= to.row(); ++r)
+                                 for (int c = from.column(); c <= to.column(); ++c)
+                                     cells_.insert({r, c});
+                         });
+        const auto everything = [this] { all_ = true; };
+        QObject::connect(&model, &QAbstractItemModel::modelReset, everything);
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, everything);
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved, everything);
+    }
+    bool of(int row, int column) const { return all_ || cells_.contains({row, column}); }
+
+  private:
+    std::set<std::pair<int, int>> cells_;
+    bool all_ = false;
+};
+
+// Every cell's text, row by row.
+std::vector<QStringList> cellsOf(const RowModel& model) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Rows that move change every cell they pass, and the table is told of each: the points and the
+// bounds as well as the texts.
+TEST_F(WindowTest, RowsThatMoveTellTheTableOfEveryCellTheyChange) {
+    const struct {
+        const char* name;
+        bool bands;
+        std::function<void(Document&)> move;
+    } cases[] = {
+        {"an answer moved down", false, [](Document& d) { d.moveAnswer(0, 0, 3); }},
+        {"an answer moved up", false, [](Document& d) { d.moveAnswer(0, 4, 1); }},
+        {"a band moved down", true, [](Document& d) { d.moveBand(0, 2); }},
+        {"a band moved up", true, [](Document& d) { d.moveBand(2, 0); }},
+    };
+    MainWindow& w = openWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowList* shown = openRows(w, copyOfExample("sleep.toml"), c.bands);
+        ASSERT_TRUE(shown);
+        RowModel& model = shown->model();
+        const std::vector<QStringList> before = cellsOf(model);
+        const Told told(model);
+        c.move(w.document());
+        const std::vector<QStringList> after = cellsOf(model);
+        ASSERT_EQ(after.size(), before.size());
+        std::set<int> changedColumns;
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int col = 0; col < model.columnCount(); ++col) {
+                const auto i = static_cast<std::size_t>(r);
+                if (after[i][col] == before[i][col]) continue;
+                changedColumns.insert(col);
+                EXPECT_TRUE(told.of(r, col))
+                    << "row " << r + 1 << ", column " << col + 1 << " shows "
+                    << after[i][col].toStdString() << " untold";
+            }
+        EXPECT_EQ(static_cast<int>(changedColumns.size()), model.columnCount())
+            << "the move does not change every column, so it shows nothing of some";
+        w.document().undoStack().setClean();
     }
 }
 

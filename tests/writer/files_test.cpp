@@ -57,6 +57,47 @@ TEST(DocumentFiles, AFileOpenedInTheSystemsPageKeepsEveryByte) {
     }
 }
 
+// What a file holds, not its name, says what it is: a source named as a questionnaire file
+// is, or with no suffix at all, opens as a source, Save replaces it and Export leaves it alone;
+// a questionnaire file named as a source opens as a questionnaire file, Save leaves it alone
+// and Export replaces it.
+TEST(DocumentFiles, WhatAFileHoldsDecidesWhatItIsWhateverItsName) {
+    const Example example = examples().front();
+    const struct {
+        const char* name;
+        snr::Kind kind;
+    } cases[] = {
+        {"source.toml", snr::Kind::source},
+        {"source.snr", snr::Kind::source},
+        {"source", snr::Kind::source},
+        {"questionnaire.snr", snr::Kind::questionnaire},
+        {"questionnaire.toml", snr::Kind::questionnaire},
+        {"questionnaire", snr::Kind::questionnaire},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool source = c.kind == snr::Kind::source;
+        const std::string bytes = contents(source ? example.source : example.file);
+        TempFolder folder;
+        const QString file = qpath(folder.file(c.name, bytes));
+        Document doc;
+        const auto opened = doc.open(file, example.codePage);
+        ASSERT_TRUE(opened.ok()) << opened.error.toStdString();
+        EXPECT_EQ(doc.fileKind(), c.kind);
+        EXPECT_EQ(doc.draft(), draftOf(contents(example.source)));
+        EXPECT_EQ(questionnaireAt(file).has_value(), !source);
+
+        doc.setTitle("Changed");
+        const auto saved = doc.save(file);
+        EXPECT_EQ(saved.ok(), source) << saved.error.toStdString();
+        EXPECT_EQ(contents(file.toStdString()), source ? toSource(doc.draft()) : bytes);
+        if (source) folder.file(c.name, bytes);  // the source as it was, for Export to meet
+        const auto exported = doc.exportTo(file);
+        EXPECT_EQ(exported.ok(), !source) << exported.error.toStdString();
+        EXPECT_EQ(contents(file.toStdString()), source ? bytes : *doc.packed().value);
+    }
+}
+
 TEST(DocumentFiles, SavingMarksTheDocumentUnmodifiedUntilTheNextEdit) {
     TempFolder folder;
     Document doc;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdio>
 #include <map>
 
 #include "engine/codepage.h"
@@ -416,6 +417,10 @@ TEST(Paper, TheLargestQuestionnaireGivesEveryAnswerBackWithItsNumberOnEachPage) 
     for (auto page = pages.begin() + 1; page != second; ++page)
         EXPECT_TRUE(page->contains(continued)) << "page " << page - pages.begin() + 1;
     EXPECT_FALSE(pages[0].contains(continued));
+    // Each page ends with its footer: the title and the page's own number.
+    for (int page = 0; page < pages.size(); ++page)
+        EXPECT_TRUE(pages[page].endsWith(squeezed("Largest \u00b7 " + std::to_string(page + 1))))
+            << "page " << page + 1 << " ends " << pages[page].right(20).toStdString();
 }
 
 // A question that fits on a page is never split: one that would start near a page's foot
@@ -441,6 +446,76 @@ TEST(Paper, AQuestionThatFitsOnAPageIsNeverSplit) {
                       "")
                 << name;
         }
+    }
+}
+
+// A question longer than a page starts where its heading and its first answer fit, and its
+// heading repeated with "(continued)" has an answer of it after it: a heading is never the last
+// thing on a page. Each question here is longer than a page and has a first answer of several
+// lines, and each takes four answers more than the one before, so the questions start at every
+// height of a page and some would leave their heading at a page's foot.
+TEST(Paper, AQuestionsHeadingIsNeverLeftAtAPagesFootWithoutItsFirstAnswer) {
+    std::vector<int> counts;
+    for (int i = 0; i < quillane::kQuestions; ++i) counts.push_back(50 + 4 * i);
+    PaperContent content = paperContent(
+        quillane::test::makeQuestionnaire("Long questions", counts, {"   0  99all"}), 1252);
+    for (PaperQuestion& question : content.questions) {
+        const std::string letter(1, static_cast<char>('A' + question.number - 1));
+        question.text = "Long question " + letter;
+        std::string first = "First answer of " + letter;
+        for (int word = 0; word < 60; ++word) first += " more";
+        question.answers.front().text = first + " end" + letter;
+    }
+    for (const PaperKind kind : {PaperKind::form, PaperKind::key}) {
+        TempFolder folder;
+        const QStringList pages = pagesOf(pdfOf(content, kind, folder));
+        for (const PaperQuestion& question : content.questions) {
+            const QString heading = squeezed(question.text);
+            const auto page = std::find_if(pages.begin(), pages.end(),
+                                           [&](const QString& p) { return p.contains(heading); });
+            ASSERT_NE(page, pages.end()) << question.text;
+            EXPECT_EQ(
+                missingInOrder(*page, inOrder({question.text, question.answers.front().text})), "")
+                << question.text << " on page " << page - pages.begin() + 1;
+            const QString continued = squeezed(question.text + " (continued)");
+            const QString anAnswer = squeezed("Answer " + std::to_string(question.number) + ".");
+            for (auto later = page + 1; later != pages.end(); ++later)
+                if (later->contains(continued)) {
+                    EXPECT_GT(later->lastIndexOf(anAnswer), later->indexOf(continued))
+                        << question.text << " (continued) on page " << later - pages.begin() + 1;
+                }
+        }
+    }
+}
+
+// A text longer than a page goes on over the pages, line by line: every word of a question and
+// of an answer of 1,500 words each comes back, in order, in the form and in the key.
+TEST(Paper, ATextLongerThanAPageComesBackWhole) {
+    const auto words = [](char letter) {
+        std::string text;
+        for (int word = 1; word <= 1500; ++word) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%04d", word);
+            text += std::string(text.empty() ? "" : " ") + letter + number;
+        }
+        return text;
+    };
+    PaperContent content =
+        paperContent(quillane::test::makeQuestionnaire(
+                         "Long texts", std::vector<int>(quillane::kQuestions, 3), {"   0  99all"}),
+                     1252);
+    content.questions[0].text = words('q');
+    content.questions[1].answers[1].text = words('a');
+    std::vector<std::string> wanted;
+    for (const std::string& text :
+         {content.questions[0].text, content.questions[1].answers[0].text,
+          content.questions[1].answers[1].text, content.questions[1].answers[2].text})
+        for (const QString& word : QString::fromStdString(text).split(u' '))
+            wanted.push_back(word.toStdString());
+    for (const PaperKind kind : {PaperKind::form, PaperKind::key}) {
+        TempFolder folder;
+        const QString text = pagesOf(pdfOf(content, kind, folder)).join(QString());
+        EXPECT_EQ(missingInOrder(text, inOrder(wanted)), "") << "the first word missing";
     }
 }
 

@@ -10,12 +10,19 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPaintEngine>
+#include <QPrintEngine>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
+#include <climits>
+#include <functional>
 
 #include "desktop/runtime.h"
+#include "tests/support/testdata.h"
 #include "tests/writer/windowfixtures.h"
 #include "tools/writer/outcomechart.h"
 #include "tools/writer/papercontent.h"
@@ -140,6 +147,136 @@ TEST_F(WindowTest, PaperGoesOutAsTheDocumentChosen) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_TRUE(quillane::Runtime::messages().isEmpty());
+}
+
+// A printer that prints nothing: it keeps what a print run did, the pages begun, whether the run
+// was aborted, and whether it was sent (it ended without being aborted, which is when a printer
+// gets the job). A test may act as each page begins.
+class KeptPrint : public QPaintEngine, public QPrintEngine {
+  public:
+    KeptPrint() : QPaintEngine(AllFeatures) {}
+
+    // Puts this engine in the printer's place, with what the printer was set to (its document's
+    // name, its page); before the printer prints.
+    void takePlaceOf(QPrinter& printer) {
+        for (int key = 0; key <= QPrintEngine::PPK_QPageLayout; ++key) {
+            const auto known = static_cast<PrintEnginePropertyKey>(key);
+            properties_[known] = printer.printEngine()->property(known);
+        }
+        // setEngines is for a printer's own kind; reached through one, it is QPrinter's.
+        struct Access : QPrinter {
+            static auto engines() { return &Access::setEngines; }
+        };
+        (printer.*Access::engines())(this, this);
+    }
+
+    bool begin(QPaintDevice*) override {
+        state_ = QPrinter::Active;
+        return true;
+    }
+    bool end() override {
+        sent = state_ != QPrinter::Aborted;
+        state_ = QPrinter::Idle;
+        return true;
+    }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    Type type() const override { return User; }
+
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+        properties_[key] = value;
+    }
+    QVariant property(PrintEnginePropertyKey key) const override { return properties_.value(key); }
+    bool newPage() override {
+        ++pages;
+        if (onNewPage) onNewPage();
+        return true;
+    }
+    bool abort() override {
+        state_ = QPrinter::Aborted;
+        aborted = true;
+        return true;
+    }
+    // A page of 170 by 257 mm, A4 within its margins, at 300 dots an inch.
+    int metric(QPaintDevice::PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case QPaintDevice::PdmWidth:
+                return 2008;
+            case QPaintDevice::PdmHeight:
+                return 3035;
+            case QPaintDevice::PdmWidthMM:
+                return 170;
+            case QPaintDevice::PdmHeightMM:
+                return 257;
+            case QPaintDevice::PdmDpiX:
+            case QPaintDevice::PdmDpiY:
+            case QPaintDevice::PdmPhysicalDpiX:
+            case QPaintDevice::PdmPhysicalDpiY:
+                return 300;
+            case QPaintDevice::PdmDepth:
+                return 32;
+            case QPaintDevice::PdmNumColors:
+                return INT_MAX;
+            case QPaintDevice::PdmDevicePixelRatio:
+                return 1;
+            case QPaintDevice::PdmDevicePixelRatioScaled:
+                return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 0;
+        }
+    }
+    QPrinter::PrinterState printerState() const override { return state_; }
+
+    int pages = 1;
+    bool aborted = false;
+    bool sent = false;
+    std::function<void()> onNewPage;
+
+  private:
+    QPrinter::PrinterState state_ = QPrinter::Idle;
+    QMap<PrintEnginePropertyKey, QVariant> properties_;
+};
+
+// Print asks the platform's print dialog first, and prints nothing when it is cancelled. A print
+// cancelled while its pages are drawn is aborted, so the printer is sent nothing; one that is not
+// cancelled is sent whole.
+TEST_F(WindowTest, ACancelledPrintSendsThePrinterNothing) {
+    std::vector<int> counts(quillane::kQuestions, 3);
+    counts[0] = 2000;
+    const PaperContent content =
+        paperContent(quillane::test::makeQuestionnaire("Printed", counts, {"   0  99all"}), 1252);
+    const struct {
+        const char* name;
+        bool printChosen;
+        bool cancelled;
+        bool sent;
+    } cases[] = {
+        {"printed", true, false, true},
+        {"the print dialog cancelled", false, false, false},
+        {"cancelled while drawing", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptPrint printer;
+        PaperDialog dialog(content, PaperPurpose::print, QStringLiteral("printed"));
+        printer.takePlaceOf(dialog.printer());
+        if (c.cancelled)
+            printer.onNewPage = [&] {
+                if (auto* progress = dialog.findChild<QProgressDialog*>()) progress->cancel();
+            };
+        Dialogs::clear();
+        Dialogs::setNextPrint(c.printChosen);
+        EXPECT_EQ(dialog.print(), c.sent);
+        EXPECT_EQ(Dialogs::asked(), QStringList{QStringLiteral("print Printed")});
+        EXPECT_EQ(printer.sent, c.sent);
+        EXPECT_EQ(printer.aborted, c.cancelled);
+        if (c.sent) {
+            EXPECT_GT(printer.pages, 10);
+        }
+    }
 }
 
 // Types a draft into the window's fields, from a new questionnaire.

@@ -59,7 +59,17 @@ fs::path freeName(const fs::path& target) {
     return temp;
 }
 
+DiskSync* chosenSync = nullptr;
+
+DiskSync& diskSync() {
+    return chosenSync ? *chosenSync : systemDiskSync();
+}
+
 }  // namespace
+
+void setDiskSync(DiskSync* sync) {
+    chosenSync = sync;
+}
 
 // A save that was killed leaves a copy as big as the file was going to be, and nothing else
 // would ever remove it. A leftover that cannot be removed does not stop the save.
@@ -87,6 +97,14 @@ std::error_code lastError() {
     return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }
 
+class SystemSync : public DiskSync {
+  public:
+    std::error_code syncFile(const fs::path&, Handle handle) override {
+        return FlushFileBuffers(handle) ? std::error_code() : lastError();
+    }
+    void syncFolder(const fs::path&) override {}
+};
+
 }  // namespace
 
 PartFile::PartFile(const fs::path& target)
@@ -107,7 +125,7 @@ std::error_code PartFile::put(std::string_view bytes) {
 }
 
 std::error_code PartFile::finish() {
-    const std::error_code why = FlushFileBuffers(handle_) ? std::error_code() : lastError();
+    const std::error_code why = diskSync().syncFile(path_, handle_);
     const bool closed = CloseHandle(handle_);
     handle_ = INVALID_HANDLE_VALUE;
     return why || closed ? why : lastError();
@@ -137,15 +155,20 @@ std::error_code lastError() {
     return std::error_code(errno, std::generic_category());
 }
 
-// The folder's entry for a renamed file reaches the disk only with the folder. The file is in
-// place by now whatever happens here, so a folder the system will not sync (some file systems
-// refuse to) does not make the save a failure.
-void syncFolder(const fs::path& file) {
-    const int folder = ::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    static_cast<void>(::fsync(folder));
-    ::close(folder);
-}
+class SystemSync : public DiskSync {
+  public:
+    std::error_code syncFile(const fs::path&, Handle handle) override {
+        return ::fsync(handle) == 0 ? std::error_code() : lastError();
+    }
+    // The file is in place by now whatever happens here, so a folder the system will not sync
+    // (some file systems refuse to) does not make the save a failure.
+    void syncFolder(const fs::path& path) override {
+        const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) return;
+        static_cast<void>(::fsync(folder));
+        ::close(folder);
+    }
+};
 
 // A file that was there keeps who may read and write it.
 void keepPermissions(const fs::path& target, const fs::path& copy) {
@@ -172,7 +195,7 @@ std::error_code PartFile::put(std::string_view bytes) {
 }
 
 std::error_code PartFile::finish() {
-    const std::error_code why = ::fsync(fd_) == 0 ? std::error_code() : lastError();
+    const std::error_code why = diskSync().syncFile(path_, fd_);
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     return why || closed ? why : lastError();
@@ -182,7 +205,8 @@ std::error_code PartFile::placeOver(const fs::path& target) {
     keepPermissions(target, path_);
     if (::rename(path_.c_str(), target.c_str()) != 0) return lastError();
     placed_ = true;
-    syncFolder(target);
+    // The folder's entry for the renamed file reaches the disk only with the folder.
+    diskSync().syncFolder(folderOf(target));
     return {};
 }
 
@@ -192,5 +216,10 @@ void PartFile::close() {
 }
 
 #endif
+
+DiskSync& systemDiskSync() {
+    static SystemSync sync;
+    return sync;
+}
 
 }  // namespace snr

@@ -6,6 +6,30 @@
 
 namespace snr {
 
+// Makes what was written reach the disk: the bytes of an open file, and the names of a folder
+// (a file renamed into it among them). The system's calls, unless a test puts others in their
+// place (setDiskSync) to see which are made and when.
+class DiskSync {
+  public:
+#ifdef _WIN32
+    using Handle = void*;  // a HANDLE
+#else
+    using Handle = int;
+#endif
+    virtual ~DiskSync() = default;
+    // The bytes put into `file`, open as `handle`; what went wrong, or nothing.
+    virtual std::error_code syncFile(const std::filesystem::path& file, Handle handle) = 0;
+    // The names of `folder`; nothing where the system has no such call (Windows' rename
+    // writes through instead).
+    virtual void syncFolder(const std::filesystem::path& folder) = 0;
+};
+
+// The system's calls.
+DiskSync& systemDiskSync();
+// The calls every PartFile makes from now on: `sync`, or the system's again for nullptr. For
+// tests, while no file is being written.
+void setDiskSync(DiskSync* sync);
+
 // The unfinished copy of a file: written beside it under a hidden name of its own
 // (".NAME.NUMBER.part"), made to reach the disk, and renamed over it only when whole, so the
 // file is the old one or the new one whatever happens, a power cut included. The copy is made

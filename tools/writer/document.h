@@ -127,7 +127,8 @@ class Document : public QObject {
     mutable std::shared_ptr<const Verdict> verdict_;
     mutable quint64 verdictGeneration_ = 0;
     quint64 judgedGeneration_ = 0;
-    Judge judge_;
+    // A child, so that a test can find it and hand the document a verdict of its own.
+    Judge judge_{this};
 };
 
 // The questionnaire the file at path holds, its texts still bytes of a page not yet known, for a

@@ -336,9 +336,10 @@ class Drawing {
             return tell(built);
         }
         // Longer than a page: on with the number repeated at the top of each page, the answers
-        // laid out as they go (those measured above are drawn as they are).
-        if (rows[0].height() + rows[1].height() > pages_.room() && !pages_.atTop())
-            pages_.newPage();
+        // laid out as they go (those measured above are drawn as they are). A heading longer than
+        // a page has no answer measured with it.
+        const double first = rows.size() > 1 ? rows[1].height() : 0;
+        if (rows[0].height() + first > pages_.room() && !pages_.atTop()) pages_.newPage();
         pages_.place(rows[0]);
         const std::size_t answers = question.answers.size();
         for (std::size_t k = 0; k < answers; ++k) {

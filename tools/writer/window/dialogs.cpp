@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QQueue>
 
 #include "tools/writer/window/codepagechooser.h"
@@ -15,6 +17,7 @@ struct Answers {
     QQueue<Dialogs::Unsaved> unsaved;
     QQueue<QString> paths;
     QQueue<std::optional<int>> codePages;
+    QQueue<bool> prints;
     QStringList asked;
 };
 
@@ -76,6 +79,13 @@ std::optional<int> Dialogs::codePageFor(const QString& path,
     return runCodePage(path, samples, first, parent);
 }
 
+bool Dialogs::askPrint(QPrinter& printer, QWidget* parent) {
+    answers().asked << QStringLiteral("print ") + printer.docName();
+    if (!answers().prints.isEmpty()) return answers().prints.dequeue();
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void Dialogs::setNextUnsaved(Unsaved answer) {
     answers().unsaved.enqueue(answer);
 }
@@ -86,6 +96,10 @@ void Dialogs::setNextPath(const QString& path) {
 
 void Dialogs::setNextCodePage(std::optional<int> page) {
     answers().codePages.enqueue(page);
+}
+
+void Dialogs::setNextPrint(bool print) {
+    answers().prints.enqueue(print);
 }
 
 const QStringList& Dialogs::asked() {

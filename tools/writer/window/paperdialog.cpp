@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -136,8 +135,7 @@ bool PaperDialog::draw(QPagedPaintDevice& device) {
 }
 
 bool PaperDialog::print() {
-    QPrintDialog dialog(&printer_, this);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!Dialogs::askPrint(printer_, this)) return false;
     Progress progress(tr("Printing\u2026"), this);
     const PaperProgress tell = progress.function();
     return printPaper(content_, kind(), printer_, [&](std::size_t done, std::size_t all) {
