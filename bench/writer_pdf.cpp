@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -57,11 +58,14 @@ int main(int argc, char* argv[]) {
     double longest = 0;
     for (std::size_t i = 1; i < times.size(); ++i)
         longest = std::max(longest, ms(times[i] - times[i - 1]));
-    // Pages: each begins a page object of its own in the PDF.
+    // Pages: each is an object of its own in the PDF, of type /Page (not /Pages), however the
+    // writer spaces it.
     QFile pdf(out);
     pdf.open(QIODevice::ReadOnly);
-    const QByteArray bytes = pdf.readAll();
-    const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r");
+    const QString text = QString::fromLatin1(pdf.readAll());
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    qsizetype pages = 0;
+    for (auto match = page.globalMatch(text); match.hasNext(); match.next()) ++pages;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);  // ru_maxrss is in KiB on Linux
     std::printf("total-ms %.1f\nlongest-step-ms %.1f\nsteps %zu\npages %lld\npeak-kib %ld\n",
