@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <climits>
 #include <functional>
@@ -240,39 +241,47 @@ class KeptPrint : public QPaintEngine, public QPrintEngine {
     QMap<PrintEnginePropertyKey, QVariant> properties_;
 };
 
-// Print asks the platform's print dialog first, and prints nothing when it is cancelled. A print
-// cancelled while its pages are drawn is aborted, so the printer is sent nothing; one that is not
-// cancelled is sent whole.
+// Print asks the platform's print dialog first, and prints nothing when it is cancelled. The
+// pages are drawn where nothing is sent before the printer gets any, so a print cancelled while
+// they are drawn gives the printer nothing at all (on Linux a job once drawn on cannot be
+// aborted); one cancelled while the printer draws is aborted; one not cancelled is sent whole.
 TEST_F(WindowTest, ACancelledPrintSendsThePrinterNothing) {
     std::vector<int> counts(quillane::kQuestions, 3);
     counts[0] = 2000;
     const PaperContent content =
         paperContent(quillane::test::makeQuestionnaire("Printed", counts, {"   0  99all"}), 1252);
+    enum class Cancel { never, whileDrawn, whilePrinted };
     const struct {
         const char* name;
         bool printChosen;
-        bool cancelled;
+        Cancel cancel;
         bool sent;
+        bool aborted;
+        bool pagesOnPrinter;
     } cases[] = {
-        {"printed", true, false, true},
-        {"the print dialog cancelled", false, false, false},
-        {"cancelled while drawing", true, true, false},
+        {"printed", true, Cancel::never, true, false, true},
+        {"the print dialog cancelled", false, Cancel::never, false, false, false},
+        {"cancelled while the pages are drawn", true, Cancel::whileDrawn, false, false, false},
+        {"cancelled while the printer draws", true, Cancel::whilePrinted, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeptPrint printer;
         PaperDialog dialog(content, PaperPurpose::print, QStringLiteral("printed"));
         printer.takePlaceOf(dialog.printer());
-        if (c.cancelled)
-            printer.onNewPage = [&] {
-                if (auto* progress = dialog.findChild<QProgressDialog*>()) progress->cancel();
-            };
+        const auto cancel = [&dialog] {
+            if (auto* progress = dialog.findChild<QProgressDialog*>()) progress->cancel();
+        };
+        // Before the printer is begun, the first report of progress lets this timer cancel.
+        if (c.cancel == Cancel::whileDrawn) QTimer::singleShot(0, &dialog, cancel);
+        if (c.cancel == Cancel::whilePrinted) printer.onNewPage = cancel;
         Dialogs::clear();
         Dialogs::setNextPrint(c.printChosen);
         EXPECT_EQ(dialog.print(), c.sent);
         EXPECT_EQ(Dialogs::asked(), QStringList{QStringLiteral("print Printed")});
         EXPECT_EQ(printer.sent, c.sent);
-        EXPECT_EQ(printer.aborted, c.cancelled);
+        EXPECT_EQ(printer.aborted, c.aborted);
+        EXPECT_EQ(printer.pages > 1, c.pagesOnPrinter) << printer.pages << " pages";
         if (c.sent) {
             EXPECT_GT(printer.pages, 10);
         }

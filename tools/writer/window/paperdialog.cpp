@@ -1,6 +1,7 @@
 #include "tools/writer/window/paperdialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -138,11 +140,27 @@ bool PaperDialog::print() {
     if (!Dialogs::askPrint(printer_, this)) return false;
     Progress progress(tr("Printing\u2026"), this);
     const PaperProgress tell = progress.function();
+    // The pages are drawn twice, each pass half of the progress: first where nothing is sent,
+    // then on the printer. A printer takes what was drawn on it even when the print is
+    // cancelled on some systems (Qt's print engines on Linux cannot abort a job), so it is
+    // given the pages only once the person has let them all be drawn.
+    if (!drawnWhereNothingIsSent(
+            [&](std::size_t done, std::size_t all) { return tell(done, 2 * all); }))
+        return false;
     return printPaper(content_, kind(), printer_, [&](std::size_t done, std::size_t all) {
-        if (tell(done, all)) return true;
-        printer_.abort();  // a cancelled print sends the printer nothing
+        if (tell(all + done, 2 * all)) return true;
+        printer_.abort();  // where the system can, a print cancelled now is not sent either
         return false;
     });
+}
+
+bool PaperDialog::drawnWhereNothingIsSent(const PaperProgress& progress) {
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter rehearsal(&nowhere);
+    rehearsal.setPageLayout(printer_.pageLayout());
+    rehearsal.setResolution(printer_.resolution());
+    return printPaper(content_, kind(), rehearsal, progress);
 }
 
 QString PaperDialog::suggestedName() const {

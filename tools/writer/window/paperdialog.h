@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPrinter>
 
+#include "tools/writer/paper.h"
 #include "tools/writer/papercontent.h"
 
 class QComboBox;
@@ -40,6 +41,9 @@ class PaperDialog : public QDialog {
 
   private:
     QString suggestedName() const;
+    // The document drawn where nothing is sent, at the printer's page and resolution; false
+    // when cancelled.
+    bool drawnWhereNothingIsSent(const PaperProgress& progress);
 
     PaperContent content_;
     QString stem_;
