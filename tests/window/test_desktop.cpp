@@ -9,9 +9,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 #include <functional>
 
 #include "desktop/runtime.h"
@@ -255,11 +258,30 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
     };
     // A height two pixels short of what a Vietnamese capital with two marks and a tail below
     // need: no place in it shows them whole. The marks are cut at the top where they rise above
-    // the font's ascent; where the font leaves them room, the tail is cut at the bottom.
+    // the font's line; where the font leaves them room, the tail is cut at the bottom. Both are
+    // measured on the letters drawn, as fonts' own boxes for them differ from their ink.
     const QString stacked = QStringLiteral("Ẳy");
-    const QRectF stackedInk = metrics.tightBoundingRect(stacked);
-    const bool marksRiseAboveAscent =
-        -metrics.tightBoundingRect(QStringLiteral("Ẳ")).top() > metrics.ascent();
+    QTextLayout drawn(stacked, font);
+    drawn.beginLayout();
+    const QTextLine stackedLine = drawn.createLine();
+    drawn.endLayout();
+    const int room = qCeil(stackedLine.height());
+    QImage ink(qCeil(stackedLine.naturalTextWidth()) + 2 * room, 3 * room, QImage::Format_Alpha8);
+    ink.fill(0);
+    QPainter painter(&ink);
+    stackedLine.draw(&painter, QPointF(room, room));  // the line's top at row `room`
+    painter.end();
+    int inkTop = -1;
+    int inkBottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        const uchar* row = ink.constScanLine(y);
+        if (std::none_of(row, row + ink.width(), [](uchar alpha) { return alpha != 0; })) continue;
+        if (inkTop < 0) inkTop = y;
+        inkBottom = y;
+    }
+    ASSERT_GE(inkTop, 0);
+    const int stackedInkHeight = inkBottom - inkTop + 1;
+    const bool marksRiseAboveAscent = inkTop < room;
     struct Case {
         const char* name;
         QString caption;
@@ -318,7 +340,7 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
          ""},
         {"marks above a capital and a tail below with no room for both",
          stacked,
-         stackedInk.height() - 2,
+         stackedInkHeight - 2.0,
          1,
          {stacked},
          0,
