@@ -18,6 +18,7 @@
 namespace snr {
 namespace {
 
+using test::contents;
 using test::source;
 
 // Every problem of a source, or nothing when it packs.
@@ -282,13 +283,6 @@ TEST(Source, HostileNestingIsRefusedWithItsLine) {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Source to file to source and back again, on the questionnaires a new user opens first.
 struct SlicedCase {
     const char* name;
@@ -365,7 +359,7 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         if (entry.path().extension() != ".toml") continue;
         SCOPED_TRACE(entry.path().string());
         ++examples;
-        const SourceResult first = readSource(readFile(entry.path()), entry.path().string());
+        const SourceResult first = readSource(contents(entry.path()), entry.path().string());
         ASSERT_TRUE(first.ok()) << allMessages(first);
         const quillane::LoadResult loaded = quillane::parseQuestionnaire(first.value->bytes);
         ASSERT_TRUE(loaded.ok()) << loaded.error.message();
@@ -376,7 +370,7 @@ TEST(Source, ExamplesSurviveSourceToFileToSource) {
         EXPECT_EQ(second.value->bytes, first.value->bytes);
 
         // And from the committed file: file to source to the very same bytes.
-        const std::string committed = readFile(fs::path(entry.path()).replace_extension(".snr"));
+        const std::string committed = contents(fs::path(entry.path()).replace_extension(".snr"));
         const quillane::LoadResult file = quillane::parseQuestionnaire(committed);
         ASSERT_TRUE(file.ok()) << file.error.message();
         const SourceResult again = readSource(writeSource(*file.value, first.value->codePage), "u");

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/reader.h"
+#include "tests/snr/fixtures.h"
 #include "tools/snr/draft.h"
 #include "tools/snr/source.h"
 #include "tools/snr/unpack.h"
@@ -19,13 +19,7 @@ namespace snr {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::contents;
 
 // The written text against its checked-in file, or the file written anew when asked.
 void expectAsCheckedIn(const std::string& written, const std::string& name) {
@@ -59,9 +53,10 @@ TEST(SourceLayout, WhatFieldsKeepIsWrittenAsCheckedIn) {
     d.codePage = 1251;
     d.title = "Сон \"и\" отдых\\";
     for (int i = 0; i < quillane::kQuestions; ++i)
-        d.questions[static_cast<size_t>(i)] = {"Вопрос " + std::to_string(i + 1),
-                                               {{"Да", 2, std::nullopt}, {"Нет", 0.5, std::nullopt}},
-                                               std::nullopt};
+        d.questions[static_cast<size_t>(i)] = {
+            "Вопрос " + std::to_string(i + 1),
+            {{"Да", 2, std::nullopt}, {"Нет", 0.5, std::nullopt}},
+            std::nullopt};
     d.questions[1].answers[0].typedPoints = "0,5x";
     d.questions[2].scores = "ЖЖ 1";
     d.questions[3].answers.clear();
