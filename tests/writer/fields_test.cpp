@@ -369,20 +369,28 @@ TEST_F(WindowTest, ANumberThatDoesNotFitIsMarkedAsTextThatIsNoNumber) {
 class Told {
   public:
     explicit Told(QAbstractItemModel& model) {
-        QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                         [this](const QModelIndex& from, const QModelIndex& to) {
-                             for (int r = from.row(); r <= to.row(); ++r)
-                                 for (int c = from.column(); c <= to.column(); ++c)
-                                     cells_.insert({r, c});
-                         });
+        connections_ << QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                                         [this](const QModelIndex& from, const QModelIndex& to) {
+                                             for (int r = from.row(); r <= to.row(); ++r)
+                                                 for (int c = from.column(); c <= to.column(); ++c)
+                                                     cells_.insert({r, c});
+                                         });
         const auto everything = [this] { all_ = true; };
-        QObject::connect(&model, &QAbstractItemModel::modelReset, everything);
-        QObject::connect(&model, &QAbstractItemModel::layoutChanged, everything);
-        QObject::connect(&model, &QAbstractItemModel::rowsMoved, everything);
+        connections_ << QObject::connect(&model, &QAbstractItemModel::modelReset, everything)
+                     << QObject::connect(&model, &QAbstractItemModel::layoutChanged, everything)
+                     << QObject::connect(&model, &QAbstractItemModel::rowsMoved, everything);
     }
+    // The model outlives the watch: it tells this one nothing once it is gone.
+    ~Told() {
+        for (const QMetaObject::Connection& connection : connections_)
+            QObject::disconnect(connection);
+    }
+    Told(const Told&) = delete;
+    Told& operator=(const Told&) = delete;
     bool of(int row, int column) const { return all_ || cells_.contains({row, column}); }
 
   private:
+    QList<QMetaObject::Connection> connections_;
     std::set<std::pair<int, int>> cells_;
     bool all_ = false;
 };

@@ -246,8 +246,10 @@ class KeptPrint : public QPaintEngine, public QPrintEngine {
 // they are drawn gives the printer nothing at all (on Linux a job once drawn on cannot be
 // aborted); one cancelled while the printer draws is aborted; one not cancelled is sent whole.
 TEST_F(WindowTest, ACancelledPrintSendsThePrinterNothing) {
+    // Enough answers for a dozen pages; few enough that under a sanitizer the progress is not
+    // up so long that the test run takes it for a forgotten dialog.
     std::vector<int> counts(quillane::kQuestions, 3);
-    counts[0] = 2000;
+    counts[0] = 600;
     const PaperContent content =
         paperContent(quillane::test::makeQuestionnaire("Printed", counts, {"   0  99all"}), 1252);
     enum class Cancel { never, whileDrawn, whilePrinted };
