@@ -41,6 +41,65 @@
     </message>
 </context>
 <context>
+    <name>CodePages</name>
+    <message>
+        <source>Thai</source>
+        <translation>[Ţĥåî ~]</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>[Ĵåþåñéšé ~~]</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>[Šîɱþļîƒîéđ Çĥîñéšé ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>[Ķöŕéåñ ~]</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>[Ţŕåđîţîöñåļ Çĥîñéšé ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>[Çéñţŕåļ Éûŕöþéåñ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>[Çýŕîļļîç ~~]</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>[Ŵéšţéŕñ Éûŕöþéåñ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>[Ĝŕééķ ~]</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>[Ţûŕķîšĥ ~]</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>[Ĥéƀŕéŵ ~]</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>[Åŕåƀîç ~]</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>[Ɓåļţîç ~]</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>[Ṽîéţñåɱéšé ~~]</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--language takes one of the languages %1</source>

@@ -105,7 +105,7 @@ bool isQtsOwn(const QObject* object) {
 void collectEnglish(QAccessibleInterface* at, QStringList& english, int depth = 0) {
     if (!at || depth > 30 || at->state().invisible || isQtsOwn(at->object())) return;
     static const QRegularExpression plain(QStringLiteral("[a-z]{3,}"));
-    for (const auto kind : {QAccessible::Name, QAccessible::Description}) {
+    for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
         QString text = at->text(kind);
         text.remove(QStringLiteral("Quillane Writer")).remove(QStringLiteral("Quillane"));
         // File names and patterns keep their letters (*.toml, writer.md).
