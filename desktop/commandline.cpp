@@ -2,10 +2,22 @@
 
 #include <QCoreApplication>
 
+#include "desktop/language.h"
+
 namespace quillane {
 
 QString commandName() {
     return QCoreApplication::applicationName().toLower().replace(u' ', u'-');
+}
+
+QString SharedOptions::spokenLanguageList() {
+    return spokenLanguages().join(QStringLiteral(", "));
+}
+
+void addSharedOptions(QCommandLineParser& parser, const SharedOptions& shared) {
+    parser.addOption(shared.help);
+    parser.addOption(shared.screenshot);
+    parser.addOption(shared.language);
 }
 
 Printout usageError(const QCommandLineParser& parser, const QString& why) {
@@ -18,6 +30,10 @@ std::optional<Printout> parseOrPrint(QCommandLineParser& parser, const SharedOpt
                                      const QStringList& arguments) {
     if (!parser.parse(arguments)) return usageError(parser, parser.errorText());
     if (parser.isSet(shared.help)) return Printout{parser.helpText(), 0};
+    if (parser.isSet(shared.language) && !speaks(parser.value(shared.language)))
+        return usageError(parser, QCoreApplication::translate(
+                                      "CommandLine", "--language takes one of the languages %1")
+                                      .arg(SharedOptions::spokenLanguageList()));
     if (parser.isSet(version))
         return Printout{QCoreApplication::applicationName() + u' ' +
                             QCoreApplication::applicationVersion() + u'\n',

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,22 +26,35 @@ Line printing(Printout printout) {
 }
 
 // The options both programs take. Not addHelpOption: its --help-all lists Qt's own options,
-// which our command lines do not take.
+// which our command lines do not take. Made once the program's language is installed, as their
+// descriptions are translated.
 struct SharedOptions {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+                            QCoreApplication::translate("CommandLine", "Show this help and exit.")};
     QCommandLineOption screenshot{
         QStringLiteral("screenshot"),
-        QStringLiteral("Save a picture of the window to <png> once it is drawn, then quit."),
+        QCoreApplication::translate(
+            "CommandLine", "Save a picture of the window to <png> once it is drawn, then quit."),
         QStringLiteral("png")};
+    QCommandLineOption language{
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine",
+                                    "Speak language <language> (%1) instead of the system's.")
+            .arg(spokenLanguageList()),
+        QStringLiteral("language")};
+    static QString spokenLanguageList();
 };
+
+// Adds the options both programs take, but for the version option, which QCommandLineParser
+// makes itself.
+void addSharedOptions(QCommandLineParser& parser, const SharedOptions& shared);
 
 // A usage error: the program's name, why, a blank line and the help.
 Printout usageError(const QCommandLineParser& parser, const QString& why);
 
 // Parses the arguments, the program's own name first: what to print for arguments that do not
-// parse, for --help or for --version; nothing when the program goes on. Needs the application
-// object for the program's name and version.
+// parse (a language we do not speak among them), for --help or for --version; nothing when the
+// program goes on. Needs the application object for the program's name and version.
 std::optional<Printout> parseOrPrint(QCommandLineParser& parser, const SharedOptions& shared,
                                      const QCommandLineOption& version,
                                      const QStringList& arguments);

@@ -1,5 +1,6 @@
 #include "desktop/picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -12,7 +13,9 @@ Result<qint64, QString> savePicture(const QImage& image, const QString& path) {
         const QString why = file.error() == QFileDevice::NoError
                                 ? QString()
                                 : QStringLiteral(" (") + file.errorString() + u')';
-        return Outcome::failure(path + QStringLiteral(": cannot write the picture") + why);
+        return Outcome::failure(
+            QCoreApplication::translate("Picture", "%1: cannot write the picture%2")
+                .arg(path, why));
     };
     if (!file.open(QIODevice::WriteOnly)) return failure();
     if (!image.save(&file, "PNG") || !file.flush()) {

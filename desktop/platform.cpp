@@ -1,5 +1,6 @@
 #include "desktop/platform.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -38,11 +39,16 @@ Platform choosePlatform(bool needsScreen, const QByteArray& asked, bool x11, boo
     QStringList unset;
     if (needsX11) unset << QStringLiteral("DISPLAY");
     if (needsWayland) unset << QStringLiteral("WAYLAND_DISPLAY");
-    QString why = unset.size() == 2 ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
-                                    : unset.front() + QStringLiteral(" is not set");
+    QString why =
+        unset.size() == 2
+            ? QCoreApplication::translate("Platform", "neither DISPLAY nor WAYLAND_DISPLAY is set")
+            : QCoreApplication::translate("Platform", "%1 is not set").arg(unset.front());
     if (!names.isEmpty())
-        why = QStringLiteral("QT_QPA_PLATFORM is %1 and ").arg(QString::fromLocal8Bit(asked)) + why;
-    return {{}, QStringLiteral("no display to show the window on: ") + why};
+        why = QCoreApplication::translate("Platform", "QT_QPA_PLATFORM is %1 and %2")
+                  .arg(QString::fromLocal8Bit(asked), why);
+    return {
+        {},
+        QCoreApplication::translate("Platform", "no display to show the window on: %1").arg(why)};
 }
 
 Platform platformForThisProcess(bool needsScreen) {

@@ -21,6 +21,11 @@ int printWithStatus(const QString& text, int status) {
     return status;
 }
 
+QString speakLanguage(const QStringList& arguments, const QString& setting) {
+    const QString asked = languageArgument(arguments);
+    return installLanguage(asked.isEmpty() ? setting : asked, systemLanguages());
+}
+
 QString startPlatform(bool needsScreen) {
     const Platform platform = platformForThisProcess(needsScreen);
     if (platform.noDisplay.isEmpty() && !platform.name.isEmpty())

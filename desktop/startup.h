@@ -4,18 +4,27 @@
 #include <QString>
 #include <QStringList>
 
+#include "desktop/language.h"
+
 class QWidget;
 
 namespace quillane {
 
 // What every program of ours does as it starts, before and around its window.
 
+// Installs the language the program speaks for the application object that exists: the one
+// --language in arguments names, else setting (the program's own choice, empty for none), else
+// the system's (see language.h). Gives the language installed, empty for English.
+QString speakLanguage(const QStringList& arguments, const QString& setting = {});
+
 // The command line read by read, before the application object exists: reading the arguments
 // needs one for the program's name, but help, version and a preview need no display, so the
-// window's application is made only afterwards.
+// window's application is made only afterwards. Its help and errors speak the program's
+// language (speakLanguage, with setting).
 template <class Read>
-auto readCommandLineBeforeStart(int argc, char* argv[], Read read) {
+auto readCommandLineBeforeStart(int argc, char* argv[], Read read, const QString& setting = {}) {
     const QCoreApplication reader(argc, argv);
+    speakLanguage(QCoreApplication::arguments(), setting);
     return read(QCoreApplication::arguments());
 }
 

@@ -14,42 +14,49 @@ struct Options {
     SharedOptions shared;
     QCommandLineOption render{
         QStringLiteral("render"),
-        QStringLiteral("Draw each question page of FILE into DIR (question-01.png to "
-                       "question-11.png) without showing a window, and list every text the "
-                       "window cuts. Exits with 0 when all fit, 1 when a text is cut or the "
-                       "file or the pictures fail.")};
+        QCoreApplication::translate(
+            "CommandLine",
+            "Draw each question page of FILE into DIR (question-01.png to "
+            "question-11.png) without showing a window, and list every text the "
+            "window cuts. Exits with 0 when all fit, 1 when a text is cut or the "
+            "file or the pictures fail.")};
     QCommandLineOption codePage{
         QStringLiteral("codepage"),
-        QStringLiteral("Read the questionnaire's texts in code page <page> (%1) instead of the "
-                       "system's.")
+        QCoreApplication::translate(
+            "CommandLine",
+            "Read the questionnaire's texts in code page <page> (%1) instead of the "
+            "system's.")
             .arg(QString::fromStdString(codePageList())),
         QStringLiteral("page")};
     QCommandLineOption question{
         QStringLiteral("question"),
-        QStringLiteral("Open FILE at question <number> (1 to %1) instead of the first.")
+        QCoreApplication::translate(
+            "CommandLine", "Open FILE at question <number> (1 to %1) instead of the first.")
             .arg(kQuestions),
         QStringLiteral("number")};
 };
 
 // Describes the command line to the parser and gives its version option.
 QCommandLineOption describe(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(
-        QStringLiteral("Plays a questionnaire file (*.snr): its eleven questions one at a time, "
-                       "then the results of the chosen answers.\n"
-                       "With --render FILE DIR it draws the question pages for the writer of "
-                       "FILE instead."));
-    parser.addOption(options.shared.help);
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Plays a questionnaire file (*.snr): its eleven questions one at a time, "
+        "then the results of the chosen answers.\n"
+        "With --render FILE DIR it draws the question pages for the writer of "
+        "FILE instead."));
+    addSharedOptions(parser, options.shared);
     QCommandLineOption version = parser.addVersionOption();
     parser.addOption(options.render);
-    parser.addOption(options.shared.screenshot);
     parser.addOption(options.codePage);
     parser.addOption(options.question);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A questionnaire file to open at start."),
-                                 QStringLiteral("[FILE]"));
-    parser.addPositionalArgument(QStringLiteral("DIR"),
-                                 QStringLiteral("With --render: the folder for the pictures."),
-                                 QStringLiteral("[DIR]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "A questionnaire file to open at start."),
+        QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("DIR"),
+        QCoreApplication::translate("CommandLine", "With --render: the folder for the pictures."),
+        QStringLiteral("[DIR]"));
     return version;
 }
 
@@ -68,16 +75,22 @@ QString readWindowOptions(const QCommandLineParser& parser, const Options& optio
     if (const auto page = number(parser, options.codePage)) {
         line.codePage = *page;
         if (!isCodePage(line.codePage))
-            return QStringLiteral("--codepage takes one of the code pages %1")
+            return QCoreApplication::translate("CommandLine",
+                                               "--codepage takes one of the code pages %1")
                 .arg(QString::fromStdString(codePageList()));
     }
     if (const auto question = number(parser, options.question)) {
         line.question = *question;
         if (line.question < 1 || line.question > kQuestions)
-            return QStringLiteral("--question takes a number from 1 to %1").arg(kQuestions);
+            return QCoreApplication::translate("CommandLine",
+                                               "--question takes a number from 1 to %1")
+                .arg(kQuestions);
         if (line.mode == CommandLine::Mode::Render)
-            return QStringLiteral("--render draws every question and takes no --question");
-        if (line.file.isEmpty()) return QStringLiteral("--question needs a questionnaire file");
+            return QCoreApplication::translate(
+                "CommandLine", "--render draws every question and takes no --question");
+        if (line.file.isEmpty())
+            return QCoreApplication::translate("CommandLine",
+                                               "--question needs a questionnaire file");
     }
     return {};
 }
@@ -87,11 +100,12 @@ QString readNames(const QCommandLineParser& parser, const Options& options, Comm
     const QStringList names = parser.positionalArguments();
     if (parser.isSet(options.render)) {
         if (names.size() != 2 || parser.isSet(options.shared.screenshot))
-            return QStringLiteral("--render takes a questionnaire file and a folder");
+            return QCoreApplication::translate("CommandLine",
+                                               "--render takes a questionnaire file and a folder");
         line.mode = CommandLine::Mode::Render;
         line.folder = names[1];
     } else if (names.size() > 1) {
-        return QStringLiteral("one questionnaire file at most");
+        return QCoreApplication::translate("CommandLine", "one questionnaire file at most");
     }
     line.file = names.value(0);
     return {};

@@ -44,6 +44,10 @@ int main(int argc, char* argv[]) {
     if (!noScreen.isEmpty()) return quillane::fail(noScreen);
 
     QApplication app(argc, argv);
+    quillane::speakLanguage(QApplication::arguments());
+    // The window keeps its own layout whatever the language: a translation that reads right to
+    // left would otherwise mirror it.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     quillane::Form1 form(quillane::systemFileSystem());
     form.setCodePage(quillane::codePageOrSystem(line.codePage));
     if (line.mode == Mode::Render) return render(form, line);

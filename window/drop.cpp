@@ -3,6 +3,7 @@
 // ends the same way; the file is opened by the path given, whether or not the list shows it,
 // so a failure says why that file failed.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -53,8 +54,10 @@ void Form1::openPath(const QString& path) {
         return;
     }
     player_.refuse();
-    showFailedLoad(name, QStringLiteral("the player opens only questionnaire files, whose names "
-                                        "end in .snr."));
+    showFailedLoad(
+        name, QCoreApplication::translate("Player",
+                                          "the player opens only questionnaire files, whose names "
+                                          "end in .snr."));
 }
 
 void Form1::showFolderOf(const QString& path) {

@@ -1,5 +1,6 @@
 #include "window/render.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -28,11 +29,15 @@ QStringList pageCuts(const Form1& form, int question) {
 Result<QStringList, QString> renderPages(Form1& form, const QString& file, const QString& folder) {
     using Outcome = Result<QStringList, QString>;
     if (!Form1::offersName(file))
-        return Outcome::failure(file + ": the player opens only files named *.snr");
+        return Outcome::failure(
+            QCoreApplication::translate("Player", "%1: the player opens only files named *.snr")
+                .arg(file));
     const LoadResult read = readQuestionnaire(enginePath(file));
     if (!read.ok())
         return Outcome::failure(file + ": " + QString::fromStdString(read.error.message()));
-    if (!QDir().mkpath(folder)) return Outcome::failure(folder + ": cannot create the folder");
+    if (!QDir().mkpath(folder))
+        return Outcome::failure(
+            QCoreApplication::translate("Player", "%1: cannot create the folder").arg(folder));
 
     QStringList cuts;
     for (int question = 1; question <= kQuestions; ++question) {

@@ -13,7 +13,7 @@ file(MAKE_DIRECTORY ${WORK})
 include(${CMAKE_CURRENT_LIST_DIR}/../support/expect_run.cmake)
 function(expect why status out_pattern err_pattern)
   expect_run("${why}" "${status}" "${out_pattern}" "${err_pattern}"
-             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+             ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LANGUAGE
              --unset=QT_QPA_PLATFORM ${window_platform} ${EMULATOR} ${QUILLANE} ${ARGN})
   set(output "${output}" PARENT_SCOPE)
 endfunction()

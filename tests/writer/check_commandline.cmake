@@ -19,6 +19,7 @@ set(LOCALE C.UTF-8)
 function(expect why status out_pattern err_pattern)
   expect_run("${why}" "${status}" "${out_pattern}" "${err_pattern}"
              ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LC_ALL
+             --unset=LANGUAGE
              LANG=C.UTF-8 LC_CTYPE=${LOCALE} QT_QPA_PLATFORM=offscreen
              XDG_RUNTIME_DIR=${runtime} ${EMULATOR} ${WRITER} ${ARGN})
 endfunction()

@@ -157,16 +157,11 @@ TEST_F(WindowTest, EverythingAPersonCanActOnIsNamed) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.header().codePageField());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Code page"));
-    for (const bool results : {false, true}) {
-        SCOPED_TRACE(results ? "results" : "questions");
-        if (results)
-            w.showResults();
-        else
-            w.showQuestion(0);
+    onEachPage(w, [&w] {
         QStringList unnamed;
         collectUnnamed(QAccessible::queryAccessibleInterface(&w), unnamed);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
-    }
+    });
     SCOPED_TRACE("the paper dialog");
     PaperDialog paper(paperContent(w.document().questionnaire(), w.document().draft().codePage),
                       PaperPurpose::pdf, QStringLiteral("sleep"), &w);

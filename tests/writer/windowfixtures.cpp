@@ -89,4 +89,15 @@ QString focusName() {
                                          : w->accessibleName();
 }
 
+void onEachPage(MainWindow& window, const std::function<void()>& check) {
+    for (const bool results : {false, true}) {
+        SCOPED_TRACE(results ? "results" : "questions");
+        if (results)
+            window.showResults();
+        else
+            window.showQuestion(0);
+        check();
+    }
+}
+
 }  // namespace writer::test

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -51,6 +52,10 @@ QString textOf(const QWidget* field);
 
 // The text a row list's cell shows, or "(no row)".
 QString cellText(const RowList& rows, int row, int column);
+
+// Runs check on the window's questions page (at the first question) and then on its results
+// page, each named in a failure's trace.
+void onEachPage(MainWindow& window, const std::function<void()>& check);
 
 // Lets the window show what snr says of the draft as it stands: the preview, the findings and
 // the chart follow the draft once it is judged, off the window's thread.

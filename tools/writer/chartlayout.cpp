@@ -1,5 +1,6 @@
 #include "tools/writer/chartlayout.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -74,7 +75,10 @@ void horizontalScale(ChartLayout& l, const ChartData& data, const QFontMetricsF&
         l.xTicks.push_back({l.xOf(t), QString::number(t)});
 }
 
-const QString kNoTotal = QStringLiteral("no total reaches");
+// What the chart says of a band no total reaches, beside its name.
+QString noTotal() {
+    return QCoreApplication::translate("Chart", "no total reaches");
+}
 
 // A band's range over the totals it covers; a band that covers none on the axis gets a stub
 // where its bounds lie, so that it can still be seen and named.
@@ -92,11 +96,11 @@ double labelWidth(const QString& text, const QFontMetricsF& metrics) {
 
 // The band's name, bounds and share, or that no total reaches it.
 QString fullBandLabel(const ChartBand& band, const ChartData& data) {
-    const QString named = QStringLiteral("band %1: %2\u2013%3")
+    const QString named = QCoreApplication::translate("Chart", "band %1: %2\u2013%3")
                               .arg(band.number)
                               .arg(QString::fromStdString(snr::showNumber(band.low)),
                                    QString::fromStdString(snr::showNumber(band.high)));
-    if (band.combinations == 0) return named + QStringLiteral(", ") + kNoTotal;
+    if (band.combinations == 0) return named + QStringLiteral(", ") + noTotal();
     const double share = 100.0 * static_cast<double>(band.combinations) /
                          static_cast<double>(std::max<std::uint64_t>(data.combinations, 1));
     return named + QStringLiteral(", ") + QString::number(share, 'f', 1) + u'%';
@@ -117,7 +121,7 @@ BandPlace placeBand(const ChartLayout& l, const ChartData& data, const ChartBand
     BandPlace place;
     place.range = bandRange(l, data, band);
     place.full = fullBandLabel(band, data);
-    const QString least = QStringLiteral("band %1\u2026").arg(band.number);
+    const QString least = QCoreApplication::translate("Chart", "band %1\u2026").arg(band.number);
     const double fullWidth = labelWidth(place.full, metrics);
     if (whole && fullWidth > place.range.width() && fullWidth <= l.plot.width()) {
         place.text = place.full;
@@ -195,13 +199,26 @@ void setLaneHeights(ChartLayout& l, double laneHeight) {
 }
 
 std::vector<LegendItem> legendItems(const ChartData& data) {
-    std::vector<LegendItem> items{{LegendItem::Kind::bars, {}, {}, "answer sets reaching a total"}};
+    std::vector<LegendItem> items{
+        {LegendItem::Kind::bars,
+         {},
+         {},
+         QCoreApplication::translate("Chart", "answer sets reaching a total")}};
     if (!data.uncovered.empty())
-        items.push_back({LegendItem::Kind::uncovered, {}, {}, "total no band covers"});
+        items.push_back({LegendItem::Kind::uncovered,
+                         {},
+                         {},
+                         QCoreApplication::translate("Chart", "total no band covers")});
     if (!data.overlaps.empty())
-        items.push_back({LegendItem::Kind::overlap, {}, {}, "totals in two bands"});
+        items.push_back({LegendItem::Kind::overlap,
+                         {},
+                         {},
+                         QCoreApplication::translate("Chart", "totals in two bands")});
     if (!data.unreached.empty())
-        items.push_back({LegendItem::Kind::unreached, {}, {}, "band " + kNoTotal});
+        items.push_back({LegendItem::Kind::unreached,
+                         {},
+                         {},
+                         QCoreApplication::translate("Chart", "band no total reaches")});
     return items;
 }
 
@@ -320,8 +337,10 @@ ChartLayout layoutWith(const ChartData& data, const QSizeF& size, const QFontMet
         l.bands.push_back(placeBand(l, data, band, metrics, wholeLabels));
     const int lanes = assignLanes(l.bands);
     widenCutLabels(l, metrics);
-    l.headingText = data.logScale ? QStringLiteral("Answer sets reaching each total, log scale")
-                                  : QStringLiteral("Answer sets reaching each total");
+    l.headingText =
+        data.logScale
+            ? QCoreApplication::translate("Chart", "Answer sets reaching each total, log scale")
+            : QCoreApplication::translate("Chart", "Answer sets reaching each total");
     l.heading = {h / 2, h / 2, size.width() - h, h};
     l.headingText = metrics.elidedText(l.headingText, Qt::ElideRight, l.heading.width());
     const double laneHeight = h + 4;

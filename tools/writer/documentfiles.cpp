@@ -53,9 +53,9 @@ Outcome Document::open(const QString& path, int codePage) {
 Outcome Document::save(const QString& path) {
     if (heldAt(quillane::enginePath(path)) == snr::Kind::questionnaire)
         return Outcome::failure(
-            path + QStringLiteral(" is a questionnaire file and was left as it is: save the "
-                                  "source under a name of its own (.toml), and Export to "
-                                  "write questionnaire files"));
+            tr("%1 is a questionnaire file and was left as it is: save the source under a name of "
+               "its own (.toml), and Export to write questionnaire files")
+                .arg(path));
     const Outcome written = writeFile(path, toSource(draft_));
     if (!written.ok()) return written;
     path_ = path;
@@ -68,13 +68,13 @@ Outcome Document::save(const QString& path) {
 Outcome Document::exportTo(const QString& path) const {
     const auto bytes = packed();
     if (!bytes.ok())
-        return Outcome::failure(path +
-                                QStringLiteral(" was not written: snr finds errors "
-                                               "that stop a questionnaire file:\n") +
-                                bytes.error);
+        return Outcome::failure(
+            tr("%1 was not written: snr finds errors that stop a questionnaire file:\n%2")
+                .arg(path, bytes.error));
     if (heldAt(quillane::enginePath(path)) == snr::Kind::source)
-        return Outcome::failure(path + QStringLiteral(" is a source and was left as it is: "
-                                                      "export to a questionnaire file (.snr)"));
+        return Outcome::failure(
+            tr("%1 is a source and was left as it is: export to a questionnaire file (.snr)")
+                .arg(path));
     return writeFile(path, *bytes.value);
 }
 

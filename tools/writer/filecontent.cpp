@@ -1,5 +1,7 @@
 #include "tools/writer/filecontent.h"
 
+#include <QCoreApplication>
+
 #include "engine/codepage.h"
 #include "engine/filebytes.h"
 #include "engine/reader.h"
@@ -18,8 +20,9 @@ Content readSourceFile(const QString& path, const std::string& bytes) {
     const std::string name = quillane::enginePath(path).filename().string();
     auto read = snr::readSourceKeepingTypedTexts(bytes, name);
     if (!read.ok())
-        return Content::failure(path + QStringLiteral(" is a source snr cannot read:\n") +
-                                QString::fromStdString(read.error));
+        return Content::failure(
+            QCoreApplication::translate("Files", "%1 is a source snr cannot read:\n%2")
+                .arg(path, QString::fromStdString(read.error)));
     return Content::success({std::move(read.value->source.questionnaire),
                              read.value->source.codePage, snr::Kind::source,
                              std::move(read.value->typed)});
@@ -29,7 +32,8 @@ Content readQuestionnaireFile(const QString& path, const std::string& bytes, int
     quillane::LoadResult loaded = quillane::parseQuestionnaire(bytes);
     if (!loaded.ok())
         return Content::failure(
-            about(path, "cannot be opened: " + quillane::loadFailureSentence(loaded.error)));
+            QCoreApplication::translate("Files", "%1 cannot be opened: %2")
+                .arg(path, QString::fromStdString(quillane::loadFailureSentence(loaded.error))));
     return Content::success({std::move(*loaded.value), codePage, snr::Kind::questionnaire, {}});
 }
 
@@ -37,9 +41,11 @@ Content readQuestionnaireFile(const QString& path, const std::string& bytes, int
 
 Content readFileContent(const QString& path, int codePage) {
     if (codePage != 0 && !quillane::isCodePage(codePage))
-        return Content::failure(path + QStringLiteral(" was not opened: %1 is not a code page (%2)")
-                                           .arg(codePage)
-                                           .arg(QString::fromStdString(quillane::codePageList())));
+        return Content::failure(
+            QCoreApplication::translate("Files", "%1 was not opened: %2 is not a code page (%3)")
+                .arg(path)
+                .arg(codePage)
+                .arg(QString::fromStdString(quillane::codePageList())));
     const auto bytes = quillane::readFileBytes(quillane::enginePath(path));
     if (!bytes.ok()) return Content::failure(about(path, bytes.error.reason));
     return snr::kindOf(*bytes.value, quillane::enginePath(path).string()) == snr::Kind::source

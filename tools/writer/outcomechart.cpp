@@ -16,10 +16,13 @@ namespace writer {
 
 namespace {
 
-const QString kUnreadable = QStringLiteral(
+// Translated where they are shown, in the language installed by then.
+const char* const kUnreadable = QT_TRANSLATE_NOOP(
+    "writer::OutcomeChart",
     "Nothing to chart: the questionnaire cannot be read as it stands. The findings say what to "
     "change.");
-const QString kNoTotals = QStringLiteral(
+const char* const kNoTotals = QT_TRANSLATE_NOOP(
+    "writer::OutcomeChart",
     "Nothing to chart: a question has no answer a respondent can choose, so the questionnaire "
     "can never be submitted and no total is reached.");
 
@@ -27,7 +30,7 @@ const QString kNoTotals = QStringLiteral(
 
 OutcomeChart::OutcomeChart(QWidget* parent) : QWidget(parent) {
     installChartAccessible();
-    setAccessibleName(QStringLiteral("Outcome chart"));
+    setAccessibleName(tr("Outcome chart"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::StrongFocus);
     setAnalysis(std::nullopt);
@@ -49,8 +52,8 @@ void OutcomeChart::setAnalysis(const std::optional<snr::Analysis>& analysis,
 }
 
 QString OutcomeChart::emptyReason() const {
-    if (!data_) return reason_.isEmpty() ? kUnreadable : reason_;
-    return data_->bars.empty() ? kNoTotals : QString();
+    if (!data_) return reason_.isEmpty() ? tr(kUnreadable) : reason_;
+    return data_->bars.empty() ? tr(kNoTotals) : QString();
 }
 
 int OutcomeChart::barFrom(int total) const {

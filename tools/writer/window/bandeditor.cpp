@@ -19,9 +19,9 @@ BandEditor::BandEditor(Document& document, QWidget* parent) : QWidget(parent), d
     intro->setWordWrap(true);
     layout->addWidget(intro);
     model_ = new BandModel(document_, this);
-    bands_ = new RowList(tr("band"), model_, quillane::kBands,
-                         tr("A questionnaire holds at most %1 result bands.").arg(quillane::kBands),
-                         this);
+    bands_ = new RowList(
+        tr("band"), tr("Bands"), model_, quillane::kBands,
+        tr("A questionnaire holds at most %n result bands.", nullptr, quillane::kBands), this);
     layout->addWidget(bands_, 1);
 
     // Each request puts the focus in the row it is about, in the same procedure, so that keys

@@ -1,16 +1,37 @@
 #include "tools/writer/window/codepages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <string>
 
 #include "engine/codepage.h"
 
 namespace writer {
 namespace {
 
+// The engine's names of the pages' scripts, for lupdate to find: the box shows them translated.
+[[maybe_unused]] constexpr const char* kScripts[] = {
+    QT_TRANSLATE_NOOP("CodePages", "Thai"),
+    QT_TRANSLATE_NOOP("CodePages", "Japanese"),
+    QT_TRANSLATE_NOOP("CodePages", "Simplified Chinese"),
+    QT_TRANSLATE_NOOP("CodePages", "Korean"),
+    QT_TRANSLATE_NOOP("CodePages", "Traditional Chinese"),
+    QT_TRANSLATE_NOOP("CodePages", "Central European"),
+    QT_TRANSLATE_NOOP("CodePages", "Cyrillic"),
+    QT_TRANSLATE_NOOP("CodePages", "Western European"),
+    QT_TRANSLATE_NOOP("CodePages", "Greek"),
+    QT_TRANSLATE_NOOP("CodePages", "Turkish"),
+    QT_TRANSLATE_NOOP("CodePages", "Hebrew"),
+    QT_TRANSLATE_NOOP("CodePages", "Arabic"),
+    QT_TRANSLATE_NOOP("CodePages", "Baltic"),
+    QT_TRANSLATE_NOOP("CodePages", "Vietnamese"),
+};
+
 QString nameOf(const quillane::CodePage& page) {
+    const std::string script(page.script);
     return QStringLiteral("%1 (%2)")
         .arg(page.number)
-        .arg(QString::fromUtf8(page.script.data(), static_cast<qsizetype>(page.script.size())));
+        .arg(QCoreApplication::translate("CodePages", script.c_str()));
 }
 
 // The engine reads a byte without a character as a character of its own, so that writing gives

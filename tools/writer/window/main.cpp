@@ -13,6 +13,7 @@
 #include "tools/writer/window/mainwindow.h"
 #include "tools/writer/window/writercommandline.h"
 #include "tools/writer/window/writeridentity.h"
+#include "tools/writer/window/writersettings.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int writePdf(int argc, char* argv[], const writer::WriterCommandLine& line) {
     const QString noScreen = quillane::startPlatform(kPdfNeedsScreen);
     if (!noScreen.isEmpty()) return quillane::fail(noScreen);
     QGuiApplication app(argc, argv);
+    quillane::speakLanguage(QGuiApplication::arguments(), writer::languageSetting());
     const auto written = writer::pdfOfFile(
         line.file, line.pdf, line.key ? writer::PaperKind::key : writer::PaperKind::form,
         line.codePage);
@@ -57,14 +59,16 @@ int writePdf(int argc, char* argv[], const writer::WriterCommandLine& line) {
 
 int main(int argc, char* argv[]) {
     writer::setProgramIdentity();
-    const writer::WriterCommandLine line =
-        quillane::readCommandLineBeforeStart(argc, argv, writer::readWriterCommandLine);
+    const writer::WriterCommandLine line = quillane::readCommandLineBeforeStart(
+        argc, argv, writer::readWriterCommandLine, writer::languageSetting());
     if (line.printout) return quillane::printWithStatus(line.printout->text, line.printout->status);
     if (!line.pdf.isEmpty()) return writePdf(argc, argv, line);
     const QString noScreen = quillane::startPlatform(true);
     if (!noScreen.isEmpty()) return quillane::fail(noScreen);
 
     QApplication app(argc, argv);
+    quillane::speakLanguage(QApplication::arguments(), writer::languageSetting());
+    QApplication::setLayoutDirection(quillane::translatedDirection());
     QApplication::setWindowIcon(quillane::programIcon());
     writer::MainWindow window;
     window.show();

@@ -32,8 +32,8 @@ QuestionEditor::QuestionEditor(Document& document, QWidget* parent)
     // Answers past the eighth are allowed, as snr allows them: the player never shows them, which
     // the findings say, but a person may write a new answer before removing an old one.
     answers_ = new RowList(
-        tr("answer"), model_, quillane::kHighestAnswerCount,
-        tr("A question holds at most %L1 answers.").arg(quillane::kHighestAnswerCount), this);
+        tr("answer"), tr("Answers"), model_, quillane::kHighestAnswerCount,
+        tr("A question holds at most %Ln answers.", nullptr, quillane::kHighestAnswerCount), this);
     layout->addWidget(answers_, 1);
     connect(text_, &TextBox::textEdited, this,
             [this](const QString& text) { document_.setQuestionText(question_, text); });

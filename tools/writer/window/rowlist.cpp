@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "tools/writer/window/cutmark.h"
 #include "tools/writer/window/fielddelegate.h"
@@ -104,8 +106,8 @@ void FieldTable::focusInEvent(QFocusEvent* event) {
     openField(back ? rows - 1 : 0, back ? model()->columnCount() - 1 : 0);
 }
 
-RowList::RowList(const QString& noun, RowModel* model, int maxRows, const QString& full,
-                 QWidget* parent)
+RowList::RowList(const QString& noun, const QString& listName, RowModel* model, int maxRows,
+                 const QString& full, QWidget* parent)
     : QWidget(parent), noun_(noun), model_(model), maxRows_(maxRows), full_(full) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,13 +116,18 @@ RowList::RowList(const QString& noun, RowModel* model, int maxRows, const QStrin
     connect(table_, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { table_->openField(index.row(), index.column()); });
     table_->setModel(model_);
-    table_->setAccessibleName(capitalized(tr("%1s").arg(noun_)));
+    table_->setAccessibleName(listName);
     QHeaderView* header = table_->horizontalHeader();
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000"));
     for (int c = 0; c < model_->columnCount(); ++c) {
         const bool number = model_->column(c).kind == RowModel::Kind::number;
         header->setSectionResizeMode(c, number ? QHeaderView::Fixed : QHeaderView::Stretch);
-        if (number) header->resizeSection(c, numberWidth);
+        // Wide enough for its head too, in a language with a longer word for "Points".
+        const int headWidth =
+            header->fontMetrics().horizontalAdvance(
+                model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        if (number) header->resizeSection(c, std::max(numberWidth, headWidth));
         if (model_->column(c).kind == RowModel::Kind::longText) wrapColumn(c);
     }
     layout->addWidget(table_, 1);

@@ -55,10 +55,11 @@ class FieldTable : public QTableView {
 class RowList : public QWidget {
     Q_OBJECT
   public:
-    // noun names a row in the buttons ("answer": "Add answer", "Move answer up"); full says
-    // why there are no more than maxRows.
-    RowList(const QString& noun, RowModel* model, int maxRows, const QString& full,
-            QWidget* parent = nullptr);
+    // noun names a row in the buttons ("answer": "Add answer", "Move answer up") and listName the
+    // table ("Answers"), each a whole text of its own for the translations; full says why there
+    // are no more than maxRows.
+    RowList(const QString& noun, const QString& listName, RowModel* model, int maxRows,
+            const QString& full, QWidget* parent = nullptr);
 
     RowModel& model() const { return *model_; }
     FieldTable& table() const { return *table_; }

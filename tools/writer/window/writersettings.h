@@ -13,4 +13,10 @@ inline QSettings writerSettings() {
                      QCoreApplication::applicationName());
 }
 
+// The language the writer speaks when its command line names none ("de", "pseudo"); empty, as
+// it is unless set, for the system's.
+inline QString languageSetting() {
+    return writerSettings().value(QStringLiteral("language")).toString();
+}
+
 }  // namespace writer
