@@ -134,22 +134,28 @@ def measure_typing(build, platform="offscreen", limit=600):
             "max_ms": max(k["key-ms"] for k in keys)}
 
 
-def measure_pdf(build, runs=5, answers=SIZES[-1]):
-    """The writer's PDF of the form of a file of that many answers: medians of the runs' total
-    milliseconds, longest step and peak memory, with the pages."""
+def pdf_samples(build, runs, answers, run_one):
+    """The samples of `runs` runs of run_one(path, out, env), each making the PDF of a generated
+    file of that many answers into out, after one that warms the disk and font caches."""
     with tempfile.TemporaryDirectory(prefix="quillane-bench-pdf-") as folder:
         env = environment("offscreen", folder)
         path = subprocess.run([f"{build}/bench/make_questionnaire", str(answers)], env=env,
                               check=True, capture_output=True, text=True).stdout.strip()
-        samples = []
-        for _ in range(runs + 1):  # the first warms the disk and font caches
-            done = subprocess.run([f"{build}/bench/writer_pdf", path, f"{folder}/form.pdf"],
-                                  env=env, capture_output=True, text=True)
-            if done.returncode != 0:
-                raise RuntimeError(f"writer_pdf failed ({done.returncode}): {done.stderr!r}")
-            samples.append({name: float(value) for name, value in
-                            (line.split() for line in done.stdout.splitlines())})
-    samples = samples[1:]
+        return [run_one(path, f"{folder}/form.pdf", env) for _ in range(runs + 1)][1:]
+
+
+def measure_pdf(build, runs=5, answers=SIZES[-1]):
+    """The writer's PDF of the form of a file of that many answers: medians of the runs' total
+    milliseconds, longest step and peak memory, with the pages."""
+    def run_one(path, out, env):
+        done = subprocess.run([f"{build}/bench/writer_pdf", path, out], env=env,
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            raise RuntimeError(f"writer_pdf failed ({done.returncode}): {done.stderr!r}")
+        return {name: float(value) for name, value in
+                (line.split() for line in done.stdout.splitlines())}
+
+    samples = pdf_samples(build, runs, answers, run_one)
     median = {name: statistics.median(s[name] for s in samples) for name in samples[0]}
     return {"answers": answers, "runs": runs, **median}
 
@@ -159,64 +165,66 @@ def measure_command_pdf(build, runs=5, answers=SIZES[-1], writer=None):
     medians of the runs' seconds from the spawn to the exit and of their peak resident KiB.
     `writer` is the program (the build's by default), so another build's can be measured."""
     writer = writer or f"{build}/tools/writer/quillane-writer"
-    with tempfile.TemporaryDirectory(prefix="quillane-bench-cli-pdf-") as folder:
-        env = environment("offscreen", folder)
-        path = subprocess.run([f"{build}/bench/make_questionnaire", str(answers)], env=env,
-                              check=True, capture_output=True, text=True).stdout.strip()
-        samples = []
-        for _ in range(runs + 1):  # the first warms the disk and font caches
-            start = time.monotonic_ns()
-            process = subprocess.Popen([writer, "--pdf", f"{folder}/form.pdf", path], env=env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-            _, status, usage = os.wait4(process.pid, 0)
-            seconds = (time.monotonic_ns() - start) / 1e9
-            process.returncode = os.waitstatus_to_exitcode(status)
-            if process.returncode != 0:
-                raise RuntimeError(f"{writer} --pdf failed ({process.returncode}): "
-                                   f"{process.stderr.read()!r}")
-            process.stderr.close()
-            samples.append({"seconds": seconds, "peak_kib": usage.ru_maxrss})
-    samples = samples[1:]
+
+    def run_one(path, out, env):
+        start = time.monotonic_ns()
+        process = subprocess.Popen([writer, "--pdf", out, path], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        error = process.stderr.read()  # to its end, which comes as the program exits
+        process.stderr.close()
+        _, status, usage = os.wait4(process.pid, 0)
+        seconds = (time.monotonic_ns() - start) / 1e9
+        code = os.waitstatus_to_exitcode(status)
+        if code != 0:
+            raise RuntimeError(f"{writer} --pdf failed ({code}): {error!r}")
+        return {"seconds": seconds, "peak_kib": usage.ru_maxrss}
+
+    samples = pdf_samples(build, runs, answers, run_one)
     return {"answers": answers, "runs": runs,
             "seconds": statistics.median(s["seconds"] for s in samples),
             "peak_kib": statistics.median(s["peak_kib"] for s in samples)}
 
 
+def writer_opening(opening, answers):
+    """The writer's opening of the file of that many answers, when it was measured in time."""
+    return next((s["writer"] for s in opening["sizes"] if s["answers"] == answers
+                 and not s["writer"]["over"]), None) if opening else None
+
+
+def time_row(what, seconds, opened):
+    """(what, measured, against, ratio, goal, met) of a time beside the writer opening the file,
+    for reference."""
+    return (what, ms(seconds), f"{ms(opened['seconds'])} (writer opens it)" if opened else "",
+            f"{seconds / opened['seconds']:.2f}x" if opened else "", "(for reference)", None)
+
+
+def peak_row(what, peak, opened):
+    """(what, measured, against, ratio, goal, met) of a peak memory against twice the writer's
+    opening the file."""
+    return (f"{what}: peak resident memory", mib(peak),
+            f"{mib(opened['peak_kib'])} (writer opens it)" if opened else "",
+            f"{peak / opened['peak_kib']:.2f}x" if opened else "", "<= 2x" if opened else "",
+            peak <= 2 * opened["peak_kib"] if opened else None)
+
+
 def command_pdf_rows(pdf, opening):
-    """(what, measured, against, ratio, goal, met): the command line's PDF beside the writer
-    opening the same file, its time for reference and its peak memory against twice the
-    opening's."""
+    """The command line's PDF beside the writer opening the same file: its time for reference
+    and its peak memory against twice the opening's."""
     what = f"quillane-writer --pdf of {pdf['answers']:,} answers"
-    opened = next((s["writer"] for s in opening["sizes"] if s["answers"] == pdf["answers"]
-                   and not s["writer"]["over"]), None) if opening else None
-    peak = pdf["peak_kib"]
-    return [(f"{what}, start to exit (median of {pdf['runs']})", ms(pdf["seconds"]),
-             f"{ms(opened['seconds'])} (writer opens it)" if opened else "",
-             f"{pdf['seconds'] / opened['seconds']:.2f}x" if opened else "", "(for reference)",
-             None),
-            (f"{what}: peak resident memory", mib(peak),
-             f"{mib(opened['peak_kib'])} (writer opens it)" if opened else "",
-             f"{peak / opened['peak_kib']:.2f}x" if opened else "", "<= 2x" if opened else "",
-             peak <= 2 * opened["peak_kib"] if opened else None)]
+    opened = writer_opening(opening, pdf["answers"])
+    return [time_row(f"{what}, start to exit (median of {pdf['runs']})", pdf["seconds"], opened),
+            peak_row(what, pdf["peak_kib"], opened)]
 
 
 def pdf_rows(pdf, opening):
-    """(what, measured, against, ratio, goal, met): the PDF's time beside the writer opening the
-    same file, the window's longest wait, and the peak memory beside the opening's."""
+    """The PDF's time beside the writer opening the same file, the window's longest wait, and
+    the peak memory beside the opening's."""
     what = f"Writer PDF of {pdf['answers']:,} answers, {pdf['pages']:.0f} pages"
-    opened = next((s["writer"] for s in opening["sizes"] if s["answers"] == pdf["answers"]
-                   and not s["writer"]["over"]), None) if opening else None
-    total = pdf["total-ms"] / 1e3
-    peak = pdf["peak-kib"]
-    return [(f"{what} (median of {pdf['runs']})", ms(total),
-             f"{ms(opened['seconds'])} (writer opens it)" if opened else "",
-             f"{total / opened['seconds']:.2f}x" if opened else "", "(for reference)", None),
+    opened = writer_opening(opening, pdf["answers"])
+    return [time_row(f"{what} (median of {pdf['runs']})", pdf["total-ms"] / 1e3, opened),
             (f"{what}: longest wait of the window", f"{pdf['longest-step-ms']:.1f} ms", "", "",
              "<= 50 ms", pdf["longest-step-ms"] <= 50),
-            (f"{what}: peak resident memory", mib(peak),
-             f"{mib(opened['peak_kib'])} (writer opens it)" if opened else "",
-             f"{peak / opened['peak_kib']:.2f}x" if opened else "", "<= 2x" if opened else "",
-             peak <= 2 * opened["peak_kib"] if opened else None)]
+            peak_row(what, pdf["peak-kib"], opened)]
 
 
 def ms(seconds):

@@ -16,9 +16,9 @@ int fail(const QString& why) {
     return 1;
 }
 
-int printWithStatus(const QString& text, int status) {
-    std::fputs(qPrintable(text), status == 0 ? stdout : stderr);
-    return status;
+int printWithStatus(const Printout& printout) {
+    std::fputs(qPrintable(printout.text), printout.status == 0 ? stdout : stderr);
+    return printout.status;
 }
 
 QString speakLanguage(const QStringList& arguments, const QString& setting) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "desktop/commandline.h"
 #include "desktop/language.h"
 
 class QWidget;
@@ -33,8 +34,8 @@ auto readCommandLineBeforeStart(int argc, char* argv[], Read read, const QString
 int fail(const QString& why);
 
 // Prints what a command line asks to print (help, version, a usage error): on standard output
-// for status 0, else on standard error; gives status.
-int printWithStatus(const QString& text, int status);
+// for status 0, else on standard error; gives its status.
+int printWithStatus(const Printout& printout);
 
 // Chooses the platform for a program that needs a screen or not (see platform.h) and sets it
 // for the application to come; the reason when the window would have nothing to show on.

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     quillane::setProgramIdentity();
     const quillane::CommandLine line =
         quillane::readCommandLineBeforeStart(argc, argv, quillane::readCommandLine);
-    if (line.printout) return quillane::printWithStatus(line.printout->text, line.printout->status);
+    if (line.printout) return quillane::printWithStatus(*line.printout);
     // The preview draws into files: it needs no screen.
     const QString noScreen = quillane::startPlatform(line.mode != Mode::Render);
     if (!noScreen.isEmpty()) return quillane::fail(noScreen);

@@ -9,18 +9,16 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMimeData>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
-#include <QtMath>
-#include <algorithm>
 #include <functional>
 
 #include "desktop/runtime.h"
 #include "engine/codepage.h"
 #include "forms/formlabel.h"
 #include "tests/window/fixtures.h"
+#include "tests/window/ink.h"
 #include "volumes/filelists.h"
 #include "window/render.h"
 
@@ -261,27 +259,9 @@ TEST(LabelFitTest, LinesThatShowWholeAreCountedAgainstTheLabelsHeight) {
     // the font's line; where the font leaves them room, the tail is cut at the bottom. Both are
     // measured on the letters drawn, as fonts' own boxes for them differ from their ink.
     const QString stacked = QStringLiteral("Ẳy");
-    QTextLayout drawn(stacked, font);
-    drawn.beginLayout();
-    const QTextLine stackedLine = drawn.createLine();
-    drawn.endLayout();
-    const int room = qCeil(stackedLine.height());
-    QImage ink(qCeil(stackedLine.naturalTextWidth()) + 2 * room, 3 * room, QImage::Format_Alpha8);
-    ink.fill(0);
-    QPainter painter(&ink);
-    stackedLine.draw(&painter, QPointF(room, room));  // the line's top at row `room`
-    painter.end();
-    int inkTop = -1;
-    int inkBottom = -1;
-    for (int y = 0; y < ink.height(); ++y) {
-        const uchar* row = ink.constScanLine(y);
-        if (std::none_of(row, row + ink.width(), [](uchar alpha) { return alpha != 0; })) continue;
-        if (inkTop < 0) inkTop = y;
-        inkBottom = y;
-    }
-    ASSERT_GE(inkTop, 0);
-    const int stackedInkHeight = inkBottom - inkTop + 1;
-    const bool marksRiseAboveAscent = inkTop < room;
+    const auto [inkTop, inkBottom] = drawnWithRoom(stacked, font).seen();
+    const int stackedInkHeight = inkBottom - inkTop;
+    const bool marksRiseAboveAscent = inkTop < 0;
     struct Case {
         const char* name;
         QString caption;

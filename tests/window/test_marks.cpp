@@ -6,8 +6,6 @@
 
 #include <QChar>
 #include <QImage>
-#include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -17,6 +15,7 @@
 #include "engine/normalization.h"
 #include "forms/formlabel.h"
 #include "tests/window/fixtures.h"
+#include "tests/window/ink.h"
 
 namespace quillane::test {
 namespace {
@@ -96,56 +95,6 @@ QStringList markedSamples(const CodePage& page) {
         }
     }
     return samples;
-}
-
-// The ink of each row of a picture, from row `first`: how much of a pixel's worth it holds.
-struct Ink {
-    int first = 0;
-    QList<double> rows;
-
-    double at(int y) const { return y >= first && y < first + rows.size() ? rows[y - first] : 0; }
-    // The first row and the row below the last that are seen: a row is once its ink adds up to
-    // a quarter of a pixel, as a fainter one comes and goes with where between two pixels a
-    // letter starts.
-    std::pair<int, int> seen() const {
-        int top = first + int(rows.size()), bottom = first;
-        for (int y = first; y < first + rows.size(); ++y) {
-            if (at(y) < 0.25) continue;
-            top = qMin(top, y);
-            bottom = y + 1;
-        }
-        return {top, bottom};
-    }
-};
-
-Ink inkOf(const QImage& image, int first) {
-    Ink ink{first, {}};
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        double inRow = 0;
-        for (int x = 0; x < image.width(); ++x) inRow += qAlpha(row[x]) / 255.0;
-        ink.rows << inRow;
-    }
-    return ink;
-}
-
-// The sample drawn in the label's font with room on every side, its rows counted from where
-// the top of its line would lie in the label.
-Ink drawnWithRoom(const QString& sample, const QFont& font) {
-    constexpr int kRoom = 40;
-    QTextLayout layout(sample, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setPosition(QPointF(kRoom, kRoom));
-    layout.endLayout();
-    QImage image(int(line.naturalTextWidth()) + 2 * kRoom, int(line.height()) + 2 * kRoom,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(Qt::black);
-    layout.draw(&painter, QPointF(0, 0));
-    painter.end();
-    return inkOf(image, -kRoom);
 }
 
 Ink drawnInLabel(FormLabel& label) {

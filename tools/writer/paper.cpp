@@ -519,8 +519,7 @@ quillane::Result<std::monostate, QString> pdfOfFile(const QString& file, const Q
     if (const auto refused = pdfTargetRefusal(file, path)) return Outcome::failure(*refused);
     const auto read = readFileContent(file, codePage);
     if (!read.ok()) return Outcome::failure(read.error);
-    const quillane::Questionnaire& q = read.value->questionnaire;
-    const PaperContent content = paperContent(q, read.value->codePage, snr::analyse(q));
+    const PaperContent content = paperContent(read.value->questionnaire, read.value->codePage);
     const auto written = exportPdf(content, kind, path, paperLayout());
     if (!written.ok()) return Outcome::failure(written.error);
     return Outcome::success({});

@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     writer::setProgramIdentity();
     const writer::WriterCommandLine line = quillane::readCommandLineBeforeStart(
         argc, argv, writer::readWriterCommandLine, writer::languageSetting());
-    if (line.printout) return quillane::printWithStatus(line.printout->text, line.printout->status);
+    if (line.printout) return quillane::printWithStatus(*line.printout);
     if (!line.pdf.isEmpty()) return writePdf(argc, argv, line);
     const QString noScreen = quillane::startPlatform(true);
     if (!noScreen.isEmpty()) return quillane::fail(noScreen);
